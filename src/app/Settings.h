@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Typed access to the settings store, the game's only persistence. Every read names a
+// default; every write is durable at once.
+int getIntSetting(const std::string& key, int defaultValue);
+void setIntSetting(const std::string& key, int value);
+bool getBoolSetting(const std::string& key, bool defaultValue);
+void setBoolSetting(const std::string& key, bool value);
+std::string getStringSetting(const std::string& key, const std::string& defaultValue);
+void setStringSetting(const std::string& key, const std::string& value);
+
+// Integer lists are stored as decimal numbers joined by "*". The read gives exactly
+// `count` values: missing slots and non-numbers read 0. A saved text of fewer than
+// `minimumPieces` pieces is ignored (all zeros), as owners of fixed lists expect.
+std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t minimumPieces = 0);
+void setIntListSetting(const std::string& key, const std::vector<int>& values);
+std::string joinIntList(const std::vector<int>& values);

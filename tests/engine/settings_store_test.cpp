@@ -1,0 +1,297 @@
+#include "engine/SettingsStore.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Reads the file the way any SQLite client would, beside the store's own connection.
+Rows query(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    Rows rows;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql,
+            [](void* out, int columns, char** values, char**) {
+                auto& row = static_cast<Rows*>(out)->emplace_back();
+                for (int i = 0; i < columns; ++i) {
+                    row.emplace_back(values[i] != nullptr ? values[i] : "NULL");
+                }
+                return 0;
+            },
+            &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / ("settings-store-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        engine::Log::setQuiet(true);
+        engine::Log::setCapture(true);
+    }
+    void TearDown() override {
+        SettingsStore::close();
+        fs::remove_all(dir_);
+    }
+
+    std::string path() const { return (dir_ / "settings.db").string(); }
+    void reopen() {
+        SettingsStore::close();
+        ASSERT_TRUE(SettingsStore::open(path()));
+    }
+    static SettingsStore& store() { return SettingsStore::instance(); }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsStoreTest, ReopenSeesEveryWrite) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    const std::string tricky = "it's; DROP TABLE settings; --\n\xc3\xa9";
+    store().setInt("int", -7);
+    store().setInt("max", std::numeric_limits<int>::max());
+    store().setBool("on", true);
+    store().setBool("off", false);
+    store().setFloat("float", 0.1f);
+    store().setDouble("double", 1.0 / 3);
+    store().setString("text", tricky);
+    store().setString("empty", "");
+    store().setInt("changed", 1);
+    store().setString("changed", "now text");
+    store().setInt("gone", 5);
+    store().remove("gone");
+
+    reopen();
+
+    EXPECT_EQ(store().getInt("int", 0), -7);
+    EXPECT_EQ(store().getInt("max", 0), std::numeric_limits<int>::max());
+    EXPECT_TRUE(store().getBool("on", false));
+    EXPECT_FALSE(store().getBool("off", true));
+    EXPECT_EQ(store().getFloat("float", 0), 0.1f);
+    EXPECT_EQ(store().getDouble("double", 0), 1.0 / 3);
+    EXPECT_EQ(store().getString("text", ""), tricky);
+    EXPECT_TRUE(store().has("empty"));
+    EXPECT_EQ(store().getString("empty", "default"), "");
+    EXPECT_EQ(store().getString("changed", ""), "now text");
+    EXPECT_FALSE(store().has("gone"));
+}
+
+TEST_F(SettingsStoreTest, MissingKeysGiveTheReadsDefault) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_FALSE(store().has("missing"));
+    EXPECT_EQ(store().getInt("missing", 42), 42);
+    EXPECT_TRUE(store().getBool("missing", true));
+    EXPECT_EQ(store().getFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store().getDouble("missing", -2.25), -2.25);
+    EXPECT_EQ(store().getString("missing", "def"), "def");
+}
+
+TEST_F(SettingsStoreTest, ReadsUnderAnotherTypeConvert) {
+    store().setString("twelve", "12");
+    store().setString("half", "2.5");
+    store().setString("word", "abc");
+    store().setString("huge", "99999999999");
+    store().setInt("three", 3);
+    store().setInt("zero", 0);
+    store().setDouble("real", -2.9);
+    store().setDouble("vast", 1e300);
+
+    EXPECT_EQ(store().getInt("twelve", -1), 12);
+    EXPECT_EQ(store().getInt("half", -1), 2);
+    EXPECT_EQ(store().getInt("word", -1), -1);
+    EXPECT_EQ(store().getInt("huge", -1), -1);
+    EXPECT_EQ(store().getInt("real", 0), -2);
+    EXPECT_EQ(store().getInt("vast", -1), -1);
+    EXPECT_EQ(store().getDouble("half", 0), 2.5);
+    EXPECT_EQ(store().getDouble("three", 0), 3.0);
+    EXPECT_EQ(store().getDouble("word", -1), -1);
+    EXPECT_EQ(store().getFloat("vast", -1), -1);
+    EXPECT_TRUE(store().getBool("twelve", false));
+    EXPECT_FALSE(store().getBool("zero", true));
+    EXPECT_TRUE(store().getBool("word", true));
+    EXPECT_EQ(store().getString("three", ""), "3");
+    EXPECT_EQ(store().getString("real", ""), "-2.9");
+}
+
+TEST_F(SettingsStoreTest, AddIntStartsFromTheStoredNumberAndSaturates) {
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    EXPECT_EQ(store().addInt("new", 3), 3);
+    store().setString("text", "12");
+    EXPECT_EQ(store().addInt("text", -2), 10);
+    store().setString("junk", "x");
+    EXPECT_EQ(store().addInt("junk", 1), 1);
+    store().setInt("high", max - 1);
+    EXPECT_EQ(store().addInt("high", 5), max);
+    store().setInt("low", min + 1);
+    EXPECT_EQ(store().addInt("low", -5), min);
+}
+
+TEST_F(SettingsStoreTest, ConcurrentAddIntLosesNothing) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    constexpr int kThreads = 8;
+    constexpr int kAdds = 1000;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&seen, t] {
+            for (int i = 0; i < kAdds; ++i) {
+                seen[t].push_back(store().addInt("counter", 1));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    std::set<int> results;
+    for (const std::vector<int>& values : seen) {
+        results.insert(values.begin(), values.end());
+    }
+    // Every add saw a value no other add saw: no two read the same old value.
+    EXPECT_EQ(results.size(), static_cast<size_t>(kThreads * kAdds));
+    EXPECT_EQ(store().getInt("counter", 0), kThreads * kAdds);
+    reopen();
+    EXPECT_EQ(store().getInt("counter", 0), kThreads * kAdds);
+}
+
+TEST_F(SettingsStoreTest, WithoutAFileValuesLiveInMemoryOnly) {
+    store().setInt("coins", 10);
+    EXPECT_EQ(store().addInt("coins", 5), 15);
+    EXPECT_EQ(store().getInt("coins", 0), 15);
+    SettingsStore::close();
+    EXPECT_FALSE(store().has("coins"));
+}
+
+TEST_F(SettingsStoreTest, AnUnusablePathLeavesTheStoreInMemory) {
+    const fs::path missingFolder = dir_ / "no-such-folder" / "settings.db";
+    EXPECT_FALSE(SettingsStore::open(missingFolder.string()));
+    store().setInt("coins", 3);
+    EXPECT_EQ(store().getInt("coins", 0), 3);
+    EXPECT_FALSE(fs::exists(missingFolder.parent_path()));
+}
+
+TEST_F(SettingsStoreTest, WritesAreCommittedToAPlainSqliteTableAtOnce) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("int", 7);
+    store().setBool("flag", true);
+    store().setDouble("real", 0.5);
+    store().setString("text", "hi");
+
+    // Read by a second connection while the store still holds the file open.
+    EXPECT_EQ(query(path(), "PRAGMA journal_mode"), (Rows{{"wal"}}));
+    const Rows layout = query(path(), "SELECT name, type, pk FROM pragma_table_info('settings')");
+    EXPECT_EQ(layout, (Rows{{"key", "TEXT", "1"}, {"value", "", "0"}}));
+    EXPECT_EQ(query(path(), "SELECT key, typeof(value), value FROM settings ORDER BY key"),
+              (Rows{{"flag", "integer", "1"},
+                    {"int", "integer", "7"},
+                    {"real", "real", "0.5"},
+                    {"text", "text", "hi"}}));
+}
+
+struct Damage {
+    const char* name;
+    std::string (*bytes)();
+};
+
+class DamagedSettingsFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+    const std::string damage = GetParam().bytes();
+    writeFile(path(), damage);
+
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_FALSE(store().has("coins"));
+    const std::vector<std::string> logged = engine::Log::captured();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("damaged"), std::string::npos) << logged.back();
+    EXPECT_EQ(readFile(path() + ".damaged-1"), damage);
+
+    store().setInt("coins", 9);
+    reopen();
+    EXPECT_EQ(store().getInt("coins", 0), 9);
+
+    // A second damage goes to a new name and leaves the first aside file as it was.
+    SettingsStore::close();
+    writeFile(path(), "second damage " + damage);
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_FALSE(store().has("coins"));
+    EXPECT_EQ(readFile(path() + ".damaged-1"), damage);
+    EXPECT_EQ(readFile(path() + ".damaged-2"), "second damage " + damage);
+}
+
+std::string garbage() {
+    return std::string("this is not a database \x01\x02\x03\xff");
+}
+
+std::string headerOnly() {
+    return std::string("SQLite format 3\0\x10\x00garbage", 25);
+}
+
+// A real database whose pages after the first are overwritten: the header still says SQLite and the
+// schema reads, but the table's tree is broken.
+std::string brokenPages() {
+    const fs::path scratch = fs::path(::testing::TempDir()) / ("broken-" + std::to_string(getpid()) + ".db");
+    sqlite3* db = nullptr;
+    sqlite3_open(scratch.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA page_size=1024; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                 "INSERT INTO settings SELECT 'key' || i, randomblob(100) FROM n;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = readFile(scratch);
+    fs::remove(scratch);
+    for (size_t i = 1024; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 37);
+    }
+    return bytes;
+}
+
+// A sound database written by something else, with its own table of that name.
+std::string otherLayout() {
+    const fs::path scratch = fs::path(::testing::TempDir()) / ("other-" + std::to_string(getpid()) + ".db");
+    sqlite3* db = nullptr;
+    sqlite3_open(scratch.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE settings(name, data); INSERT INTO settings VALUES('a', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = readFile(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsFileTest,
+                         ::testing::Values(Damage{"Garbage", garbage}, Damage{"HeaderOnly", headerOnly},
+                                           Damage{"BrokenPages", brokenPages}, Damage{"OtherLayout", otherLayout}),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+}  // namespace

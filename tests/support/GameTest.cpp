@@ -1,0 +1,90 @@
+#include "support/GameTest.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "app/ProcessState.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Random.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+std::filesystem::path makeTempDir() {
+    std::random_device device;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto dir = base / ("fern-test-" + std::to_string(device()));
+        if (std::filesystem::create_directory(dir)) return dir;
+    }
+}
+
+std::string resourceRoot() {
+    const char* env = std::getenv("FERN_RESOURCES");
+    return env ? env : FERN_TEST_RESOURCES;
+}
+}  // namespace
+
+void GameTest::SetUp() {
+    temp_ = makeTempDir();
+    engine::SettingsStore::open(settingsPath().string());
+    auto& files = engine::FileUtils::instance();
+    files.reset();
+    files.setResourceRoot(resourceRoot());
+    files.setWritablePath(temp_.string());
+    engine::Clock::setTimeZoneOffset(0);
+    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
+    engine::Random::seed(1);
+    engine::Audio::instance().reset();
+    engine::NotificationCenter::instance().reset();
+    platform::JavaBridge::setHost(&java);
+    auto& director = engine::Director::instance();
+    director.reset();
+    auto* view = engine::GLView::create("fernhollow");
+    view->setFrameSize({1280, 720});
+    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
+    director.setOpenGLView(view);
+    ProcessState::resetAll();
+}
+
+void GameTest::TearDown() {
+    engine::Director::instance().reset();
+    engine::NotificationCenter::instance().reset();
+    platform::JavaBridge::setHost(nullptr);
+    engine::SettingsStore::close();
+    engine::Clock::reset();
+    std::error_code ec;
+    std::filesystem::remove_all(temp_, ec);
+}
+
+void GameTest::step(double seconds) { stepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void GameTest::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Clock::advance(kFrame);
+        engine::Director::instance().mainLoop(kFrame);
+    }
+}
+
+void GameTest::relaunch() {
+    engine::Director::instance().reset();
+    engine::NotificationCenter::instance().reset();
+    engine::SettingsStore::close();
+    engine::SettingsStore::open(settingsPath().string());
+    ProcessState::resetAll();
+}
+
+std::vector<std::string> GameTest::notifications() const { return engine::NotificationCenter::instance().posted(); }
+
+void GameTest::clearNotifications() { engine::NotificationCenter::instance().clearPosted(); }
+
+std::vector<std::string> GameTest::soundsPlayed() const {
+    std::vector<std::string> files;
+    using Kind = engine::AudioRecord::Kind;
+    for (const auto& r : engine::Audio::instance().record())
+        if (r.kind == Kind::PlayEffect || r.kind == Kind::PlayMusic) files.push_back(r.file);
+    return files;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/JavaBridge.h"
+
+namespace engine {
+class Node;
+}
+
+// The fixture every suite builds on: a fresh settings file in a temporary folder, the
+// built resources, a fixed local time in UTC, a recording Java host, a running view of
+// 1280x720 and frame stepping at 1/60 s.
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps whole frames of 1/60 s until `seconds` have passed.
+    void step(double seconds);
+    void stepFrames(int frames);
+
+    // Closes and reopens the settings file and resets process-wide state: a relaunch.
+    void relaunch();
+
+    std::filesystem::path tempDir() const { return temp_; }
+    std::filesystem::path settingsPath() const { return temp_ / "settings.db"; }
+
+    // Notifications posted since the last clear, in order.
+    std::vector<std::string> notifications() const;
+    void clearNotifications();
+    // Effect and music files played since the last clear.
+    std::vector<std::string> soundsPlayed() const;
+
+    platform::RecordingJavaHost java;
+
+private:
+    std::filesystem::path temp_;
+};
