@@ -24,11 +24,13 @@ bool parse(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--seconds") {
             const char* v = value();
-            if (!v) return false;
+            if (!v)
+                return false;
             options.seconds = std::atof(v);
         } else if (arg == "--resources") {
             const char* v = value();
-            if (!v) return false;
+            if (!v)
+                return false;
             options.resources = v;
         } else if (arg == "--realtime") {
             options.realtime = true;
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     const long frames = static_cast<long>(options.seconds / step + 0.5);
     for (long i = 0; i < frames; ++i) {
         director.mainLoop(step);
-        if (options.realtime) std::this_thread::sleep_for(std::chrono::duration<float>(step));
+        if (options.realtime)
+            std::this_thread::sleep_for(std::chrono::duration<float>(step));
     }
     std::printf("ran %ld frames (%.2f s)\n", frames, options.seconds);
     director.reset();

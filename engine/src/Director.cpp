@@ -19,28 +19,41 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 }
 
 void GLView::updateScale() {
-    if (designSize_.width <= 0 || designSize_.height <= 0) return;
+    if (designSize_.width <= 0 || designSize_.height <= 0)
+        return;
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::ExactFit: break;
-        case ResolutionPolicy::ShowAll: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
-        case ResolutionPolicy::NoBorder: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
-        case ResolutionPolicy::FixedHeight: scaleX_ = scaleY_; break;
-        case ResolutionPolicy::FixedWidth: scaleY_ = scaleX_; break;
+        case ResolutionPolicy::ExactFit:
+            break;
+        case ResolutionPolicy::ShowAll:
+            scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::NoBorder:
+            scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+            break;
+        case ResolutionPolicy::FixedHeight:
+            scaleX_ = scaleY_;
+            break;
+        case ResolutionPolicy::FixedWidth:
+            scaleY_ = scaleX_;
+            break;
     }
 }
 
 Size GLView::getVisibleSize() const {
     if (policy_ == ResolutionPolicy::NoBorder)
         return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
-    if (policy_ == ResolutionPolicy::FixedHeight) return {frameSize_.width / scaleX_, designSize_.height};
-    if (policy_ == ResolutionPolicy::FixedWidth) return {designSize_.width, frameSize_.height / scaleY_};
+    if (policy_ == ResolutionPolicy::FixedHeight)
+        return {frameSize_.width / scaleX_, designSize_.height};
+    if (policy_ == ResolutionPolicy::FixedWidth)
+        return {designSize_.width, frameSize_.height / scaleY_};
     return designSize_;
 }
 
 Vec2 GLView::getVisibleOrigin() const {
-    if (policy_ != ResolutionPolicy::NoBorder) return {};
+    if (policy_ != ResolutionPolicy::NoBorder)
+        return {};
     Size visible = getVisibleSize();
     return {(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
 }
@@ -63,21 +76,31 @@ Director& Director::instance() {
     return director;
 }
 
-void Director::setOpenGLView(GLView* view) { view_ = view; }
+void Director::setOpenGLView(GLView* view) {
+    view_ = view;
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(1280, 720); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size(1280, 720);
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(1280, 720); }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(1280, 720);
+}
 
 void Director::enter(Scene* scene) {
     running_ = scene;
-    if (scene) scene->onEnter();
+    if (scene)
+        scene->onEnter();
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (running_) {
         replaceScene(scene);
         return;
@@ -87,7 +110,8 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (!running_ && stack_.empty()) {
         runWithScene(scene);
         return;
@@ -101,7 +125,8 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::replaceSceneWithFade(Scene* scene, float duration) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (duration <= 0) {
         replaceScene(scene);
         return;
@@ -112,14 +137,16 @@ void Director::replaceSceneWithFade(Scene* scene, float duration) {
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     stack_.emplace_back(scene);
     next_ = scene;
     popToNext_ = false;
 }
 
 void Director::popScene() {
-    if (stack_.empty()) return;
+    if (stack_.empty())
+        return;
     stack_.pop_back();
     next_ = stack_.empty() ? nullptr : stack_.back();
     popToNext_ = true;
@@ -137,12 +164,15 @@ void Director::setNextScene() {
     RefPtr<Scene> old = running_;
     RefPtr<Scene> next = std::move(next_);
     next_ = nullptr;
-    bool stillStacked = std::any_of(stack_.begin(), stack_.end(), [&](const RefPtr<Scene>& s) { return s == old; });
+    bool stillStacked =
+        std::any_of(stack_.begin(), stack_.end(), [&](const RefPtr<Scene>& s) { return s == old; });
     if (old && old != next) {
         old->onExit();
-        if (popToNext_ && !stillStacked) old->cleanup();
+        if (popToNext_ && !stillStacked)
+            old->cleanup();
     }
-    if (next != old) enter(next.get());
+    if (next != old)
+        enter(next.get());
 }
 
 void Director::mainLoop(float dt) {
@@ -158,11 +188,13 @@ void Director::mainLoop(float dt) {
             replaceScene(scene.get());
         }
     }
-    if (next_) setNextScene();
+    if (next_)
+        setNextScene();
     const float scaled = dt * Scheduler::instance().getTimeScale();
     Scheduler::instance().update(scaled);
     ActionManager::instance().update(scaled);
-    if (running_) running_->visit();
+    if (running_)
+        running_->visit();
     ++totalFrames_;
     elapsedSeconds_ += dt;
     AutoreleasePool::instance().drain();
@@ -179,7 +211,8 @@ void Director::reset() {
         running->onExit();
         running->cleanup();
     }
-    for (auto& scene : scenes) scene->cleanup();
+    for (auto& scene : scenes)
+        scene->cleanup();
     scenes.clear();
     running = nullptr;
     Scheduler::instance().unscheduleAll();

@@ -6,6 +6,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -22,51 +23,69 @@ Node::~Node() {
     // A node destroyed while still known to the managers must not be stepped again.
     ActionManager::instance().removeAllActionsFromTarget(this);
     Scheduler::instance().unscheduleAllForTarget(this);
+    EventDispatcher::instance().removeEventListenersForTarget(this);
 }
 
 unsigned char Node::getDisplayedOpacity() const {
-    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    if (!parent_ || !parent_->cascadeOpacity_)
+        return opacity_;
     return static_cast<unsigned char>(opacity_ * parent_->getDisplayedOpacity() / 255);
 }
 
 Color3B Node::getDisplayedColor() const {
-    if (!parent_ || !parent_->cascadeColor_) return color_;
+    if (!parent_ || !parent_->cascadeColor_)
+        return color_;
     Color3B p = parent_->getDisplayedColor();
-    return {static_cast<unsigned char>(color_.r * p.r / 255), static_cast<unsigned char>(color_.g * p.g / 255),
+    return {static_cast<unsigned char>(color_.r * p.r / 255),
+            static_cast<unsigned char>(color_.g * p.g / 255),
             static_cast<unsigned char>(color_.b * p.b / 255)};
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) return;
+    if (!child)
+        return;
     child->tag_ = tag;
     insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) return;
+    if (!child)
+        return;
     child->name_ = name;
     insertChild(child, localZOrder);
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
-    if (!child || child->parent_ || child == this) return;
+    if (childHost_ && child != childHost_) {
+        childHost_->insertChild(child, localZOrder);
+        return;
+    }
+    if (!child || child->parent_ || child == this)
+        return;
     child->retain();
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++nextArrival;
     children_.push_back(child);
     childrenDirty_ = true;
-    if (running_) child->onEnter();
+    if (running_)
+        child->onEnter();
 }
 
 void Node::sortChildren() const {
-    if (!childrenDirty_) return;
+    if (!childrenDirty_)
+        return;
     std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        if (a->localZOrder_ != b->localZOrder_)
+            return a->localZOrder_ < b->localZOrder_;
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
     childrenDirty_ = false;
@@ -78,7 +97,8 @@ const std::vector<Node*>& Node::getChildren() const {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (z == localZOrder_) return;
+    if (z == localZOrder_)
+        return;
     localZOrder_ = z;
     if (parent_) {
         orderOfArrival_ = ++nextArrival;
@@ -87,14 +107,20 @@ void Node::setLocalZOrder(int z) {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    if (childHost_)
+        return childHost_->getChildByTag(tag);
     for (Node* child : getChildren())
-        if (child->tag_ == tag) return child;
+        if (child->tag_ == tag)
+            return child;
     return nullptr;
 }
 
 Node* Node::getChildByName(std::string_view name) const {
+    if (childHost_)
+        return childHost_->getChildByName(name);
     for (Node* child : getChildren())
-        if (child->name_ == name) return child;
+        if (child->name_ == name)
+            return child;
     return nullptr;
 }
 
@@ -104,46 +130,65 @@ Node* Node::findChild(std::string_view pathOrName) const {
         Node* first = getChildByName(pathOrName.substr(0, slash));
         return first ? first->findChild(pathOrName.substr(slash + 1)) : nullptr;
     }
-    if (Node* direct = getChildByName(pathOrName)) return direct;
+    if (Node* direct = getChildByName(pathOrName))
+        return direct;
     for (Node* child : getChildren())
-        if (Node* found = child->findChild(pathOrName)) return found;
+        if (Node* found = child->findChild(pathOrName))
+            return found;
     return nullptr;
 }
 
 bool Node::isAncestorOf(const Node* other) const {
     for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_)
-        if (p == this) return true;
+        if (p == this)
+            return true;
     return false;
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (parent_)
+        parent_->removeChild(this, cleanup);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+    if (it != children_.end())
+        detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+    else if (childHost_)
+        childHost_->removeChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanup);
 }
 
 void Node::removeChildByName(std::string_view name, bool cleanup) {
-    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+    if (Node* child = getChildByName(name))
+        removeChild(child, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
+    if (childHost_) {
+        childHost_->removeAllChildrenWithCleanup(cleanup);
+        return;
+    }
+    while (!children_.empty())
+        detachChild(children_.back(), children_.size() - 1, cleanup);
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
     // Keep the child alive through its exit hooks, which may run game code.
     child->retain();
-    if (child->running_) child->onExit();
-    if (cleanup) child->cleanup();
+    if (child == childHost_)
+        childHost_ = nullptr;
+    if (child->running_)
+        child->onExit();
+    if (cleanup)
+        child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end() && index < children_.size()) it = children_.begin() + static_cast<long>(index);
+    if (it == children_.end() && index < children_.size())
+        it = children_.begin() + static_cast<long>(index);
     if (it != children_.end() && *it == child) {
         children_.erase(it);
         child->parent_ = nullptr;
@@ -153,9 +198,11 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
 }
 
 void Node::reparent(Node* newParent, int localZOrder) {
-    if (!newParent || newParent == parent_ || newParent == this || isAncestorOf(newParent)) return;
+    if (!newParent || newParent == parent_ || newParent == this || isAncestorOf(newParent))
+        return;
     retain();
-    if (parent_) parent_->removeChild(this, false);
+    if (parent_)
+        parent_->removeChild(this, false);
     newParent->addChild(this, localZOrder);
     release();
 }
@@ -183,7 +230,8 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = t.concat(p->nodeToParentTransform());
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = t.concat(p->nodeToParentTransform());
     return t;
 }
 
@@ -208,9 +256,13 @@ Rect boundsOf(const AffineTransform& t, Size size) {
 }
 }  // namespace
 
-Rect Node::getBoundingBox() const { return boundsOf(nodeToParentTransform(), contentSize_); }
+Rect Node::getBoundingBox() const {
+    return boundsOf(nodeToParentTransform(), contentSize_);
+}
 
-Rect Node::getWorldBoundingBox() const { return boundsOf(nodeToWorldTransform(), contentSize_); }
+Rect Node::getWorldBoundingBox() const {
+    return boundsOf(nodeToWorldTransform(), contentSize_);
+}
 
 void Node::onEnter() {
     running_ = true;
@@ -219,13 +271,15 @@ void Node::onEnter() {
     // Children may be added or removed by enter hooks: walk a retained copy.
     std::vector<RefPtr<Node>> copy(getChildren().begin(), getChildren().end());
     for (auto& child : copy)
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
 }
 
 void Node::onExit() {
     std::vector<RefPtr<Node>> copy(getChildren().begin(), getChildren().end());
     for (auto& child : copy)
-        if (child->parent_ == this && child->running_) child->onExit();
+        if (child->parent_ == this && child->running_)
+            child->onExit();
     running_ = false;
     Scheduler::instance().pauseTarget(this);
     ActionManager::instance().pauseTarget(this);
@@ -236,14 +290,17 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     unscheduleUpdate();
     std::vector<RefPtr<Node>> copy(children_.begin(), children_.end());
-    for (auto& child : copy) child->cleanup();
+    for (auto& child : copy)
+        child->cleanup();
 }
 
 void Node::visit() {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     draw();
     std::vector<RefPtr<Node>> copy(getChildren().begin(), getChildren().end());
-    for (auto& child : copy) child->visit();
+    for (auto& child : copy)
+        child->visit();
 }
 
 void Node::setComponentProperty(const std::string& componentName, std::string value) {
@@ -256,10 +313,13 @@ const std::string* Node::getComponentProperty(const std::string& componentName) 
 }
 
 void Node::scheduleUpdate() {
-    Scheduler::instance().scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    Scheduler::instance().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_);
 }
 
-void Node::unscheduleUpdate() { Scheduler::instance().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Scheduler::instance().unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
     Scheduler::instance().schedule(this, std::move(callback), interval, Scheduler::kRepeatForever, 0, key,
@@ -270,11 +330,17 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     Scheduler::instance().schedule(this, std::move(callback), 0, 0, delay, key, !running_);
 }
 
-void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    Scheduler::instance().unschedule(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { Scheduler::instance().unscheduleAllForTarget(this, false); }
+void Node::unscheduleAllCallbacks() {
+    Scheduler::instance().unscheduleAllForTarget(this, false);
+}
 
-bool Node::isScheduled(const std::string& key) const { return Scheduler::instance().isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+    return Scheduler::instance().isScheduled(this, key);
+}
 
 void Node::pause() {
     Scheduler::instance().pauseTarget(this);
@@ -291,13 +357,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { ActionManager::instance().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    ActionManager::instance().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { ActionManager::instance().removeAction(action); }
+void Node::stopAction(Action* action) {
+    ActionManager::instance().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { ActionManager::instance().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    ActionManager::instance().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return ActionManager::instance().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return ActionManager::instance().getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
     return ActionManager::instance().numberOfRunningActionsInTarget(this);

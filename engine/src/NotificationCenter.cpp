@@ -11,19 +11,22 @@ NotificationCenter& NotificationCenter::instance() {
 
 void NotificationCenter::addObserver(const void* target, const std::string& name, Callback callback) {
     for (auto& o : observers_)
-        if (!o->removed && o->target == target && o->name == name) return;
+        if (!o->removed && o->target == target && o->name == name)
+            return;
     observers_.push_back(std::make_shared<Observer>(Observer{target, name, std::move(callback)}));
 }
 
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
     for (auto& o : observers_)
-        if (o->target == target && o->name == name) o->removed = true;
+        if (o->target == target && o->name == name)
+            o->removed = true;
     std::erase_if(observers_, [](const auto& o) { return o->removed; });
 }
 
 void NotificationCenter::removeAllObservers(const void* target) {
     for (auto& o : observers_)
-        if (o->target == target) o->removed = true;
+        if (o->target == target)
+            o->removed = true;
     std::erase_if(observers_, [](const auto& o) { return o->removed; });
 }
 
@@ -31,9 +34,11 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
     posted_.push_back(name);
     std::vector<std::shared_ptr<Observer>> snapshot;
     for (auto& o : observers_)
-        if (o->name == name) snapshot.push_back(o);
+        if (o->name == name)
+            snapshot.push_back(o);
     for (auto& o : snapshot) {
-        if (o->removed) continue;
+        if (o->removed)
+            continue;
         auto callback = o->callback;  // the observer may remove itself while running
         callback(object);
     }
@@ -45,7 +50,8 @@ size_t NotificationCenter::observerCount(const std::string& name) const {
 }
 
 void NotificationCenter::reset() {
-    for (auto& o : observers_) o->removed = true;
+    for (auto& o : observers_)
+        o->removed = true;
     observers_.clear();
     posted_.clear();
 }

@@ -7,7 +7,8 @@ namespace engine {
 
 void Ref::release() {
     assert(refCount_ > 0);
-    if (--refCount_ == 0) delete this;
+    if (--refCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -25,7 +26,8 @@ void AutoreleasePool::drain() {
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
         batch.swap(objects_);
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 

@@ -18,7 +18,8 @@ bool LayerColor::init(Color3B color, unsigned char opacity, Size size) {
     Layer::init();
     setColor(color);
     setOpacity(opacity);
-    if (size.width > 0 || size.height > 0) setContentSize(size);
+    if (size.width > 0 || size.height > 0)
+        setContentSize(size);
     return true;
 }
 

@@ -25,18 +25,20 @@ void Scheduler::scheduleUpdate(const void* target, std::function<void(float)> ca
 
 void Scheduler::unscheduleUpdate(const void* target) {
     for (auto& t : updates_)
-        if (t->target == target) t->dead = true;
+        if (t->target == target)
+            t->dead = true;
     std::erase_if(updates_, [](const TimerPtr& t) { return t->dead; });
 }
 
 Scheduler::Timer* Scheduler::find(const void* target, const std::string& key) const {
     for (const auto& t : timers_)
-        if (!t->dead && t->target == target && t->key == key) return t.get();
+        if (!t->dead && t->target == target && t->key == key)
+            return t.get();
     return nullptr;
 }
 
-void Scheduler::schedule(const void* target, std::function<void(float)> callback, float interval, unsigned repeat,
-                         float delay, const std::string& key, bool paused) {
+void Scheduler::schedule(const void* target, std::function<void(float)> callback, float interval,
+                         unsigned repeat, float delay, const std::string& key, bool paused) {
     if (Timer* existing = find(target, key)) {
         // Rescheduling a key replaces its interval, keeping its progress.
         existing->interval = interval;
@@ -57,43 +59,55 @@ void Scheduler::schedule(const void* target, std::function<void(float)> callback
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
     for (auto& t : timers_)
-        if (t->target == target && t->key == key) t->dead = true;
+        if (t->target == target && t->key == key)
+            t->dead = true;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target, bool includingUpdate) {
     for (auto& t : timers_)
-        if (t->target == target) t->dead = true;
-    if (includingUpdate) unscheduleUpdate(target);
+        if (t->target == target)
+            t->dead = true;
+    if (includingUpdate)
+        unscheduleUpdate(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : timers_) t->dead = true;
-    for (auto& t : updates_) t->dead = true;
+    for (auto& t : timers_)
+        t->dead = true;
+    for (auto& t : updates_)
+        t->dead = true;
     timers_.clear();
     updates_.clear();
 }
 
-bool Scheduler::isScheduled(const void* target, const std::string& key) const { return find(target, key) != nullptr; }
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    return find(target, key) != nullptr;
+}
 
 void Scheduler::pauseTarget(const void* target) {
     for (auto& t : timers_)
-        if (t->target == target) t->paused = true;
+        if (t->target == target)
+            t->paused = true;
     for (auto& t : updates_)
-        if (t->target == target) t->paused = true;
+        if (t->target == target)
+            t->paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
     for (auto& t : timers_)
-        if (t->target == target) t->paused = false;
+        if (t->target == target)
+            t->paused = false;
     for (auto& t : updates_)
-        if (t->target == target) t->paused = false;
+        if (t->target == target)
+            t->paused = false;
 }
 
 void Scheduler::fire(Timer& timer, float dt) {
     // The callback may unschedule itself or destroy its target; hold the callable.
     auto callback = timer.callback;
     ++timer.fired;
-    if (timer.repeat != kRepeatForever && timer.fired > timer.repeat) timer.dead = true;
+    if (timer.repeat != kRepeatForever && timer.fired > timer.repeat)
+        timer.dead = true;
     callback(dt);
 }
 
@@ -101,7 +115,8 @@ void Scheduler::runInterval(Timer& timer, float dt) {
     timer.elapsed += dt;
     bool firedNow = false;
     if (!timer.started) {
-        if (timer.elapsed + kEpsilon < timer.delay) return;
+        if (timer.elapsed + kEpsilon < timer.delay)
+            return;
         timer.started = true;
         if (timer.delay > 0) {
             timer.elapsed = std::max(0.0, timer.elapsed - timer.delay);
@@ -111,7 +126,8 @@ void Scheduler::runInterval(Timer& timer, float dt) {
     }
     if (timer.interval == 0) {
         timer.elapsed = 0;
-        if (!firedNow && !timer.dead) fire(timer, dt);
+        if (!firedNow && !timer.dead)
+            fire(timer, dt);
         return;
     }
     while (!timer.dead && !timer.paused && timer.elapsed + kEpsilon >= timer.interval) {
@@ -123,10 +139,12 @@ void Scheduler::runInterval(Timer& timer, float dt) {
 void Scheduler::update(float dt) {
     std::vector<TimerPtr> updates = updates_;
     for (auto& t : updates)
-        if (!t->dead && !t->paused) t->callback(dt);
+        if (!t->dead && !t->paused)
+            t->callback(dt);
     std::vector<TimerPtr> timers = timers_;
     for (auto& t : timers)
-        if (!t->dead && !t->paused) runInterval(*t, dt);
+        if (!t->dead && !t->paused)
+            runInterval(*t, dt);
     std::erase_if(timers_, [](const TimerPtr& t) { return t->dead; });
     std::erase_if(updates_, [](const TimerPtr& t) { return t->dead; });
 }

@@ -19,7 +19,7 @@ using Value = SettingsStore::Value;
 // The SQLite side of the store: one table settings(key TEXT PRIMARY KEY, value) in WAL mode. The value
 // column has no declared type, so every value keeps the native type it was written with.
 class SettingsFile {
-public:
+  public:
     ~SettingsFile();
 
     bool open(const std::string& path);
@@ -29,10 +29,12 @@ public:
 
     // Whether the last failure came from the file's contents rather than from access to it (a plain
     // error here means a settings table of another layout).
-    bool damaged() const { return error_ == SQLITE_NOTADB || error_ == SQLITE_CORRUPT || error_ == SQLITE_ERROR; }
+    bool damaged() const {
+        return error_ == SQLITE_NOTADB || error_ == SQLITE_CORRUPT || error_ == SQLITE_ERROR;
+    }
     const std::string& errorText() const { return errorText_; }
 
-private:
+  private:
     bool fail(int code);
     bool fail(int code, const std::string& text);
     bool exec(const char* sql);
@@ -71,18 +73,20 @@ SettingsFile::~SettingsFile() {
 }
 
 bool SettingsFile::open(const std::string& path) {
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         return fail(opened);
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Checked before anything is written, so that a damaged file is moved aside as it was found.
-    const std::optional<std::string> check = queryText("PRAGMA quick_check");
+    std::optional<std::string> check = queryText("PRAGMA quick_check(1)");
     if (!check) {
         return false;
     }
     if (*check != "ok") {
-        return fail(SQLITE_CORRUPT, *check);
+        std::replace(check->begin(), check->end(), '\n', ' ');
+        return fail(SQLITE_CORRUPT, "integrity check: " + *check);
     }
     if (!exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") ||
         !prepare("INSERT INTO settings(key, value) VALUES(?1, ?2) "
@@ -349,7 +353,8 @@ bool SettingsStore::openFile(const std::string& path) {
     file.reset();  // closed before it is moved
     const std::string aside = moveAside(path);
     if (aside.empty()) {
-        log("settings", "ERROR: %s is damaged (%s) and cannot be moved aside; settings are kept in memory only",
+        log("settings",
+            "ERROR: %s is damaged (%s) and cannot be moved aside; settings are kept in memory only",
             path.c_str(), reason.c_str());
         return false;
     }

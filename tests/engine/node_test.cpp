@@ -31,7 +31,7 @@ struct Probe : Node {
 };
 
 class NodeTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         Probe::alive = 0;
@@ -44,7 +44,8 @@ protected:
 
 std::vector<std::string> childNames(const Node* n) {
     std::vector<std::string> names;
-    for (auto* c : n->getChildren()) names.push_back(c->getName());
+    for (auto* c : n->getChildren())
+        names.push_back(c->getName());
     return names;
 }
 
@@ -159,7 +160,8 @@ TEST_F(NodeTest, ChildRemovedDuringExitHookOfSibling) {
     struct Remover : Node {
         Node* victim = nullptr;
         void onExit() override {
-            if (victim) victim->removeFromParent();
+            if (victim)
+                victim->removeFromParent();
             Node::onExit();
         }
     };

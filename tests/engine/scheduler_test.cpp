@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class SchedulerTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         scene = Scene::create();
@@ -27,7 +27,8 @@ TEST_F(SchedulerTest, IntervalShorterThanFrameFiresSeveralTimesWithItsStep) {
     node->schedule([&](float dt) { steps.push_back(dt); }, 0.005f, "fast");
     Director::instance().mainLoop(0.02f);
     ASSERT_EQ(steps.size(), 4u);
-    for (float s : steps) EXPECT_FLOAT_EQ(s, 0.005f);
+    for (float s : steps)
+        EXPECT_FLOAT_EQ(s, 0.005f);
 }
 
 TEST_F(SchedulerTest, OneSecondIntervalFiresOnTheSixtiethFrame) {

@@ -51,7 +51,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) / ("settings-store-" + std::to_string(getpid()));
         fs::remove_all(dir_);
@@ -222,6 +222,10 @@ struct Damage {
     std::string (*bytes)();
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedSettingsFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
@@ -291,7 +295,8 @@ std::string otherLayout() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSettingsFileTest,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"HeaderOnly", headerOnly},
-                                           Damage{"BrokenPages", brokenPages}, Damage{"OtherLayout", otherLayout}),
+                                           Damage{"BrokenPages", brokenPages},
+                                           Damage{"OtherLayout", otherLayout}),
                          [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 }  // namespace

@@ -18,7 +18,8 @@ std::filesystem::path makeTempDir() {
     auto base = std::filesystem::temp_directory_path();
     for (;;) {
         auto dir = base / ("fern-test-" + std::to_string(device()));
-        if (std::filesystem::create_directory(dir)) return dir;
+        if (std::filesystem::create_directory(dir))
+            return dir;
     }
 }
 
@@ -60,7 +61,9 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(temp_, ec);
 }
 
-void GameTest::step(double seconds) { stepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+void GameTest::step(double seconds) {
+    stepFrames(static_cast<int>(seconds * 60 + 0.5));
+}
 
 void GameTest::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -77,14 +80,19 @@ void GameTest::relaunch() {
     ProcessState::resetAll();
 }
 
-std::vector<std::string> GameTest::notifications() const { return engine::NotificationCenter::instance().posted(); }
+std::vector<std::string> GameTest::notifications() const {
+    return engine::NotificationCenter::instance().posted();
+}
 
-void GameTest::clearNotifications() { engine::NotificationCenter::instance().clearPosted(); }
+void GameTest::clearNotifications() {
+    engine::NotificationCenter::instance().clearPosted();
+}
 
 std::vector<std::string> GameTest::soundsPlayed() const {
     std::vector<std::string> files;
     using Kind = engine::AudioRecord::Kind;
     for (const auto& r : engine::Audio::instance().record())
-        if (r.kind == Kind::PlayEffect || r.kind == Kind::PlayMusic) files.push_back(r.file);
+        if (r.kind == Kind::PlayEffect || r.kind == Kind::PlayMusic)
+            files.push_back(r.file);
     return files;
 }

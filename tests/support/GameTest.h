@@ -16,7 +16,7 @@ class Node;
 // built resources, a fixed local time in UTC, a recording Java host, a running view of
 // 1280x720 and frame stepping at 1/60 s.
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override;
@@ -40,6 +40,6 @@ protected:
 
     platform::RecordingJavaHost java;
 
-private:
+  private:
     std::filesystem::path temp_;
 };

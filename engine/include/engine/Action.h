@@ -8,7 +8,7 @@ class Node;
 
 // Base of every action. The action manager steps it with the frame's elapsed time.
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     virtual void startWithTarget(Node* target) { target_ = originalTarget_ = target; }
@@ -22,7 +22,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;

@@ -13,7 +13,7 @@ class Node;
 
 // Runs every node's actions. Actions are retained while they run; targets are not.
 class ActionManager {
-public:
+  public:
     static ActionManager& instance();
 
     void addAction(Action* action, Node* target, bool paused);
@@ -27,7 +27,7 @@ public:
     void resumeTarget(Node* target);
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         std::vector<RefPtr<Action>> actions;
         bool paused = false;

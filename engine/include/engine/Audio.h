@@ -19,7 +19,7 @@ struct AudioRecord {
 // The headless audio engine: it plays nothing and records every call. Sounds have no length here, so
 // a one-shot effect is over at once and a looped effect plays until it is stopped.
 class Audio {
-public:
+  public:
     static Audio& instance();
 
     // The new effect's id, always above 0.
@@ -44,7 +44,7 @@ public:
     // Silence, nothing recorded, ids from 1 again.
     void reset();
 
-private:
+  private:
     Audio() = default;
     std::vector<AudioRecord> record_;
     std::map<int, std::string> loopingEffects_;  // id → file

@@ -22,7 +22,7 @@ struct LocalTime {
 // The time the game reads. By default the system clock in the machine's zone; tests fix the time and
 // the zone so that the calendar is the same on every machine.
 class Clock {
-public:
+  public:
     static LocalTime now();
     // Seconds since 1970-01-01 UTC, like time(nullptr).
     static std::int64_t epochSeconds();
@@ -44,7 +44,7 @@ public:
     // Back to the system time in the machine's zone.
     static void reset();
 
-private:
+  private:
     static std::optional<std::int64_t> fixedMicros_;
     static std::int64_t advancedMicros_;
     static std::optional<int> zoneOffset_;

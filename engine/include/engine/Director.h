@@ -13,7 +13,7 @@ enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder, FixedHeight, FixedWid
 
 // The window the game draws into: a frame size in pixels and a design resolution.
 class GLView : public Ref {
-public:
+  public:
     static GLView* create(const std::string& name) { return createRef<GLView>(name); }
     bool init(const std::string& name);
 
@@ -34,7 +34,7 @@ public:
     Vec2 viewToDesign(Vec2 viewPoint) const;
     Vec2 designToView(Vec2 designPoint) const;
 
-private:
+  private:
     void updateScale();
 
     std::string name_;
@@ -47,7 +47,7 @@ private:
 // Owns the running scene and the frame loop. mainLoop(dt) runs schedules and actions,
 // switches scenes, visits the tree and drains the autorelease pool.
 class Director {
-public:
+  public:
     static Director& instance();
 
     GLView* getOpenGLView() const { return view_.get(); }
@@ -78,7 +78,7 @@ public:
     // Ends every scene and forgets all state; for tests and the host's shutdown.
     void reset();
 
-private:
+  private:
     void setNextScene();
     void enter(Scene* scene);
 

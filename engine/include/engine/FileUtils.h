@@ -9,7 +9,7 @@ namespace engine {
 // up in each search path in the order added, then in the root itself. Names come from data files, so
 // a name that would leave the root (absolute, or with a ".." part) is never found.
 class FileUtils {
-public:
+  public:
     static FileUtils& instance();
 
     void setResourceRoot(const std::string& root);
@@ -32,7 +32,7 @@ public:
     // No root, no search paths, no writable folder.
     void reset();
 
-private:
+  private:
     FileUtils() = default;
 
     std::string root_;

@@ -38,7 +38,9 @@ struct Rect {
     float maxY() const { return origin.y + size.height; }
     float midX() const { return origin.x + size.width / 2; }
     float midY() const { return origin.y + size.height / 2; }
-    bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    bool containsPoint(Vec2 p) const {
+        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    }
     bool intersects(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
@@ -61,13 +63,14 @@ struct AffineTransform {
 };
 
 inline AffineTransform AffineTransform::concat(const AffineTransform& p) const {
-    return {a * p.a + b * p.c, a * p.b + b * p.d, c * p.a + d * p.c, c * p.b + d * p.d,
-            tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
+    return {a * p.a + b * p.c, a * p.b + b * p.d,          c * p.a + d * p.c,
+            c * p.b + d * p.d, tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
 }
 
 inline AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;
-    if (det == 0) return {};
+    if (det == 0)
+        return {};
     float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

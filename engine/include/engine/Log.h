@@ -10,7 +10,7 @@ void log(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2,
 
 // Switches for tests: silence stderr, and keep the lines so a test can read what was logged.
 class Log {
-public:
+  public:
     static void setQuiet(bool quiet);
     static void setCapture(bool capture);
     // Lines logged while capturing, each "[tag] message".

@@ -16,7 +16,7 @@ class Action;
 // A scene-graph node. A parent retains its children; removing a child that nobody
 // else retains destroys it.
 class Node : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     static Node* create() { return createRef<Node>(); }
@@ -79,6 +79,7 @@ public:
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
+    // Lookups, additions and removals by name or tag go to the child host (see setChildHost).
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     // Looks a path "a/b/c" up one level at a time; a plain name searches the whole subtree.
@@ -147,7 +148,13 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
-private:
+  protected:
+    // A node whose content lives in an inner child (a scroll view's container) names it here:
+    // addChild, getChildByName/Tag, removeChild and removeAllChildren then act on that child.
+    // getChildren and the traversals still see the real children.
+    void setChildHost(Node* host) { childHost_ = host; }
+
+  private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
     void sortChildren() const;
@@ -171,6 +178,7 @@ private:
     unsigned orderOfArrival_ = 0;
     bool running_ = false;
     std::map<std::string, std::string> components_;
+    Node* childHost_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Ref;
 // String-named notifications. Observers are keyed by a target; an observer removed
 // during a post is not called, one added during a post waits for the next post.
 class NotificationCenter {
-public:
+  public:
     using Callback = std::function<void(Ref* object)>;
 
     static NotificationCenter& instance();
@@ -28,7 +28,7 @@ public:
     void clearPosted() { posted_.clear(); }
     void reset();
 
-private:
+  private:
     struct Observer {
         const void* target;
         std::string name;

@@ -9,7 +9,7 @@ namespace engine {
 // The seedable C-style generator the game's rules draw from. Deterministic for a seed, so a test can
 // replay a deal; tests can also script the exact draws. Used from the main thread only.
 class Random {
-public:
+  public:
     static constexpr int kMax = 2147483647;
 
     static void seed(unsigned value);
@@ -23,7 +23,7 @@ public:
     // Back to the start-up state: seed 1, nothing scripted.
     static void reset();
 
-private:
+  private:
     static std::uint64_t state_;
     static std::deque<int> scripted_;
 };

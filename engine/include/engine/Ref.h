@@ -9,7 +9,7 @@ namespace engine {
 // Intrusive reference count. A new object starts at 1; `autorelease` hands that
 // first reference to the pool, which drops it after the frame.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -20,19 +20,19 @@ public:
     Ref* autorelease();
     int referenceCount() const { return refCount_; }
 
-private:
+  private:
     int refCount_ = 1;
 };
 
 // Holds the objects autoreleased during a frame; the director drains it after each frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
     void add(Ref* object) { objects_.push_back(object); }
     void drain();
     bool contains(const Ref* object) const;
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
@@ -51,7 +51,7 @@ T* createRef(Args&&... args) {
 // Keeps a Ref alive from a member or a local.
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) { acquire(); }  // NOLINT(google-explicit-constructor)
     RefPtr(const RefPtr& o) : p_(o.p_) { acquire(); }
@@ -77,12 +77,14 @@ public:
     friend bool operator==(const RefPtr& a, const T* b) { return a.p_ == b; }
     friend bool operator==(const RefPtr& a, std::nullptr_t) { return a.p_ == nullptr; }
 
-private:
+  private:
     void acquire() {
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     void drop() {
-        if (p_) std::exchange(p_, nullptr)->release();
+        if (p_)
+            std::exchange(p_, nullptr)->release();
     }
     T* p_ = nullptr;
 };

@@ -5,20 +5,20 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create() { return createRef<Scene>(); }
     bool init() override;
 };
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create() { return createRef<Layer>(); }
     bool init() override;
 };
 
 // A solid rectangle of one colour.
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create(Color3B color = {}, unsigned char opacity = 255) {
         return createRef<LayerColor>(color, opacity, Size());
     }

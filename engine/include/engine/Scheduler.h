@@ -14,7 +14,7 @@ class Node;
 // interval shorter than the frame fires several times in that frame, each with the
 // interval as its step, so big and small frames deliver the same calls.
 class Scheduler {
-public:
+  public:
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
     static Scheduler& instance();
@@ -37,7 +37,7 @@ public:
     // Steps everything by dt (already scaled by the caller's time scale).
     void update(float dt);
 
-private:
+  private:
     struct Timer {
         const void* target = nullptr;
         std::string key;  // empty for the per-frame update

@@ -19,7 +19,7 @@ class SettingsFile;
 // Values keep their own type (integer, real, text). A read under another type converts: an integer read
 // of the text "12" gives 12, of the real 2.9 gives 2; what does not convert gives the read's default.
 class SettingsStore {
-public:
+  public:
     static SettingsStore& instance();
 
     // Loads the file (created when missing) and writes to it from now on; the values held before are
@@ -57,7 +57,7 @@ public:
 
     using Value = std::variant<std::int64_t, double, std::string>;
 
-private:
+  private:
     SettingsStore();
 
     bool openFile(const std::string& path);

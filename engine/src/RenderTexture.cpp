@@ -1,0 +1,93 @@
+#include "engine/RenderTexture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Render textures between begin() and end(), innermost last.
+std::vector<RenderTexture*>& drawing() {
+    static std::vector<RenderTexture*> stack;
+    return stack;
+}
+
+unsigned nextTextureId = 0;
+}  // namespace
+
+unsigned char Image::alphaAt(int x, int row) const {
+    if (x < 0 || row < 0 || x >= width_ || row >= height_)
+        return 0;
+    return alpha_[static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    width_ = width;
+    height_ = height;
+    const Size size(static_cast<float>(width), static_cast<float>(height));
+    setContentSize(size);
+    texture_ = Texture2D::create("render_texture_" + std::to_string(++nextTextureId), size);
+    sprite_ = Sprite::createWithTexture(texture_.get());
+    return true;
+}
+
+RenderTexture::~RenderTexture() {
+    std::erase(drawing(), this);
+}
+
+void RenderTexture::begin() {
+    drawing().push_back(this);
+}
+
+void RenderTexture::end() {
+    auto& stack = drawing();
+    auto it = std::find(stack.rbegin(), stack.rend(), this);
+    if (it != stack.rend())
+        stack.erase(std::next(it).base());
+}
+
+bool RenderTexture::isDrawing() const {
+    const auto& stack = drawing();
+    return std::find(stack.begin(), stack.end(), this) != stack.end();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (!node)
+        return;
+    const bool own = !isDrawing();
+    if (own)
+        begin();
+    node->visit();
+    if (own)
+        end();
+}
+
+unsigned char RenderTexture::alphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    const bool covered = std::any_of(drawn_.begin(), drawn_.end(),
+                                     [&](const Drawn& d) { return d.worldBounds.containsPoint(centre); });
+    return covered ? 255 : 0;
+}
+
+Image RenderTexture::newImage() const {
+    std::vector<unsigned char> alpha;
+    alpha.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int row = 0; row < height_; ++row)
+        for (int x = 0; x < width_; ++x)
+            alpha.push_back(alphaAt(x, height_ - 1 - row));
+    return Image(width_, height_, std::move(alpha));
+}
+
+void RenderTexture::recordPaint(const Node& node) {
+    if (drawing().empty())
+        return;
+    const Rect bounds = node.getWorldBoundingBox();
+    if (bounds.size.width <= 0 || bounds.size.height <= 0)
+        return;
+    drawing().back()->drawn_.push_back({node.getName(), bounds});
+}
+
+}  // namespace engine
