@@ -8,12 +8,17 @@ namespace {
 std::atomic<JavaHost*> currentHost{nullptr};
 }
 
-void JavaBridge::setHost(JavaHost* host) { currentHost = host; }
+void JavaBridge::setHost(JavaHost* host) {
+    currentHost = host;
+}
 
-JavaHost* JavaBridge::host() { return currentHost; }
+JavaHost* JavaBridge::host() {
+    return currentHost;
+}
 
 void JavaBridge::sendMessage(int message) {
-    if (JavaHost* h = currentHost) h->sendMessage(message);
+    if (JavaHost* h = currentHost)
+        h->sendMessage(message);
 }
 
 int JavaBridge::getValue(int id) {
@@ -22,7 +27,8 @@ int JavaBridge::getValue(int id) {
 }
 
 void JavaBridge::logEvent(const std::string& name, const std::string& payload) {
-    if (JavaHost* h = currentHost) h->logEvent(name, payload);
+    if (JavaHost* h = currentHost)
+        h->logEvent(name, payload);
 }
 
 void RecordingJavaHost::sendMessage(int message) {
@@ -60,7 +66,8 @@ std::vector<LoggedEvent> RecordingJavaHost::eventsNamed(const std::string& name)
     std::lock_guard lock(mutex_);
     std::vector<LoggedEvent> out;
     for (const auto& e : events_)
-        if (e.name == name) out.push_back(e);
+        if (e.name == name)
+            out.push_back(e);
     return out;
 }
 

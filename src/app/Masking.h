@@ -18,11 +18,13 @@ inline constexpr unsigned char kTableByte = 0x5A;
 inline constexpr unsigned char kNameTableByte = 0x3C;
 
 inline void maskLevel(unsigned char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) data[i] ^= static_cast<unsigned char>(kLevelKey[i % kLevelKey.size()]);
+    for (std::size_t i = 0; i < size; ++i)
+        data[i] ^= static_cast<unsigned char>(kLevelKey[i % kLevelKey.size()]);
 }
 
 inline void maskTable(unsigned char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) data[i] ^= kTableByte;
+    for (std::size_t i = 0; i < size; ++i)
+        data[i] ^= kTableByte;
 }
 
 }  // namespace masking

@@ -15,5 +15,6 @@ bool ProcessState::registerReset(Reset reset) {
 }
 
 void ProcessState::resetAll() {
-    for (auto& reset : resets()) reset();
+    for (auto& reset : resets())
+        reset();
 }

@@ -6,7 +6,7 @@
 // first use. Each owner registers a reset here so that a test can simulate a fresh
 // process or a relaunch.
 class ProcessState {
-public:
+  public:
     using Reset = std::function<void()>;
 
     // Registers once per owner; returns true so it can initialise a static.

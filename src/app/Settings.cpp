@@ -5,24 +5,39 @@
 #include "engine/SettingsStore.h"
 
 namespace {
-engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+engine::SettingsStore& store() {
+    return engine::SettingsStore::instance();
+}
 
-int toInt(const std::string& piece) { return static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)); }
+int toInt(const std::string& piece) {
+    return static_cast<int>(std::strtol(piece.c_str(), nullptr, 10));
+}
 }  // namespace
 
-int getIntSetting(const std::string& key, int defaultValue) { return store().getInt(key, defaultValue); }
-void setIntSetting(const std::string& key, int value) { store().setInt(key, value); }
-bool getBoolSetting(const std::string& key, bool defaultValue) { return store().getBool(key, defaultValue); }
-void setBoolSetting(const std::string& key, bool value) { store().setBool(key, value); }
+int getIntSetting(const std::string& key, int defaultValue) {
+    return store().getInt(key, defaultValue);
+}
+void setIntSetting(const std::string& key, int value) {
+    store().setInt(key, value);
+}
+bool getBoolSetting(const std::string& key, bool defaultValue) {
+    return store().getBool(key, defaultValue);
+}
+void setBoolSetting(const std::string& key, bool value) {
+    store().setBool(key, value);
+}
 std::string getStringSetting(const std::string& key, const std::string& defaultValue) {
     return store().getString(key, defaultValue);
 }
-void setStringSetting(const std::string& key, const std::string& value) { store().setString(key, value); }
+void setStringSetting(const std::string& key, const std::string& value) {
+    store().setString(key, value);
+}
 
 std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t minimumPieces) {
     std::vector<int> values(count, 0);
     const std::string text = getStringSetting(key, "");
-    if (text.empty()) return values;
+    if (text.empty())
+        return values;
     std::vector<std::string> pieces(1);
     for (char c : text) {
         if (c == '*')
@@ -30,15 +45,18 @@ std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t 
         else
             pieces.back() += c;
     }
-    if (pieces.size() < minimumPieces) return values;
-    for (size_t i = 0; i < count && i < pieces.size(); ++i) values[i] = toInt(pieces[i]);
+    if (pieces.size() < minimumPieces)
+        return values;
+    for (size_t i = 0; i < count && i < pieces.size(); ++i)
+        values[i] = toInt(pieces[i]);
     return values;
 }
 
 std::string joinIntList(const std::vector<int>& values) {
     std::string text;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i) text += '*';
+        if (i)
+            text += '*';
         text += std::to_string(values[i]);
     }
     return text;

@@ -9,7 +9,7 @@ namespace platform {
 
 // What the app's Java side answers to the library's three outgoing calls.
 class JavaHost {
-public:
+  public:
     virtual ~JavaHost() = default;
     virtual void sendMessage(int message) = 0;
     virtual int getValue(int id) = 0;
@@ -19,7 +19,7 @@ public:
 // The library's only way out to the Java side; the host behind it is replaceable.
 // With no host set, messages and events are dropped and every value reads -1.
 class JavaBridge {
-public:
+  public:
     static void setHost(JavaHost* host);
     static JavaHost* host();
     static void sendMessage(int message);
@@ -35,7 +35,7 @@ struct LoggedEvent {
 
 // Records every call; values come from a table set by the test (missing ids read -1).
 class RecordingJavaHost : public JavaHost {
-public:
+  public:
     void sendMessage(int message) override;
     int getValue(int id) override;
     void logEvent(const std::string& name, const std::string& payload) override;
@@ -46,7 +46,7 @@ public:
     std::vector<LoggedEvent> eventsNamed(const std::string& name) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::map<int, int> values_;
     std::vector<int> messages_;

@@ -1,0 +1,34 @@
+#include "app/NativeCallbacks.h"
+
+#include "app/JavaCalls.h"
+#include "app/VideoAdManager.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+
+void sendVideoWatched() {
+    VideoAdManager::isWatchFinish = true;
+}
+
+void sendVideoStatus(int status) {
+    VideoAdManager::isReady = status == 1;
+}
+
+void sendOfferwallStatus() {}
+
+void notifyItemBought(int product) {
+    if (product < kFirstProductMessage || product > kLastProductMessage) {
+        engine::log("java", "ignored purchase of unknown product %d", product);
+        return;
+    }
+    engine::SettingsStore::instance().addInt(boughtCounterKey(product), 1);
+}
+
+void notifyShowOurBigAd() {}
+
+std::string boughtCounterKey(int product) {
+    return "item_bought" + std::to_string(product);
+}
+
+platform::GameNatives gameNatives() {
+    return {sendVideoWatched, sendVideoStatus, sendOfferwallStatus, notifyItemBought, notifyShowOurBigAd};
+}

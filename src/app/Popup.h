@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
+// The plumbing every popup repeats: its layout with the opening frames, the dark backdrop, and the
+// closing frames followed by the popup's removal.
+inline constexpr int kPopupCloseFrom = 80;
+inline constexpr int kPopupCloseTo = 100;
+inline constexpr float kPopupCloseSeconds = 1.0f / 3;
+
+struct PopupLayout {
+    engine::Node* root = nullptr;
+    engine::Timeline* timeline = nullptr;
+};
+
+// Adds the layout to the popup (at x = 80 on wide layouts, else 0), runs its timeline on it and
+// plays frames 0..openTo once. Both parts are null when the layout cannot be made.
+PopupLayout openPopupLayout(engine::Node* popup, const std::string& file, int openTo);
+// A black backdrop of alpha 150, as large as the area, behind the area's own children.
+void addPopupBackdrop(engine::Node* area);
+// Plays the closing frames and removes the popup 1/3 s later.
+void closePopup(engine::Node* popup, engine::Timeline* timeline);
