@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+// A tap at a point of the design space, sent through the view and the event dispatcher as a
+// finger would, so that whatever lies on top receives it.
+void tapWorldPoint(Vec2 worldPoint);
+// Taps the named widget under root at its world centre; false when it is missing, not running
+// or not hittable there.
+bool tapNamedWidget(Node* root, const std::string& name);
+
+}  // namespace engine

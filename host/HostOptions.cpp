@@ -1,0 +1,82 @@
+#include "HostOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/fernhollow";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/fernhollow";
+    return (std::filesystem::temp_directory_path() / "fernhollow").string();
+}
+
+bool toNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && end != text && *end == '\0';
+}
+
+}  // namespace
+
+void printHostUsage() {
+    std::fprintf(stderr,
+                 "usage: fernhollow [--seconds N] [--realtime] [--verbose] [--auto-buy]\n"
+                 "                  [--screen-kind K] [--language L] [--script FILE]\n"
+                 "                  [--resources DIR] [--data DIR]\n"
+                 "A script holds one command a line: wait S, tap NAME, key CODE, bought N, video,\n"
+                 "background, foreground, quit.\n");
+}
+
+std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
+    HostOptions options;
+    options.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        double number = 0;
+        auto takeNumber = [&](auto& out) {
+            if (!value || !toNumber(value, number))
+                return false;
+            out = static_cast<std::remove_reference_t<decltype(out)>>(number);
+            ++i;
+            return true;
+        };
+        auto takeText = [&](std::string& out) {
+            if (!value)
+                return false;
+            out = value;
+            ++i;
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--seconds")
+            ok = takeNumber(options.seconds) && options.seconds >= 0;
+        else if (arg == "--screen-kind")
+            ok = takeNumber(options.screenKind);
+        else if (arg == "--language")
+            ok = takeNumber(options.language);
+        else if (arg == "--resources")
+            ok = takeText(options.resources);
+        else if (arg == "--data")
+            ok = takeText(options.dataDir);
+        else if (arg == "--script")
+            ok = takeText(options.script);
+        else if (arg == "--realtime")
+            options.realtime = true;
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else if (arg == "--auto-buy")
+            options.autoBuy = true;
+        else
+            ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "fernhollow: bad argument %s\n", arg.c_str());
+            return std::nullopt;
+        }
+    }
+    return options;
+}

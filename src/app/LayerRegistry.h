@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+// The popups the home scene opens, by value. Shared by the whole system.
+enum class ELayers : int {
+    FarmPass = 0,
+    DreamDash = 1,
+    DreamDashLevels = 2,
+    MonthlyVip = 3,
+    Tournament = 4,
+    LevelStart = 5,
+    PiggyBank = 6,
+    Sales = 7,
+    SaleOffer2 = 8,
+    SaleOffer4 = 9,
+    SaleOffer1 = 10,
+    FirstPurchase = 11,
+    SaleTreasureWheel = 12,
+    MagicalContract = 13,
+    FlowerSale = 14,
+    JigsawBoard = 15,
+    AsiaJourney = 16,
+    WonderDeals = 17,
+    CarRace = 18,
+    CarRacePlan = 19,
+    SuperRoulette = 20,
+    SaleOffer3 = 21,
+    MergeEntry = 22,
+};
+
+inline constexpr int kLayerCount = 23;
+
+constexpr bool isLayerValue(int value) {
+    return value >= 0 && value < kLayerCount;
+}
+
+// Where the subsystem that owns a popup tells the home scene how to make it. A value nobody
+// registered opens nothing. The entries are wiring, not saved state, so a relaunch keeps them.
+class LayerRegistry {
+  public:
+    using Factory = std::function<engine::Node*()>;
+
+    // Replaces what was registered before for the value.
+    static void registerLayer(ELayers layer, Factory factory);
+    static bool isRegistered(ELayers layer);
+    // A new, autoreleased popup; null when nothing is registered or its build fails.
+    static engine::Node* create(ELayers layer);
+};
