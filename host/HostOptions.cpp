@@ -23,12 +23,13 @@ bool toNumber(const char* text, double& out) {
 }  // namespace
 
 void printHostUsage() {
-    std::fprintf(stderr,
-                 "usage: fernhollow [--seconds N] [--realtime] [--verbose] [--auto-buy]\n"
-                 "                  [--screen-kind K] [--language L] [--script FILE]\n"
-                 "                  [--resources DIR] [--data DIR]\n"
-                 "A script holds one command a line: wait S, tap NAME, key CODE, bought N, video,\n"
-                 "background, foreground, quit.\n");
+    std::fprintf(
+        stderr,
+        "usage: fernhollow [--seconds S] [--realtime] [--verbose] [--auto-buy]\n"
+        "                  [--autoplay [--levels N]] [--script FILE] [--time \"YYYY-MM-DD HH:MM:SS\"]\n"
+        "                  [--screen-kind K] [--language L] [--resources DIR] [--data DIR] [--fresh]\n"
+        "A script holds one command a line: wait S, tap NAME/PATH, touch X Y, key CODE,\n"
+        "video-watched, video-ready 0|1, bought N, background, foreground, quit.\n");
 }
 
 std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
@@ -65,6 +66,14 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
             ok = takeText(options.dataDir);
         else if (arg == "--script")
             ok = takeText(options.script);
+        else if (arg == "--time")
+            ok = takeText(options.startTime);
+        else if (arg == "--levels")
+            ok = takeNumber(options.levels) && options.levels >= 0;
+        else if (arg == "--autoplay")
+            options.autoplay = true;
+        else if (arg == "--fresh")
+            options.fresh = true;
         else if (arg == "--realtime")
             options.realtime = true;
         else if (arg == "--verbose")

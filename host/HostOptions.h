@@ -8,11 +8,15 @@ struct HostOptions {
     bool realtime = false;
     bool verbose = false;
     bool autoBuy = false;
+    bool fresh = false;
+    bool autoplay = false;
+    int levels = 0;  // with autoplay: stop after this many finished levels (0: play on)
     int screenKind = 0;
     int language = 0;
     std::string resources;
     std::string dataDir;
     std::string script;
+    std::string startTime;  // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
 };
 
 // Reads the command line; none (after printing why) when it is wrong.

@@ -1,93 +1,113 @@
 // The desktop host: boots the library the way the device does, drives its frames at 60 a second
-// and prints what the game did.
-#include <cxxabi.h>
+// on a simulated clock and prints what the game did.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <memory>
-#include <set>
 #include <string>
 #include <thread>
-#include <typeinfo>
 
+#include "HostJava.h"
 #include "HostOptions.h"
+#include "Report.h"
 #include "Script.h"
 #include "app/GameApp.h"
-#include "app/NativeCallbacks.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutLoader.h"
-#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
-#include "platform/DesktopJavaHost.h"
 
 namespace {
 
-std::string typeName(const engine::Node* node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : typeid(*node).name();
-}
+namespace fs = std::filesystem;
 
-// Prints scene changes and the popups that appear on the running scene.
-class Reporter {
-  public:
-    void afterFrame(double time) {
-        engine::Scene* scene = engine::Director::instance().getRunningScene();
-        if (scene != scene_) {
-            scene_ = scene;
-            children_.clear();
-            if (scene)
-                std::printf("[%8.2f] scene %s\n", time, typeName(scene).c_str());
-        }
-        if (!scene)
-            return;
-        std::set<const engine::Node*> now;
-        for (const engine::Node* child : scene->getChildren()) {
-            now.insert(child);
-            if (!children_.count(child) && !child->getName().empty())
-                std::printf("[%8.2f] shows %s (%s)\n", time, child->getName().c_str(),
-                            typeName(child).c_str());
-        }
-        children_ = std::move(now);
-    }
+struct Host {
+    const HostOptions& options;
+    Report report;
+    HostJava java;
+    std::optional<Script> script;
+    double time = 0;
 
-  private:
-    const engine::Scene* scene_ = nullptr;
-    std::set<const engine::Node*> children_;
+    explicit Host(const HostOptions& o)
+        : options(o), report(o.verbose), java({o.screenKind, o.language, true, o.autoBuy}, report) {}
+
+    bool runCommand(const ScriptCommand& command);
+    void run();
 };
 
-bool runCommand(const ScriptCommand& command, platform::DesktopJavaHost& java, double time) {
-    std::printf("[%8.2f] script %s %s\n", time, command.verb.c_str(), command.argument.c_str());
-    if (command.verb == "tap") {
-        if (!engine::tapNamedWidget(engine::Director::instance().getRunningScene(), command.argument))
-            std::printf("[%8.2f] no widget %s to tap\n", time, command.argument.c_str());
-    } else if (command.verb == "key") {
-        engine::EventDispatcher::instance().keyReleased(std::atoi(command.argument.c_str()));
-    } else if (command.verb == "bought") {
-        java.fireItemBought(std::atoi(command.argument.c_str()));
-    } else if (command.verb == "video") {
+bool Host::runCommand(const ScriptCommand& c) {
+    if (c.verb == "tap") {
+        if (!engine::tapNamedWidget(engine::Director::instance().getRunningScene(), c.argument))
+            report.line("script",
+                        "no widget " + c.argument + " to tap (line " + std::to_string(c.line) + ")");
+    } else if (c.verb == "touch") {
+        float x = 0, y = 0;
+        if (std::sscanf(c.argument.c_str(), "%f %f", &x, &y) == 2)
+            engine::tapWorldPoint({x, y});
+    } else if (c.verb == "key") {
+        engine::EventDispatcher::instance().keyReleased(std::atoi(c.argument.c_str()));
+    } else if (c.verb == "bought") {
+        java.fireItemBought(std::atoi(c.argument.c_str()));
+    } else if (c.verb == "video-watched") {
         java.fireVideoWatched();
-    } else if (command.verb == "background") {
+    } else if (c.verb == "video-ready") {
+        java.fireVideoStatus(std::atoi(c.argument.c_str()));
+    } else if (c.verb == "background") {
         gameApp()->enterBackground();
-    } else if (command.verb == "foreground") {
+    } else if (c.verb == "foreground") {
         gameApp()->enterForeground();
-    } else if (command.verb == "quit") {
+    } else if (c.verb == "quit") {
         return false;
     }
     return true;
 }
 
+void Host::run() {
+    auto& director = engine::Director::instance();
+    const float step = director.getAnimationInterval();
+    const long frames = static_cast<long>(options.seconds / step + 0.5);
+    bool running = true;
+    for (long frame = 0; running && frame < frames; ++frame) {
+        while (running && script)
+            if (auto command = script->next(time))
+                running = runCommand(*command);
+            else
+                break;
+        engine::Clock::advance(step);
+        director.mainLoop(step);
+        time += step;
+        report.setTime(time);
+        java.afterFrame(step);
+        report.afterFrame();
+        if (options.realtime)
+            std::this_thread::sleep_for(std::chrono::duration<float>(step));
+    }
+}
+
+bool startClock(const std::string& text) {
+    if (text.empty()) {
+        engine::Clock::setFixedEpoch(static_cast<double>(std::time(nullptr)));
+        return true;
+    }
+    int y, mo, d, h, mi, s;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6)
+        return false;
+    engine::Clock::setFixed(y, mo, d, h, mi, s);
+    return true;
+}
+
 bool openSave(const HostOptions& options) {
     std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
+    fs::create_directories(options.dataDir, ec);
+    const fs::path save = fs::path(options.dataDir) / "settings.db";
+    if (options.fresh)
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(save.string() + suffix, ec);
     engine::FileUtils::instance().setWritablePath(options.dataDir);
-    return engine::SettingsStore::open(options.dataDir + "/settings.db");
+    return engine::SettingsStore::open(save.string());
 }
 
 }  // namespace
@@ -98,54 +118,36 @@ int main(int argc, char** argv) {
         printHostUsage();
         return 2;
     }
-    std::optional<Script> script;
-    if (!options->script.empty() && !(script = Script::load(options->script)))
+    if (!fs::exists(fs::path(options->resources) / "inspector" / "table_level.csv")) {
+        std::fprintf(stderr, "fernhollow: no game resources in \"%s\" (build them first)\n",
+                     options->resources.c_str());
+        return 1;
+    }
+    if (!startClock(options->startTime)) {
+        std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
+        return 2;
+    }
+    Host host(*options);
+    if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
     if (!openSave(*options))
         std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
     engine::FileUtils::instance().setResourceRoot(options->resources);
-    // Simulated time: the game's clock moves by exactly one frame a frame.
-    engine::Clock::setFixedEpoch(static_cast<double>(std::time(nullptr)));
+    platform::JavaBridge::setHost(&host.java);
 
-    platform::DesktopJavaConfig config;
-    config.screenKind = options->screenKind;
-    config.language = options->language;
-    config.completePurchases = options->autoBuy;
-    platform::DesktopJavaHost java(config, gameNatives());
-    platform::JavaBridge::setHost(&java);
-
-    auto& director = engine::Director::instance();
     auto* view = engine::GLView::create("fernhollow");
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
-    director.setOpenGLView(view);
+    engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;
     }
-
-    Reporter reporter;
-    const float step = director.getAnimationInterval();
-    const long frames = static_cast<long>(options->seconds / step + 0.5);
-    long frame = 0;
-    for (bool running = true; running && frame < frames; ++frame) {
-        const double time = frame * static_cast<double>(step);
-        while (running && script)
-            if (auto command = script->next(time))
-                running = runCommand(*command, java, time);
-            else
-                break;
-        engine::Clock::advance(step);
-        director.mainLoop(step);
-        reporter.afterFrame(time + step);
-        if (options->realtime)
-            std::this_thread::sleep_for(std::chrono::duration<float>(step));
-    }
-    std::printf("ran %ld frames (%.2f s)\n", frame, frame * static_cast<double>(step));
+    host.run();
     if (options->verbose)
         for (const std::string& name : engine::LayoutLoader::instance().placeholders())
-            std::printf("placeholder layout %s\n", name.c_str());
-    director.reset();
+            host.report.line("placeholder", name);
+    engine::Director::instance().reset();
     platform::JavaBridge::setHost(nullptr);
     engine::SettingsStore::close();
     return 0;

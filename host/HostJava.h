@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Report.h"
+#include "platform/DesktopJavaHost.h"
+
+// The desktop Java side as the host runs it: every message and event goes to the report, and a
+// rewarded video asked for is reported watched a moment later, as a real one would be.
+class HostJava : public platform::DesktopJavaHost {
+  public:
+    HostJava(platform::DesktopJavaConfig config, Report& report);
+
+    void sendMessage(int message) override;
+    void logEvent(const std::string& name, const std::string& payload) override;
+    // Fires the video callback once its delay has passed.
+    void afterFrame(float dt);
+
+  private:
+    Report& report_;
+    float videoDue_ = -1;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+// The host's output: one line a happening, "<seconds> <kind> <details>".
+class Report {
+  public:
+    explicit Report(bool verbose) : verbose_(verbose) {}
+
+    void setTime(double seconds) { time_ = seconds; }
+    void line(const std::string& kind, const std::string& details) const;
+    // Scene changes, popups opened on the running scene and, when verbose, sounds and notifications.
+    void afterFrame();
+
+  private:
+    void reportScene();
+    void reportSounds();
+    void reportNotifications();
+
+    bool verbose_;
+    double time_ = 0;
+    const engine::Node* scene_ = nullptr;
+    std::set<const engine::Node*> children_;
+};
+
+std::string typeName(const engine::Node* node);
