@@ -26,17 +26,23 @@ std::string hundredCardLevel() {
             std::string card = "{\"id\":" + std::to_string(id) + ",\"x\":" + std::to_string(col * 90 - 405) +
                                ",\"y\":" + std::to_string(240 - row * 32) + ",\"z\":" + std::to_string(id) +
                                ",\"i\":" + std::to_string(id - 1) + ",\"r\":" + std::to_string(col - 5);
-            if (id % 7 == 0) card += ",\"special\":{\"num\":" + std::to_string(id % 13) + "},\"t\":" + std::to_string(id % 4);
-            if (id % 11 == 0) card += ",\"b\":9,\"s\":2";
-            if (id % 13 == 0) card += ",\"fl\":2,\"cl\":1";
+            if (id % 7 == 0)
+                card +=
+                    ",\"special\":{\"num\":" + std::to_string(id % 13) + "},\"t\":" + std::to_string(id % 4);
+            if (id % 11 == 0)
+                card += ",\"b\":9,\"s\":2";
+            if (id % 13 == 0)
+                card += ",\"fl\":2,\"cl\":1";
             if (row < 9) {
                 const int below = id + 10;
-                card += ",\"o\":[" + std::to_string(below) + (col < 9 ? "," + std::to_string(below + 1) : "") + "]";
+                card += ",\"o\":[" + std::to_string(below) +
+                        (col < 9 ? "," + std::to_string(below + 1) : "") + "]";
             }
             desk += (desk.empty() ? "" : ",") + card + "}";
         }
     return "{\"bottomNum\":40,\"cancelCost\":[100,200,300],\"bottomCardCost\":[1000,1500],"
-           "\"boosterCost\":[2500,3000,4000,4000],\"wildCost\":[1500],\"continuousRewardCoins\":[0,5,10,15,20],"
+           "\"boosterCost\":[2500,3000,4000,4000],\"wildCost\":[1500],\"continuousRewardCoins\":[0,5,10,15,"
+           "20],"
            "\"continuousRewardScores\":[100,150,200,250,300],\"bottomCardRewardCoins\":[10],"
            "\"bottomCardRewardScores\":[500,600],\"starScores\":[15000,26000,38000],\"passRate\":80.5,"
            "\"sendCardPosY\":-247,\"cardSendInterval\":100,\"cardFlyInterval\":120,\"boosterType\":[3,4,5,6],"
@@ -62,8 +68,10 @@ const std::string& levelText() {
 
 void BM_LevelLoad(benchmark::State& state) {
     levelText();
-    for (auto _ : state) benchmark::DoNotOptimize(LevelDataManager::loadLevel(kLevel));
-    if (LevelDataManager::deskCardCount(0) != 100) state.SkipWithError("the level did not load");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LevelDataManager::loadLevel(kLevel));
+    if (LevelDataManager::deskCardCount(0) != 100)
+        state.SkipWithError("the level did not load");
 }
 BENCHMARK(BM_LevelLoad);
 
@@ -78,16 +86,3 @@ void BM_LevelBareParse(benchmark::State& state) {
 BENCHMARK(BM_LevelBareParse);
 
 }  // namespace
-namespace {
-void BM_TmpBytes(benchmark::State& state) {
-    levelText();
-    auto bytes = engine::FileUtils::instance().readBytes(LevelDataManager::levelFileName(kLevel));
-    for (auto _ : state) benchmark::DoNotOptimize(LevelDataManager::loadLevelBytes(bytes, "x"));
-}
-BENCHMARK(BM_TmpBytes);
-void BM_TmpRead(benchmark::State& state) {
-    levelText();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::FileUtils::instance().readBytes(LevelDataManager::levelFileName(kLevel)));
-}
-BENCHMARK(BM_TmpRead);
-}

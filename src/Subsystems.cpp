@@ -2,4 +2,12 @@
 // and popups here.
 #include "app/Subsystems.h"
 
-void installSubsystems() {}
+#include "store/DailyAndDeals.h"
+#include "store/PassesAndPiggyBank.h"
+#include "store/SalesOffers.h"
+
+void installSubsystems() {
+    registerDailyAndDeals();
+    registerPassesAndPiggyBank();
+    registerSalesOffers();
+}

@@ -6,8 +6,9 @@ namespace platform {
 
 namespace {
 constexpr int kRewardedVideoMessage = 8;
-constexpr int kFirstProduct = 31;
-constexpr int kLastProduct = 199;
+constexpr int kFirstPurchaseMessage = 51;
+constexpr int kLastPurchaseMessage = 199;
+constexpr int kProductMessageOffset = 50;
 constexpr int kScreenKindValue = 1;
 constexpr int kLanguageValue = 3;
 }  // namespace
@@ -23,8 +24,8 @@ void DesktopJavaHost::sendMessage(int message) {
     print("java: message %d\n", message);
     if (message == kRewardedVideoMessage && config_.completeVideos)
         fireVideoWatched();
-    if (message >= kFirstProduct && message <= kLastProduct && config_.completePurchases)
-        fireItemBought(message);
+    if (config_.completePurchases)
+        completePurchase(message);
 }
 
 int DesktopJavaHost::getValue(int id) {
@@ -66,6 +67,13 @@ void DesktopJavaHost::fireShowOurBigAd() {
     print("java: callback house ad\n");
     if (natives_.notifyShowOurBigAd)
         natives_.notifyShowOurBigAd();
+}
+
+// The store's side of the purchase road: the buy message of product N is N + 50, and a completed
+// payment reports N.
+void DesktopJavaHost::completePurchase(int message) {
+    if (message >= kFirstPurchaseMessage && message <= kLastPurchaseMessage)
+        fireItemBought(message - kProductMessageOffset);
 }
 
 void DesktopJavaHost::print(const char* format, ...) {

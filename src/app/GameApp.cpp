@@ -13,6 +13,7 @@
 #include "app/LocalText.h"
 #include "app/ScreenSize.h"
 #include "app/Settings.h"
+#include "app/Subsystems.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -178,6 +179,7 @@ void GameApp::enterForeground() {
 
 void nativeInit(void* /*javaEnv*/) {
     engine::log("main", "nativeInit");
+    installSubsystems();
     auto made = std::make_unique<GameApp>();
     application().swap(made);  // the one made before, if any, goes with `made`
 }

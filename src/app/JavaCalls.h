@@ -2,16 +2,14 @@
 
 #include <string>
 
-// Message numbers the game sends to the Java side. Products 31..199 start the purchase of that
-// product number (the Java side answers with notifyItemBought).
+// Message numbers the game sends to the Java side. Product N is bought with the message N + 50
+// (see PurchaseRegistry.h); the Java side answers with notifyItemBought(N).
 enum JavaMessage {
     kMessageInterstitial = 3,  // sent only from level 8 on
     kMessageRewardedVideo = 8,
     kMessageGoodTime = 30,
     kMessageLevelPlay = 201,
 };
-inline constexpr int kFirstProductMessage = 31;
-inline constexpr int kLastProductMessage = 199;
 
 // Value ids the game asks the Java side for.
 enum JavaValue {

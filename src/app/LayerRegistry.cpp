@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "app/ProcessState.h"
+#include "engine/NotificationCenter.h"
+
 namespace {
 std::array<LayerRegistry::Factory, kLayerCount>& factories() {
     static std::array<LayerRegistry::Factory, kLayerCount> table;
@@ -11,6 +14,9 @@ std::array<LayerRegistry::Factory, kLayerCount>& factories() {
 int indexOf(ELayers layer) {
     return static_cast<int>(layer);
 }
+
+std::optional<ELayers> requested;
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] { requested.reset(); });
 }  // namespace
 
 void LayerRegistry::registerLayer(ELayers layer, Factory factory) {
@@ -24,4 +30,17 @@ bool LayerRegistry::isRegistered(ELayers layer) {
 
 engine::Node* LayerRegistry::create(ELayers layer) {
     return isRegistered(layer) ? factories()[static_cast<size_t>(indexOf(layer))]() : nullptr;
+}
+
+void LayerRegistry::requestOpen(ELayers layer) {
+    if (!isLayerValue(indexOf(layer)))
+        return;
+    requested = layer;
+    engine::NotificationCenter::instance().postNotification("show_layer");
+}
+
+std::optional<ELayers> LayerRegistry::takeRequest() {
+    const std::optional<ELayers> layer = requested;
+    requested.reset();
+    return layer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 class Node;
@@ -50,4 +51,10 @@ class LayerRegistry {
     static bool isRegistered(ELayers layer);
     // A new, autoreleased popup; null when nothing is registered or its build fails.
     static engine::Node* create(ELayers layer);
+
+    // Asks the home scene to open the popup, from any subsystem: the value waits here and
+    // "show_layer" is posted; the home scene's handler takes it.
+    static void requestOpen(ELayers layer);
+    // The value waiting, handed out once; none when nothing waits.
+    static std::optional<ELayers> takeRequest();
 };

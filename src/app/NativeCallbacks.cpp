@@ -1,6 +1,6 @@
 #include "app/NativeCallbacks.h"
 
-#include "app/JavaCalls.h"
+#include "app/PurchaseRegistry.h"
 #include "app/VideoAdManager.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -16,7 +16,7 @@ void sendVideoStatus(int status) {
 void sendOfferwallStatus() {}
 
 void notifyItemBought(int product) {
-    if (product < kFirstProductMessage || product > kLastProductMessage) {
+    if (!isProduct(product)) {
         engine::log("java", "ignored purchase of unknown product %d", product);
         return;
     }

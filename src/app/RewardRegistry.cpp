@@ -20,10 +20,6 @@ void RewardRegistry::registerOwner(int item, Grant grant, Count count) {
     owners()[item] = {std::move(grant), std::move(count)};
 }
 
-bool RewardRegistry::isRegistered(int item) {
-    return owners().count(item) != 0;
-}
-
 bool RewardRegistry::forward(int item, int count) {
     auto it = owners().find(item);
     if (it == owners().end() || !it->second.grant) {

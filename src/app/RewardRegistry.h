@@ -16,7 +16,6 @@ class RewardRegistry {
 
     // Replaces any owner registered before for the item.
     static void registerOwner(int item, Grant grant, Count count = nullptr);
-    static bool isRegistered(int item);
 
     // Hands the count to the item's owner; false, logged, when the item has none.
     static bool forward(int item, int count);

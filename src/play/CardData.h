@@ -41,5 +41,9 @@ struct CardData {
 };
 
 // Face indexes number the 52 cards as suit * 13 + rank.
-constexpr int faceRank(int face) { return face % 13; }
-constexpr int faceSuit(int face) { return face / 13; }
+constexpr int faceRank(int face) {
+    return face % 13;
+}
+constexpr int faceSuit(int face) {
+    return face / 13;
+}

@@ -3,8 +3,10 @@
 #include "engine/Random.h"
 
 std::optional<CardNodeKind> cardNodeKind(const CardData& record) {
-    if (record.tumbler > 0) return record.tumbler % 2 ? CardNodeKind::TumblerOdd : CardNodeKind::TumblerEven;
-    if (isSuit(record.type)) return CardNodeKind::Poker;
+    if (record.tumbler > 0)
+        return record.tumbler % 2 ? CardNodeKind::TumblerOdd : CardNodeKind::TumblerEven;
+    if (isSuit(record.type))
+        return CardNodeKind::Poker;
     switch (record.type) {
         case CardKind::Wild:
             return CardNodeKind::Wild;
@@ -45,11 +47,14 @@ std::optional<CardNodeKind> cardNodeKind(const CardData& record) {
 }
 
 void prepareCardRecord(CardData& record) {
-    if (record.tumbler > 0) return;
+    if (record.tumbler > 0)
+        return;
     if (isSuit(record.type)) {
-        if (record.number > 12 && record.number != CardKind::AnyRank) record.number = -1;
+        if (record.number > 12 && record.number != CardKind::AnyRank)
+            record.number = -1;
     } else if (record.type == CardKind::TwoFace) {
-        while (record.faces.size() < 2) record.faces.push_back(engine::Random::next() % 52);
+        while (record.faces.size() < 2)
+            record.faces.push_back(engine::Random::next() % 52);
     } else if (record.type == CardKind::Mirror) {
         record.mirrorCount = 1;
     }

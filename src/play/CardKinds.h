@@ -34,7 +34,9 @@ constexpr int TumblerEven = 90002;
 constexpr int AnyRank = 100;
 }  // namespace CardKind
 
-constexpr bool isSuit(int type) { return type >= 0 && type <= CardKind::SuitLast; }
+constexpr bool isSuit(int type) {
+    return type >= 0 && type <= CardKind::SuitLast;
+}
 
 // The node class the card factory makes for a record.
 enum class CardNodeKind {

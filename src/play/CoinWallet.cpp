@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kKey = "gold_count";
 }
 
-int CoinWallet::coins() { return getIntSetting(kKey, 5000); }
+int CoinWallet::coins() {
+    return getIntSetting(kKey, 5000);
+}
 
 void CoinWallet::addCoins(int delta) {
     setIntSetting(kKey, std::max(0, saturatingAdd(coins(), delta)));

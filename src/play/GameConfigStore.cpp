@@ -28,16 +28,20 @@ std::vector<int>& loaded() {
 int& slot(EGameConfig which) {
     auto& values = loaded();
     const auto index = static_cast<size_t>(which);
-    if (index >= values.size()) values.resize(index + 1, 0);
+    if (index >= values.size())
+        values.resize(index + 1, 0);
     return values[index];
 }
 }  // namespace
 
-int GameConfigStore::get(EGameConfig which) { return slot(which); }
+int GameConfigStore::get(EGameConfig which) {
+    return slot(which);
+}
 
 void GameConfigStore::set(EGameConfig which, int value) {
     int& held = slot(which);
-    if (held == value) return;
+    if (held == value)
+        return;
     held = value;
     setIntListSetting(kKey, slots);
 }

@@ -12,7 +12,7 @@ enum class EGameConfig : int {
 // A few integers the level flow carries from one level to the next, saved under "game_config" as
 // decimal numbers joined by "*". Loaded on first use; saved after every change.
 class GameConfigStore {
-public:
+  public:
     static int get(EGameConfig slot);
     // Saves only when the value changes.
     static void set(EGameConfig slot, int value);

@@ -49,7 +49,9 @@ enum class GameItem : int {
     PandaBingoTickets = 63,
 };
 
-constexpr int toInt(GameItem item) { return static_cast<int>(item); }
+constexpr int toInt(GameItem item) {
+    return static_cast<int>(item);
+}
 
 constexpr bool isMergeItem(GameItem item) {
     const int v = toInt(item);

@@ -6,7 +6,7 @@
 // the settings store ("booster_count<N>"); coins, lives and the items of other subsystems go to their
 // owners; timed items keep an end time ("unlimitied_booster_end_time<N>"). No state of its own.
 class InventoryManager {
-public:
+  public:
     // Coins for 11, the monopoly dice for 14, else the stored count: 2 of items 0 and 1, none of the
     // perks 26..30 and 3 of every other item when nothing is stored.
     static int itemCount(GameItem item);

@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -23,9 +24,20 @@ LevelData& current() {
     return data;
 }
 
-[[maybe_unused]] const bool registered = ProcessState::registerReset([] { current() = LevelData{}; });
-
 using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+// The document parsed last, kept until the next level file has been read: freed then, its blocks go
+// straight to the next parse, where freeing it before the file's buffer is taken would have the
+// allocator merge them all back first. That merge cost as much again as the rest of the load.
+Json& lastDocument() {
+    static Json document(nullptr, &cJSON_Delete);
+    return document;
+}
+
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    current() = LevelData{};
+    lastDocument().reset();
+});
 
 // Reading stops at the first thing wrong with the file; `why` says what it was.
 struct Refusal {
@@ -33,20 +45,26 @@ struct Refusal {
 };
 using Check = std::optional<Refusal>;
 
-const cJSON* member(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+const cJSON* member(const cJSON* object, const char* key) {
+    return cJSON_GetObjectItemCaseSensitive(object, key);
+}
 
 Check requiredInt(const cJSON* root, const char* key, int& out) {
     const cJSON* item = member(root, key);
-    if (!item) return Refusal{std::string("missing \"") + key + "\""};
-    if (!cJSON_IsNumber(item)) return Refusal{std::string("\"") + key + "\" is not a number"};
+    if (!item)
+        return Refusal{std::string("missing \"") + key + "\""};
+    if (!cJSON_IsNumber(item))
+        return Refusal{std::string("\"") + key + "\" is not a number"};
     out = item->valueint;
     return std::nullopt;
 }
 
 Check intArray(const cJSON* array, const std::string& what, std::vector<int>& out) {
-    if (!cJSON_IsArray(array)) return Refusal{what + " is not an array"};
+    if (!cJSON_IsArray(array))
+        return Refusal{what + " is not an array"};
     for (const cJSON* item = array->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item)) return Refusal{what + " holds a non-number"};
+        if (!cJSON_IsNumber(item))
+            return Refusal{what + " holds a non-number"};
         out.push_back(item->valueint);
     }
     return std::nullopt;
@@ -54,7 +72,8 @@ Check intArray(const cJSON* array, const std::string& what, std::vector<int>& ou
 
 Check requiredList(const cJSON* root, const char* key, std::vector<int>& out) {
     const cJSON* item = member(root, key);
-    if (!item) return Refusal{std::string("missing \"") + key + "\""};
+    if (!item)
+        return Refusal{std::string("missing \"") + key + "\""};
     return intArray(item, std::string("\"") + key + "\"", out);
 }
 
@@ -65,13 +84,13 @@ enum class Rule { Id, Special, Suit, X, Y, Plain, Positive, Covers };
 struct CardKey {
     const char* name;
     Rule rule;
-    std::int32_t CardData::* field;
+    std::int32_t CardData::*field;
 };
 
 constexpr CardKey kCardKeys[] = {
     {"id", Rule::Id, &CardData::id},
     {"special", Rule::Special, nullptr},
-    {"t", Rule::Suit, &CardData::type},
+    {"t", Rule::Suit, nullptr},
     {"x", Rule::X, nullptr},
     {"y", Rule::Y, nullptr},
     {"r", Rule::Plain, &CardData::rotation},
@@ -94,19 +113,56 @@ constexpr CardKey kCardKeys[] = {
     {"o", Rule::Covers, nullptr},
 };
 
+// The loader meets about ten keys per card, so a key is found by a slot of its first two letters,
+// which no two card keys share.
+constexpr std::size_t kKeySlots = 128;
+
+constexpr std::size_t keySlot(const char* name) {
+    const auto first = static_cast<unsigned char>(name[0]);
+    const auto second = first ? static_cast<unsigned char>(name[1]) : 0u;
+    return (first + 2u * second) % kKeySlots;
+}
+
+constexpr bool keySlotsAreDistinct() {
+    for (size_t i = 0; i < std::size(kCardKeys); ++i)
+        for (size_t j = i + 1; j < std::size(kCardKeys); ++j)
+            if (keySlot(kCardKeys[i].name) == keySlot(kCardKeys[j].name))
+                return false;
+    return true;
+}
+static_assert(keySlotsAreDistinct(), "two card keys share a slot");
+
+constexpr auto kKeyBySlot = [] {
+    std::array<int, kKeySlots> slots{};
+    slots.fill(-1);
+    for (size_t i = 0; i < std::size(kCardKeys); ++i)
+        slots[keySlot(kCardKeys[i].name)] = static_cast<int>(i);
+    return slots;
+}();
+
+// Card keys are a few letters long: compared in line rather than by a call.
+bool sameName(const char* a, const char* b) {
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
 const CardKey* cardKey(const char* name) {
-    for (const CardKey& key : kCardKeys)
-        if (key.name[0] == name[0] && std::strcmp(key.name, name) == 0) return &key;
-    return nullptr;
+    const int index = kKeyBySlot[keySlot(name)];
+    if (index < 0 || !sameName(kCardKeys[index].name, name))
+        return nullptr;
+    return &kCardKeys[index];
 }
 
 // "num" (-1 stands for any rank of the suit), then the two faces in their order.
 const char* readSpecial(const cJSON* special, CardData& record) {
-    if (!cJSON_IsObject(special)) return "has a \"special\" that is not an object";
+    if (!cJSON_IsObject(special))
+        return "has a \"special\" that is not an object";
     const cJSON* up = nullptr;
     const cJSON* down = nullptr;
     for (const cJSON* item = special->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item)) continue;
+        if (!cJSON_IsNumber(item))
+            continue;
         if (std::strcmp(item->string, "num") == 0)
             record.number = item->valueint == -1 ? CardKind::AnyRank : item->valueint;
         else if (std::strcmp(item->string, "inversedUp") == 0)
@@ -114,15 +170,20 @@ const char* readSpecial(const cJSON* special, CardData& record) {
         else if (std::strcmp(item->string, "inversedDown") == 0)
             down = item;
     }
-    if (up) record.faces.push_back(up->valueint);
-    if (down) record.faces.push_back(down->valueint);
+    if (up)
+        record.faces.push_back(up->valueint);
+    if (down)
+        record.faces.push_back(down->valueint);
     return nullptr;
 }
 
 const char* readCovers(const cJSON* o, CardData& record) {
-    if (!cJSON_IsArray(o)) return "has an \"o\" that is not a list of ids";
+    if (!cJSON_IsArray(o))
+        return "has an \"o\" that is not a list of ids";
+    record.coveredBy.reserve(cJSON_GetArraySize(o));
     for (const cJSON* id = o->child; id; id = id->next) {
-        if (!cJSON_IsNumber(id)) return "has an \"o\" that is not a list of ids";
+        if (!cJSON_IsNumber(id))
+            return "has an \"o\" that is not a list of ids";
         record.coveredBy.push_back(id->valueint);
     }
     return nullptr;
@@ -131,43 +192,52 @@ const char* readCovers(const cJSON* o, CardData& record) {
 // One walk over the card's members (the loader's hot path); says what is wrong with the card, if
 // anything. A key that is not a number where one is expected counts as absent.
 const char* readCardInto(const cJSON* card, CardData& record) {
-    if (!cJSON_IsObject(card)) return "is not an object";
+    if (!cJSON_IsObject(card))
+        return "is not an object";
     bool hasId = false;
     std::optional<int> type;
     for (const cJSON* item = card->child; item; item = item->next) {
         const CardKey* key = cardKey(item->string);
-        if (!key) continue;
+        if (!key)
+            continue;
         const bool number = cJSON_IsNumber(item);
         const int value = item->valueint;
         const char* problem = nullptr;
         switch (key->rule) {
             case Rule::Id:
                 hasId = number;
-                if (number) record.id = value;
+                if (number)
+                    record.*key->field = value;
                 break;
             case Rule::Special:
                 problem = readSpecial(item, record);
                 break;
             case Rule::Suit:
-                if (number) type = value;
+                if (number)
+                    type = value;
                 break;
             case Rule::X:
-                if (number) record.position.x = static_cast<float>(value);
+                if (number)
+                    record.position.x = static_cast<float>(value);
                 break;
             case Rule::Y:
-                if (number) record.position.y = static_cast<float>(value);
+                if (number)
+                    record.position.y = static_cast<float>(value);
                 break;
             case Rule::Plain:
-                if (number) record.*key->field = value;
+                if (number)
+                    record.*key->field = value;
                 break;
             case Rule::Positive:
-                if (number && value >= 1) record.*key->field = value;
+                if (number && value >= 1)
+                    record.*key->field = value;
                 break;
             case Rule::Covers:
                 problem = readCovers(item, record);
                 break;
         }
-        if (problem) return problem;
+        if (problem)
+            return problem;
     }
     // Seeded again for every card: the cards drawing a suit within one second all draw the same.
     engine::Random::seed(static_cast<unsigned>(engine::Clock::epochSeconds()));
@@ -178,45 +248,50 @@ const char* readCardInto(const cJSON* card, CardData& record) {
 // Every desk must be playable to its end: ids unique, every covering id a card of the same desk, and
 // no card covered, directly or through others, by itself.
 Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
-    const size_t n = cards.size();
-    std::vector<std::pair<int, size_t>> byId(n);  // id, index
-    for (size_t i = 0; i < n; ++i) byId[i] = {cards[i].id, i};
+    // 32-bit indexes keep these lists within the allocator's small blocks.
+    using Index = std::uint32_t;
+    const Index n = static_cast<Index>(cards.size());
+    std::vector<std::pair<int, Index>> byId(n);
+    for (Index i = 0; i < n; ++i)
+        byId[i] = {cards[i].id, i};
     std::sort(byId.begin(), byId.end());
-    for (size_t i = 1; i < n; ++i)
+    for (Index i = 1; i < n; ++i)
         if (byId[i].first == byId[i - 1].first)
             return Refusal{what + ": card id " + std::to_string(byId[i].first) + " appears twice"};
     // The covering cards of card i, as indexes: edges[start[i] .. start[i + 1]).
-    std::vector<size_t> edges;
-    std::vector<size_t> start(n + 1);
-    for (size_t i = 0; i < n; ++i) {
-        start[i] = edges.size();
+    std::vector<Index> edges;
+    std::vector<Index> start(n + 1);
+    for (Index i = 0; i < n; ++i) {
+        start[i] = static_cast<Index>(edges.size());
         for (int id : cards[i].coveredBy) {
-            auto found = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, size_t{0}));
+            auto found = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, Index{0}));
             if (found == byId.end() || found->first != id)
-                return Refusal{what + ": card " + std::to_string(cards[i].id) + " is covered by unknown card " +
-                               std::to_string(id)};
+                return Refusal{what + ": card " + std::to_string(cards[i].id) +
+                               " is covered by unknown card " + std::to_string(id)};
             edges.push_back(found->second);
         }
     }
-    start[n] = edges.size();
+    start[n] = static_cast<Index>(edges.size());
     // Depth-first along the covering cards; meeting a card still on the path closes a cycle.
     enum : char { Unseen, OnPath, Done };
     std::vector<char> state(n, Unseen);
-    std::vector<std::pair<size_t, size_t>> path;  // card, next edge
-    for (size_t root = 0; root < n; ++root) {
-        if (state[root] != Unseen) continue;
+    std::vector<std::pair<Index, Index>> path;  // card, next edge
+    for (Index root = 0; root < n; ++root) {
+        if (state[root] != Unseen)
+            continue;
         state[root] = OnPath;
         path.emplace_back(root, start[root]);
         while (!path.empty()) {
-            const size_t card = path.back().first;
-            const size_t edge = path.back().second++;
+            const Index card = path.back().first;
+            const Index edge = path.back().second++;
             if (edge == start[card + 1]) {
                 state[card] = Done;
                 path.pop_back();
                 continue;
             }
-            const size_t next = edges[edge];
-            if (state[next] == OnPath) return Refusal{what + ": cards cover each other in a cycle"};
+            const Index next = edges[edge];
+            if (state[next] == OnPath)
+                return Refusal{what + ": cards cover each other in a cycle"};
             if (state[next] == Unseen) {
                 state[next] = OnPath;
                 path.emplace_back(next, start[next]);
@@ -227,12 +302,13 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
 }
 
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
-    if (!cJSON_IsArray(desk)) return Refusal{what + " is not an array"};
+    if (!cJSON_IsArray(desk))
+        return Refusal{what + " is not an array"};
     out.reserve(cJSON_GetArraySize(desk));
     for (const cJSON* card = desk->child; card; card = card->next) {
         CardData& record = out.emplace_back();
         if (const char* problem = readCardInto(card, record))
-            return Refusal{what + ": card " + std::to_string(out.size()) + " " + problem};
+            return Refusal{what + ": card object " + std::to_string(out.size()) + " " + problem};
         if (!cardNodeKind(record))
             return Refusal{what + ": card " + std::to_string(record.id) + " has unknown kind " +
                            std::to_string(record.type)};
@@ -241,21 +317,27 @@ Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>
 }
 
 Check readSpare(const cJSON* spare, LevelData& level) {
-    if (!cJSON_IsObject(spare)) return Refusal{"\"spare\" is not an object"};
+    if (!cJSON_IsObject(spare))
+        return Refusal{"\"spare\" is not an object"};
     const cJSON* desks = member(spare, "desks");
-    if (!cJSON_IsArray(desks)) return Refusal{"\"spare\" has no \"desks\" array"};
+    if (!cJSON_IsArray(desks))
+        return Refusal{"\"spare\" has no \"desks\" array"};
     for (const cJSON* element = desks->child; element; element = element->next) {
         const std::string what = "spare desk " + std::to_string(level.extraTablesCards.size() + 1);
-        if (!cJSON_IsObject(element)) return Refusal{what + " is not an object"};
-        if (auto bad = readDesk(member(element, "desk"), what, level.extraTablesCards.emplace_back())) return bad;
+        if (!cJSON_IsObject(element))
+            return Refusal{what + " is not an object"};
+        if (auto bad = readDesk(member(element, "desk"), what, level.extraTablesCards.emplace_back()))
+            return bad;
     }
     return std::nullopt;
 }
 
 Check checkTables(const LevelData& level) {
-    if (level.wildCost.empty()) return Refusal{"\"wildCost\" is empty"};
+    if (level.wildCost.empty())
+        return Refusal{"\"wildCost\" is empty"};
     const auto& stars = level.starScores;
-    if (stars.size() < 3) return Refusal{"\"starScores\" holds fewer than 3 entries"};
+    if (stars.size() < 3)
+        return Refusal{"\"starScores\" holds fewer than 3 entries"};
     // The score bar divides by the top threshold.
     if (stars[2] < 1 || stars[0] > stars[1] || stars[1] > stars[2])
         return Refusal{"\"starScores\" are not positive and ascending"};
@@ -264,7 +346,8 @@ Check checkTables(const LevelData& level) {
 
 // The keys in the order the game reads them.
 Check readLevel(const cJSON* root, LevelData& level) {
-    if (!cJSON_IsObject(root)) return Refusal{"not a JSON object"};
+    if (!cJSON_IsObject(root))
+        return Refusal{"not a JSON object"};
     std::vector<int> rewardCoins;
     Check bad;
     if ((bad = requiredInt(root, "bottomNum", level.bottomNum)) ||
@@ -285,43 +368,58 @@ Check readLevel(const cJSON* root, LevelData& level) {
         return bad;
     level.bottomCardRewardCoins = rewardCoins.empty() ? 10 : rewardCoins.front();
     if (const cJSON* spare = member(root, "spare")) {
-        if ((bad = readSpare(spare, level))) return bad;
+        if ((bad = readSpare(spare, level)))
+            return bad;
     }
     const cJSON* desk = member(root, "desk");
-    if (!desk) return Refusal{"missing \"desk\""};
+    if (!desk)
+        return Refusal{"missing \"desk\""};
     return readDesk(desk, "\"desk\"", level.cards);
 }
 
 Check parseLevel(std::vector<unsigned char>& bytes, LevelData& level) {
-    if (bytes.empty()) return Refusal{"missing or empty"};
+    if (bytes.empty())
+        return Refusal{"missing or empty"};
     masking::maskLevel(bytes.data(), bytes.size());
     // The unmasked text ends at its first NUL.
     const char* text = reinterpret_cast<const char*>(bytes.data());
     const size_t length = std::find(bytes.begin(), bytes.end(), 0) - bytes.begin();
-    Json root(cJSON_ParseWithLength(text, length), &cJSON_Delete);
-    if (!root) return Refusal{"not JSON after unmasking"};
-    return readLevel(root.get(), level);
+    Json& document = lastDocument();
+    document.reset();  // before the parse, which takes over its blocks
+    document.reset(cJSON_ParseWithLength(text, length));
+    if (!document)
+        return Refusal{"not JSON after unmasking"};
+    return readLevel(document.get(), level);
 }
 
 const std::vector<CardData>& desk(int d) {
     const auto& extra = current().extraTablesCards;
-    if (d >= 1 && d <= static_cast<int>(extra.size())) return extra[d - 1];
+    if (d >= 1 && d <= static_cast<int>(extra.size()))
+        return extra[d - 1];
     return current().cards;
 }
 
 int costAt(const std::vector<int>& costs, int n, int none) {
-    if (costs.empty()) return none;
-    if (n >= 0 && n < static_cast<int>(costs.size())) return costs[n];
+    if (costs.empty())
+        return none;
+    if (n >= 0 && n < static_cast<int>(costs.size()))
+        return costs[n];
     return costs.back();
 }
 
 }  // namespace
 
-int LevelDataManager::level() { return std::clamp(getIntSetting("card_level", 1), 1, kLastLevel); }
+int LevelDataManager::level() {
+    return std::clamp(getIntSetting("card_level", 1), 1, kLastLevel);
+}
 
-void LevelDataManager::setLevel(int n) { setIntSetting("card_level", n); }
+void LevelDataManager::setLevel(int n) {
+    setIntSetting("card_level", n);
+}
 
-std::string LevelDataManager::levelFileName(int n) { return "take/genericity" + std::to_string(n) + ".data"; }
+std::string LevelDataManager::levelFileName(int n) {
+    return "take/genericity" + std::to_string(n) + ".data";
+}
 
 bool LevelDataManager::loadLevel(int n) {
     const std::string name = levelFileName(n);
@@ -344,19 +442,30 @@ CardData LevelDataManager::readCard(const cJSON* card) {
     return record;
 }
 
-const LevelData& LevelDataManager::data() { return current(); }
+const LevelData& LevelDataManager::data() {
+    return current();
+}
 
-int LevelDataManager::deskCount() { return 1 + static_cast<int>(current().extraTablesCards.size()); }
+int LevelDataManager::deskCount() {
+    return 1 + static_cast<int>(current().extraTablesCards.size());
+}
 
-int LevelDataManager::deskCardCount(int d) { return static_cast<int>(desk(d).size()); }
+int LevelDataManager::deskCardCount(int d) {
+    return static_cast<int>(desk(d).size());
+}
 
 const CardData& LevelDataManager::deskCard(int d, int index) {
     static const CardData none;
     const auto& cards = desk(d);
-    if (index < 0 || index >= static_cast<int>(cards.size())) return none;
+    if (index < 0 || index >= static_cast<int>(cards.size()))
+        return none;
     return cards[index];
 }
 
-int LevelDataManager::undoCost(int n) { return costAt(current().cancelCost, n, 100); }
+int LevelDataManager::undoCost(int n) {
+    return costAt(current().cancelCost, n, 100);
+}
 
-int LevelDataManager::addFiveCost(int n) { return costAt(current().bottomCardCost, n, 1000); }
+int LevelDataManager::addFiveCost(int n) {
+    return costAt(current().bottomCardCost, n, 1000);
+}

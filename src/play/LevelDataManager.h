@@ -31,7 +31,7 @@ struct LevelData {
 
 // The player's level number and the level file read last, held until the next successful load.
 class LevelDataManager {
-public:
+  public:
     static constexpr int kLastLevel = 4600;
 
     // "card_level", read as 1..4600; written unclamped.

@@ -42,8 +42,8 @@ class Startup : public GameTest {
     std::vector<FirstScene> scenesAsked;
     std::vector<int> lastWinTimes;
 
-    void SetUp() override {
-        GameTest::SetUp();
+    // The level flow's hand-over, replaced by one that records what start-up asks of it.
+    void recordHandover() {
         GameApp::setHandover({
             [this](int lastWin) { lastWinTimes.push_back(lastWin); },
             [this](FirstScene scene) {
@@ -67,8 +67,12 @@ class Startup : public GameTest {
         java.clear();
     }
 
-    void launch() {
+    void launch(bool withLevelFlow = true) {
         nativeInit(nullptr);
+        if (withLevelFlow)
+            recordHandover();
+        else
+            GameApp::setHandover({});
         ASSERT_TRUE(gameApp()->boot());
     }
 };
@@ -220,8 +224,7 @@ TEST_F(Startup, PreparesTheViewResourcesAndTexts) {
 }
 
 TEST_F(Startup, WithoutTheLevelFlowItOpensAnEmptyScene) {
-    GameApp::setHandover({});
-    launch();
+    launch(false);
     ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
     stepFrames(2);
     EXPECT_EQ(engine::Director::instance().getTotalFrames(), 2u);

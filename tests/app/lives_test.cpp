@@ -11,7 +11,7 @@
 namespace {
 
 class Lives : public GameTest {
-protected:
+  protected:
     // Lives at `lives`, with the refill clock started `ago` seconds before now.
     static void startClock(int lives, int ago) {
         setIntSetting("livesNum", lives);
@@ -41,8 +41,8 @@ TEST_F(Lives, APeriodEndsAtExactlyItsLength) {
         int lives, ago, left, livesAfter;
     };
     const std::vector<Case> cases = {
-        {2, 1799, 1, 2}, {2, 1800, 1800, 3}, {4, 1800, -1, 5}, {2, 3600, 1800, 4}, {2, 0, 1800, 2},
-        {2, -10, -1, 2},  // a clock in the future runs no refill
+        {2, 1799, 1, 2},    {2, 1800, 1800, 3}, {4, 1800, -1, 5},
+        {2, 3600, 1800, 4}, {2, 0, 1800, 2},    {2, -10, -1, 2},  // a clock in the future runs no refill
     };
     for (const auto& c : cases) {
         startClock(c.lives, c.ago);
@@ -84,7 +84,8 @@ TEST_F(Lives, AHugePerkStillLeavesAPeriod) {
 }
 
 TEST_F(Lives, SetLivesClampsAndALossToFourStartsTheClock) {
-    for (auto [set, stored] : std::vector<std::pair<int, int>>{{7, 5}, {-2, 0}, {0, 0}, {3, 3}, {INT_MIN, 0}}) {
+    for (auto [set, stored] :
+         std::vector<std::pair<int, int>>{{7, 5}, {-2, 0}, {0, 0}, {3, 3}, {INT_MIN, 0}}) {
         LivesManager::setLives(set);
         EXPECT_EQ(getIntSetting("livesNum", -1), stored) << set;
     }

@@ -32,12 +32,12 @@ TEST_F(NativeCallbacksTest, PurchasesFromManyThreadsAreAllCounted) {
 }
 
 TEST_F(NativeCallbacksTest, CountsOnlyKnownProductNumbers) {
-    for (int product : {30, 31, 199, 200, -5})
+    for (int product : {0, 1, 149, 150, -5})
         notifyItemBought(product);
-    for (int product : {30, 200, -5})
+    for (int product : {0, 150, -5})
         EXPECT_EQ(getIntSetting(boughtCounterKey(product), 0), 0) << product;
-    EXPECT_EQ(getIntSetting("item_bought31", 0), 1);
-    EXPECT_EQ(getIntSetting("item_bought199", 0), 1);
+    EXPECT_EQ(getIntSetting("item_bought1", 0), 1);
+    EXPECT_EQ(getIntSetting("item_bought149", 0), 1);
 }
 
 TEST_F(NativeCallbacksTest, TheDesktopJavaSideAnswersAndFiresTheCallbacks) {
@@ -50,8 +50,8 @@ TEST_F(NativeCallbacksTest, TheDesktopJavaSideAnswersAndFiresTheCallbacks) {
 
     platform::JavaBridge::sendMessage(8);  // a video, watched at once
     EXPECT_TRUE(VideoAdManager::isWatchFinish);
-    platform::JavaBridge::sendMessage(67);  // a purchase, paid at once
-    EXPECT_EQ(getIntSetting("item_bought67", 0), 1);
+    platform::JavaBridge::sendMessage(67);  // the purchase of product 17, paid at once
+    EXPECT_EQ(getIntSetting("item_bought17", 0), 1);
     platform::JavaBridge::sendMessage(201);
     host.fireVideoStatus(1);
     EXPECT_TRUE(VideoAdManager::isReady);
@@ -80,7 +80,7 @@ TEST_F(NativeCallbacksTest, TheDesktopJavaSideCanLeaveVideosAndPurchasesUnanswer
     platform::JavaBridge::sendMessage(8);
     platform::JavaBridge::sendMessage(67);
     EXPECT_FALSE(VideoAdManager::isWatchFinish);
-    EXPECT_EQ(getIntSetting("item_bought67", 0), 0);
+    EXPECT_EQ(getIntSetting("item_bought17", 0), 0);
     EXPECT_EQ(platform::JavaBridge::getValue(1), 0);
     platform::JavaBridge::setHost(&java);
 }

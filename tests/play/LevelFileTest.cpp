@@ -36,7 +36,8 @@ LevelFileTest::Keys LevelFileTest::validKeys() {
 
 std::string LevelFileTest::document(const Keys& keys) {
     std::string text = "{";
-    for (const auto& [key, value] : keys) text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + value;
+    for (const auto& [key, value] : keys)
+        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + value;
     return text + "}";
 }
 

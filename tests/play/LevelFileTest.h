@@ -8,7 +8,7 @@
 // Level files written by the test: masked into a resource folder of the test's own, so that each
 // case can break the file in its own way.
 class LevelFileTest : public GameTest {
-protected:
+  protected:
     using Keys = std::map<std::string, std::string>;  // top-level key -> raw JSON value
 
     void SetUp() override;

@@ -54,11 +54,13 @@ TEST(CardKinds, TheFactoryTestsInItsOrder) {
         {card(90001), std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cardNodeKind(c.record), c.kind) << "type " << c.record.type << " tumbler " << c.record.tumbler;
+        EXPECT_EQ(cardNodeKind(c.record), c.kind)
+            << "type " << c.record.type << " tumbler " << c.record.tumbler;
 }
 
 TEST(CardKinds, ASuitCardRankOutsideTheRanksIsUnset) {
-    for (auto [number, prepared] : std::vector<std::pair<int, int>>{{13, -1}, {99, -1}, {100, 100}, {12, 12}, {0, 0}}) {
+    for (auto [number, prepared] :
+         std::vector<std::pair<int, int>>{{13, -1}, {99, -1}, {100, 100}, {12, 12}, {0, 0}}) {
         CardData record = card(2, number);
         prepareCardRecord(record);
         EXPECT_EQ(record.number, prepared) << number;

@@ -10,7 +10,9 @@ namespace {
 
 using CoinWalletTest = GameTest;
 
-TEST_F(CoinWalletTest, AFreshInstallOwnsFiveThousandCoins) { EXPECT_EQ(CoinWallet::coins(), 5000); }
+TEST_F(CoinWalletTest, AFreshInstallOwnsFiveThousandCoins) {
+    EXPECT_EQ(CoinWallet::coins(), 5000);
+}
 
 TEST_F(CoinWalletTest, AddingStoresAtOnceAndPostsTheChange) {
     clearNotifications();

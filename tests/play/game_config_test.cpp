@@ -8,10 +8,13 @@ namespace {
 
 using GameConfig = GameTest;
 
-std::string stored() { return getStringSetting("game_config", "<none>"); }
+std::string stored() {
+    return getStringSetting("game_config", "<none>");
+}
 
 TEST_F(GameConfig, AFreshInstallReadsZeroAndTheFirstSetStoresFiveSlots) {
-    for (int slot = 0; slot <= 4; ++slot) EXPECT_EQ(GameConfigStore::get(EGameConfig{slot}), 0);
+    for (int slot = 0; slot <= 4; ++slot)
+        EXPECT_EQ(GameConfigStore::get(EGameConfig{slot}), 0);
     EXPECT_EQ(stored(), "<none>");
     GameConfigStore::set(EGameConfig::LossCount, 1);
     EXPECT_EQ(stored(), "0*0*0*0*1");
@@ -33,10 +36,10 @@ TEST_F(GameConfig, SlotsBeyondTheFifthAreKept) {
 
 TEST_F(GameConfig, ShortOrDamagedTextsReadAsZeros) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"7", "0*0*0*0*1"},           // one piece is ignored
-        {"5*x*", "5*0*0*0*1"},        // a non-number or empty piece reads 0
+        {"7", "0*0*0*0*1"},     // one piece is ignored
+        {"5*x*", "5*0*0*0*1"},  // a non-number or empty piece reads 0
         {"*2", "0*2*0*0*1"},
-        {"12abc*3", "12*3*0*0*1"},    // leading digits count
+        {"12abc*3", "12*3*0*0*1"},  // leading digits count
     };
     for (const auto& [text, after] : cases) {
         setStringSetting("game_config", text);

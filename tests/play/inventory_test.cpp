@@ -18,7 +18,7 @@
 namespace {
 
 class Inventory : public LevelFileTest {
-protected:
+  protected:
     // Records what reaches the owners registered by the test.
     std::vector<std::pair<int, int>> forwarded;
 
@@ -27,13 +27,17 @@ protected:
     }
 };
 
-GameItem item(int value) { return GameItem{value}; }
+GameItem item(int value) {
+    return GameItem{value};
+}
 
 TEST_F(Inventory, AFreshInstallHasTheDefaultCounts) {
     EXPECT_EQ(InventoryManager::itemCount(GameItem::WildBooster), 2);
     EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), 2);
-    for (int i = 2; i <= 6; ++i) EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
-    for (int i = 26; i <= 30; ++i) EXPECT_EQ(InventoryManager::itemCount(item(i)), 0) << i;
+    for (int i = 2; i <= 6; ++i)
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
+    for (int i = 26; i <= 30; ++i)
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 0) << i;
     EXPECT_EQ(InventoryManager::itemCount(GameItem::Coins), 5000);
     EXPECT_EQ(InventoryManager::itemCount(item(16)), 3);
     EXPECT_EQ(InventoryManager::itemCount(item(70)), 3);
@@ -86,23 +90,35 @@ TEST_F(Inventory, EachTimedItemKeepsItsOwnEndTime) {
 TEST_F(Inventory, AllPerksRaiseTheFourPerksAndRefreshTheChests) {
     clearNotifications();
     InventoryManager::addItem(GameItem::AllPerks, 10);
-    for (int i = 26; i <= 29; ++i) EXPECT_EQ(InventoryManager::itemCount(item(i)), 10) << i;
+    for (int i = 26; i <= 29; ++i)
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 10) << i;
     EXPECT_EQ(InventoryManager::itemCount(GameItem::AllPerks), 0);
     EXPECT_EQ(notifications(), (std::vector<std::string>{"refresh_level_chest", "refresh_star_chest"}));
 }
 
 TEST_F(Inventory, ItemsOfOtherSubsystemsAreForwardedToTheirOwners) {
-    const std::vector<GameItem> owned = {GameItem::MonopolyDice, GameItem::DreamDashDice, GameItem::FreeDrops,
-                                         GameItem::AsiaDice,     item(38),               item(44),
-                                         GameItem::MergeChest1,  GameItem::MergeRubies,   item(51),
-                                         GameItem::PandaHomeTickets, GameItem::PandaBingoTickets};
-    for (auto i : owned) own(i);
-    for (auto i : owned) InventoryManager::addItem(i, 3);
+    const std::vector<GameItem> owned = {GameItem::MonopolyDice,
+                                         GameItem::DreamDashDice,
+                                         GameItem::FreeDrops,
+                                         GameItem::AsiaDice,
+                                         item(38),
+                                         item(44),
+                                         GameItem::MergeChest1,
+                                         GameItem::MergeRubies,
+                                         item(51),
+                                         GameItem::PandaHomeTickets,
+                                         GameItem::PandaBingoTickets};
+    for (auto i : owned)
+        own(i);
+    for (auto i : owned)
+        InventoryManager::addItem(i, 3);
     InventoryManager::addItem(item(38), 0);
     ASSERT_EQ(forwarded.size(), owned.size() + 1);
-    for (size_t k = 0; k < owned.size(); ++k) EXPECT_EQ(forwarded[k], std::make_pair(toInt(owned[k]), 3));
+    for (size_t k = 0; k < owned.size(); ++k)
+        EXPECT_EQ(forwarded[k], std::make_pair(toInt(owned[k]), 3));
     EXPECT_EQ(forwarded.back(), std::make_pair(38, 0));
-    for (auto i : owned) EXPECT_FALSE(engine::SettingsStore::instance().has("booster_count" + std::to_string(toInt(i))));
+    for (auto i : owned)
+        EXPECT_FALSE(engine::SettingsStore::instance().has("booster_count" + std::to_string(toInt(i))));
 }
 
 TEST_F(Inventory, AnItemWithoutOwnerIsDroppedWithALogLine) {
@@ -122,18 +138,27 @@ TEST_F(Inventory, TheMonopolyDiceAreCountedByTheirOwner) {
 }
 
 TEST_F(Inventory, TheRewardRoadTakesOnlyItsItems) {
-    for (int i : {52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49, 18, 32, 45, 48, 20}) own(item(i));
+    for (int i : {52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49, 18, 32, 45, 48, 20})
+        own(item(i));
     engine::Log::setQuiet(true);
-    const std::vector<int> granted = {0, 1, 2, 3, 4, 5, 6, 12, 52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49};
+    const std::vector<int> granted = {0,  1,  2,  3,  4,  5,  6,  12, 52, 53,
+                                      56, 57, 58, 60, 61, 62, 63, 14, 38, 49};
     const std::vector<int> ignored = {16, 17, 18, 21, 26, 30, 32, 45, 48, 20, 70};
-    for (int i : granted) InventoryManager::grantReward(item(i), 1);
-    for (int i : ignored) InventoryManager::grantReward(item(i), 1);
-    for (int i : {0, 1}) EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
-    for (int i : {2, 3, 4, 5, 6, 12}) EXPECT_EQ(InventoryManager::itemCount(item(i)), 4) << i;
-    for (int i : {16, 17, 21, 70}) EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
-    for (int i : {26, 30}) EXPECT_EQ(InventoryManager::itemCount(item(i)), 0) << i;
+    for (int i : granted)
+        InventoryManager::grantReward(item(i), 1);
+    for (int i : ignored)
+        InventoryManager::grantReward(item(i), 1);
+    for (int i : {0, 1})
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
+    for (int i : {2, 3, 4, 5, 6, 12})
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 4) << i;
+    for (int i : {16, 17, 21, 70})
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 3) << i;
+    for (int i : {26, 30})
+        EXPECT_EQ(InventoryManager::itemCount(item(i)), 0) << i;
     std::vector<int> forwardedItems;
-    for (auto [i, n] : forwarded) forwardedItems.push_back(i);
+    for (auto [i, n] : forwarded)
+        forwardedItems.push_back(i);
     EXPECT_EQ(forwardedItems, (std::vector<int>{52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49}));
 
     InventoryManager::grantReward(GameItem::Coins, 250);
@@ -152,7 +177,8 @@ TEST_F(Inventory, NoItemAndTheShownOnlyItemChangeNothing) {
 }
 
 TEST_F(Inventory, BoostersUnlockAtThreeTimesTheirItem) {
-    for (auto [booster, level] : std::vector<std::pair<int, int>>{{3, 9}, {4, 12}, {5, 15}, {6, 18}, {2, 0}, {7, 0}}) {
+    for (auto [booster, level] :
+         std::vector<std::pair<int, int>>{{3, 9}, {4, 12}, {5, 15}, {6, 18}, {2, 0}, {7, 0}}) {
         EXPECT_EQ(InventoryManager::boosterUnlockLevel(item(booster)), level) << booster;
         if (level == 0) {
             LevelDataManager::setLevel(4600);
@@ -168,17 +194,20 @@ TEST_F(Inventory, BoostersUnlockAtThreeTimesTheirItem) {
 
 TEST_F(Inventory, BoosterPricesComeFromTheLevelWhenItListsFour) {
     const std::vector<int> fixed = {2500, 3000, 4000, 4000};
-    for (int i = 3; i <= 6; ++i) EXPECT_EQ(InventoryManager::boosterPrice(item(i)), fixed[i - 3]);
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_EQ(InventoryManager::boosterPrice(item(i)), fixed[i - 3]);
     writeLevel(1, validKeys());
     ASSERT_TRUE(LevelDataManager::loadLevel(1));
-    for (int i = 3; i <= 6; ++i) EXPECT_EQ(InventoryManager::boosterPrice(item(i)), 2000 + (i - 3) * 100);
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_EQ(InventoryManager::boosterPrice(item(i)), 2000 + (i - 3) * 100);
     EXPECT_EQ(InventoryManager::boosterPrice(GameItem::Undo), 0);
 
     auto keys = validKeys();
     keys["boosterCost"] = "[10,20,30]";
     writeLevel(2, keys);
     ASSERT_TRUE(LevelDataManager::loadLevel(2));
-    for (int i = 3; i <= 6; ++i) EXPECT_EQ(InventoryManager::boosterPrice(item(i)), fixed[i - 3]);
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_EQ(InventoryManager::boosterPrice(item(i)), fixed[i - 3]);
 }
 
 }  // namespace

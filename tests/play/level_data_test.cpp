@@ -13,12 +13,14 @@ namespace {
 
 using LevelLoad = LevelFileTest;
 
-const CardData& onlyCard() { return LevelDataManager::deskCard(0, 0); }
+const CardData& onlyCard() {
+    return LevelDataManager::deskCard(0, 0);
+}
 
 TEST_F(LevelLoad, LevelNumberIsClampedOnReadAndStoredAsGiven) {
     EXPECT_EQ(LevelDataManager::level(), 1);
-    const std::vector<std::pair<int, int>> cases = {{0, 1},       {-5, 1},        {1, 1},        {2, 2},
-                                                    {4600, 4600}, {4601, 4600}, {INT_MAX, 4600}, {INT_MIN, 1}};
+    const std::vector<std::pair<int, int>> cases = {
+        {0, 1}, {-5, 1}, {1, 1}, {2, 2}, {4600, 4600}, {4601, 4600}, {INT_MAX, 4600}, {INT_MIN, 1}};
     for (auto [stored, read] : cases) {
         setIntSetting("card_level", stored);
         EXPECT_EQ(LevelDataManager::level(), read) << stored;
@@ -29,7 +31,8 @@ TEST_F(LevelLoad, LevelNumberIsClampedOnReadAndStoredAsGiven) {
 
 TEST_F(LevelLoad, MaskingUsesTheKeyCyclicallyAndUndoesItself) {
     std::vector<unsigned char> text(60);
-    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<unsigned char>('a' + i % 26);
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<unsigned char>('a' + i % 26);
     auto masked = text;
     masking::maskLevel(masked.data(), masked.size());
     EXPECT_EQ(masked[24], text[24] ^ static_cast<unsigned char>(masking::kLevelKey[0]));
@@ -209,7 +212,8 @@ TEST_F(LevelLoad, BadFilesAreRefusedAndKeepThePreviousLevel) {
                             "continuousRewardCoins", "continuousRewardScores", "bottomCardRewardCoins",
                             "bottomCardRewardScores", "starScores", "passRate", "sendCardPosY",
                             "cardSendInterval", "cardFlyInterval", "boosterType"})
-        cases.push_back({std::string("without ") + key, without(key), std::string("missing \"") + key + "\""});
+        cases.push_back(
+            {std::string("without ") + key, without(key), std::string("missing \"") + key + "\""});
 
     writeLevel(10, validKeys());
     ASSERT_TRUE(LevelDataManager::loadLevel(10));
@@ -217,7 +221,8 @@ TEST_F(LevelLoad, BadFilesAreRefusedAndKeepThePreviousLevel) {
     engine::Log::setQuiet(true);
     engine::Log::setCapture(true);
     for (const auto& c : cases) {
-        if (!c.text.empty()) writeFile(11, c.text);
+        if (!c.text.empty())
+            writeFile(11, c.text);
         engine::Log::clearCaptured();
         EXPECT_FALSE(LevelDataManager::loadLevel(11)) << c.name;
         const auto lines = engine::Log::captured();

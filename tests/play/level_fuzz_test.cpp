@@ -42,9 +42,10 @@ namespace {
 using LevelFuzz = GameTest;
 
 // JSON pieces that reach the loader's checks more often than random bytes do.
-const std::vector<std::string> kTokens = {"{", "}", "[", "]", ",", ":", "\"", "-1", "0", "1e400", "-2147483649",
-                                          "null", "\"id\"", "\"o\"", "\"t\"", "\"special\"", "\"spare\"",
-                                          "\"desks\"", "\"desk\"", "[]", "{}", "\\u0000", "\xff"};
+const std::vector<std::string> kTokens = {
+    "{",         "}",         "[",           "]",    ",",      ":",       "\"",    "-1",
+    "0",         "1e400",     "-2147483649", "null", "\"id\"", "\"o\"",   "\"t\"", "\"special\"",
+    "\"spare\"", "\"desks\"", "\"desk\"",    "[]",   "{}",     "\\u0000", "\xff"};
 
 std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937& random) {
     const int edits = 1 + random() % 4;
@@ -63,7 +64,8 @@ std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937
                 break;
             }
             default:
-                bytes.erase(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + 1 + random() % 16));
+                bytes.erase(bytes.begin() + at,
+                            bytes.begin() + std::min(bytes.size(), at + 1 + random() % 16));
         }
     }
     return bytes;
@@ -71,7 +73,7 @@ std::vector<unsigned char> mutate(std::vector<unsigned char> bytes, std::mt19937
 
 TEST_F(LevelFuzz, DamagedFilesNeverCrashTheLoader) {
     engine::Log::setQuiet(true);
-    std::vector<std::vector<unsigned char>> seeds;
+    std::vector<std::vector<unsigned char> > seeds;
     for (int n : {1, 13, 17, 26, 40}) {
         auto bytes = engine::FileUtils::instance().readBytes(LevelDataManager::levelFileName(n));
         masking::maskLevel(bytes.data(), bytes.size());

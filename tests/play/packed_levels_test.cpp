@@ -1,5 +1,6 @@
 #include <cjson/cJSON.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ const std::vector<int> kGuideLevels = {61, 81, 501};
 
 std::vector<int> packedLevels() {
     std::vector<int> levels;
-    for (int n = 1; n <= kFirstLevels; ++n) levels.push_back(n);
+    for (int n = 1; n <= kFirstLevels; ++n)
+        levels.push_back(n);
     levels.insert(levels.end(), kGuideLevels.begin(), kGuideLevels.end());
     return levels;
 }
@@ -27,7 +29,8 @@ std::vector<int> packedLevels() {
 std::vector<const CardData*> allCards() {
     std::vector<const CardData*> cards;
     for (int d = 0; d < LevelDataManager::deskCount(); ++d)
-        for (int i = 0; i < LevelDataManager::deskCardCount(d); ++i) cards.push_back(&LevelDataManager::deskCard(d, i));
+        for (int i = 0; i < LevelDataManager::deskCardCount(d); ++i)
+            cards.push_back(&LevelDataManager::deskCard(d, i));
     return cards;
 }
 
@@ -77,6 +80,7 @@ TEST_F(PackedLevels, EveryLevelLoadsAsASensibleTable) {
 TEST_F(PackedLevels, TogetherTheyShowEveryCardKindAndKey) {
     std::set<CardNodeKind> kinds;
     std::set<int> types;
+    std::set<int> rankShifts;
     std::set<std::string> keys;
     int multiDesk = 0;
     for (int n = 1; n <= kFirstLevels; ++n) {
@@ -85,15 +89,38 @@ TEST_F(PackedLevels, TogetherTheyShowEveryCardKindAndKey) {
         for (const CardData* card : allCards()) {
             kinds.insert(*cardNodeKind(*card));
             types.insert(card->type);
-            if (card->rankShift) types.insert(1000 + card->rankShift);
+            rankShifts.insert(card->rankShift);
         }
         collectCardKeys(n, keys);
     }
     EXPECT_EQ(kinds.size(), 17u);
-    for (int type : {5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 1001, 1002})
+    for (int type : {5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34})
         EXPECT_TRUE(types.count(type)) << type;
-    for (const char* key : {"id", "special.num", "special.inversedUp", "special.inversedDown", "t", "x", "y", "r",
-                            "z", "i", "l", "b", "s", "g", "fl", "st", "var", "w", "tu", "sn", "sf", "ti", "cl", "h",
+    EXPECT_EQ(rankShifts, (std::set<int>{0, 1, 2}));
+    for (const char* key : {"id",
+                            "special.num",
+                            "special.inversedUp",
+                            "special.inversedDown",
+                            "t",
+                            "x",
+                            "y",
+                            "r",
+                            "z",
+                            "i",
+                            "l",
+                            "b",
+                            "s",
+                            "g",
+                            "fl",
+                            "st",
+                            "var",
+                            "w",
+                            "tu",
+                            "sn",
+                            "sf",
+                            "ti",
+                            "cl",
+                            "h",
                             "o"})
         EXPECT_TRUE(keys.count(key)) << key;
     EXPECT_GE(multiDesk, 3);
@@ -102,17 +129,20 @@ TEST_F(PackedLevels, TogetherTheyShowEveryCardKindAndKey) {
 TEST_F(PackedLevels, TheGuideLevelsCarryTheirCards) {
     ASSERT_TRUE(LevelDataManager::loadLevel(501));
     int medusas = 0;
-    for (const CardData* card : allCards()) medusas += card->medusaCount > 0 && card->coveredBy.empty();
+    for (const CardData* card : allCards())
+        medusas += card->medusaCount > 0 && card->coveredBy.empty();
     EXPECT_GE(medusas, 2);
 
     ASSERT_TRUE(LevelDataManager::loadLevel(81));
     std::set<int> types;
-    for (const CardData* card : allCards()) types.insert(card->type);
+    for (const CardData* card : allCards())
+        types.insert(card->type);
     EXPECT_TRUE(types.count(CardKind::MoleChaser) && types.count(CardKind::Mole));
 
     ASSERT_TRUE(LevelDataManager::loadLevel(61));
     int coins = 0;
-    for (const CardData* card : allCards()) coins += card->coinBonus > 0;
+    for (const CardData* card : allCards())
+        coins += card->coinBonus > 0;
     EXPECT_GE(coins, 1);
 }
 

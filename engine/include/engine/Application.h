@@ -42,6 +42,10 @@ class Application {
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
 
+    // The game asks to end the app; the host ends its frame loop when it sees the request.
+    void requestQuit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
+
     // What the surface is made with; the host reads it when it makes the surface.
     static void setGLContextAttributes(const GLContextAttributes& attributes);
     static GLContextAttributes glContextAttributes();
@@ -49,6 +53,7 @@ class Application {
   private:
     bool launched_ = false;
     bool launchResult_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

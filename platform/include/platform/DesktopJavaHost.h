@@ -14,7 +14,7 @@ struct DesktopJavaConfig {
     int language = 0;    // value 3: the device language as a game language index
     // Answer a rewarded-video request (message 8) at once with "video watched".
     bool completeVideos = true;
-    // Answer a purchase message (31..199) at once with "item bought".
+    // Answer a purchase message (51..199) at once with "item bought" (see completePurchase).
     bool completePurchases = true;
 };
 
@@ -36,6 +36,10 @@ class DesktopJavaHost : public RecordingJavaHost {
     void fireOfferwallStatus();
     void fireItemBought(int product);
     void fireShowOurBigAd();
+
+    // Pays a purchase message: message N + 50 (51..199) reports product N through fireItemBought;
+    // any other message fires nothing.
+    void completePurchase(int message);
 
   private:
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));

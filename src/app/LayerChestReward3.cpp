@@ -1,0 +1,5 @@
+#include "app/LayerChestReward3.h"
+
+bool LayerChestReward3::init() {
+    return initChest("layer_chest_reward3");
+}

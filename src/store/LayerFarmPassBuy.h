@@ -1,0 +1,13 @@
+#pragma once
+
+#include "store/PassPopup.h"
+
+// Shown by the purchase road once the farm pass's VIP row has been bought.
+class LayerFarmPassBuy : public PassPopup {
+  public:
+    static LayerFarmPassBuy* create() { return engine::createRef<LayerFarmPassBuy>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};

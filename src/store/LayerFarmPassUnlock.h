@@ -1,0 +1,14 @@
+#pragma once
+
+#include "store/PassPopup.h"
+
+// The farm pass's VIP offer: the VIP rewards of the steps already passed, and the buy button.
+class LayerFarmPassUnlock : public PassPopup {
+  public:
+    static LayerFarmPassUnlock* create() { return engine::createRef<LayerFarmPassUnlock>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+    void showPassedRewards();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/PassPopup.h"
+
+// The bought piggy bank breaking open. Its coins were paid when the purchase was taken; the popup only
+// shows them.
+class LayerPiggyBankOpen : public PassPopup {
+  public:
+    static constexpr const char* kChildName = "LayerPiggyBankOpen";
+
+    static LayerPiggyBankOpen* create() { return engine::createRef<LayerPiggyBankOpen>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+    void burst();
+};

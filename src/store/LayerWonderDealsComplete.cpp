@@ -1,0 +1,15 @@
+#include "store/LayerWonderDealsComplete.h"
+
+#include "store/LayerWonderDeals.h"
+
+bool LayerWonderDealsComplete::init(const std::vector<ShownReward>& rewards) {
+    return initRewards("wonder_deals_complete.csb", rewards);
+}
+
+void LayerWonderDealsComplete::onDealBought(engine::Node* scene, const Purchase& purchase) {
+    const auto rewards = LayerWonderDeals::grantBoughtDeal(purchase);
+    if (rewards.empty() || !scene)
+        return;
+    if (auto* popup = create(rewards))
+        scene->addChild(popup, 0, kChildName);
+}

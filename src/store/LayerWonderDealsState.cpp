@@ -1,0 +1,140 @@
+// The saved state, the deal table and the taking of deals of wonder deals, apart from its screen.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/ActivityScheduler.h"
+#include "app/GameClock.h"
+#include "app/ProcessState.h"
+#include "app/Settings.h"
+#include "engine/NotificationCenter.h"
+#include "play/InventoryManager.h"
+#include "play/LevelDataManager.h"
+#include "play/Saturating.h"
+#include "store/LayerWonderDeals.h"
+
+namespace {
+constexpr const char* kConfigKey = "wonderdeals_config";
+constexpr size_t kMinSlots = 3;
+constexpr size_t kResetSlot = 0;
+constexpr size_t kShownSlot = 1;
+constexpr size_t kDealSlot = 2;
+constexpr int kRunLength = 172800;
+constexpr int kAutoShowGap = 1200;
+constexpr int kAutoShowFromLevel = 32;
+constexpr int kRepeatLength = LayerWonderDeals::kRows - LayerWonderDeals::kRepeatFirst;
+
+struct State {
+    std::vector<int> slots;
+    bool loaded = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] { state() = State{}; });
+
+// Every slot the text holds is kept, and written back, even those this game does not read.
+std::vector<int>& slots() {
+    State& s = state();
+    if (!s.loaded) {
+        const std::string text = getStringSetting(kConfigKey, "");
+        const size_t pieces =
+            text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), '*')) + 1;
+        s.slots = getIntListSetting(kConfigKey, std::max(pieces, kMinSlots));
+        s.loaded = true;
+    }
+    return s.slots;
+}
+
+void save() {
+    setIntListSetting(kConfigKey, slots());
+    engine::NotificationCenter::instance().postNotification(LayerWonderDeals::kChangedNotification);
+}
+
+int rowOf(int deal) {
+    return deal < LayerWonderDeals::kRows
+               ? deal
+               : LayerWonderDeals::kRepeatFirst + (deal - LayerWonderDeals::kRows) % kRepeatLength;
+}
+
+std::vector<ShownReward> grant(int deal) {
+    const std::vector<ShownReward> rewards = LayerWonderDeals::dealRewards(deal);
+    for (const ShownReward& reward : rewards)
+        InventoryManager::addItem(reward.item, reward.count);
+    return rewards;
+}
+}  // namespace
+
+int LayerWonderDeals::dealValue(int deal, int column) {
+    if (deal < 0 || column < 0 || column >= kColumns)
+        return 0;
+    return rewards[static_cast<size_t>(rowOf(deal))][static_cast<size_t>(column)];
+}
+
+std::vector<ShownReward> LayerWonderDeals::dealRewards(int deal) {
+    std::vector<ShownReward> items;
+    const int count = std::clamp(dealValue(deal, 0), 0, kMaxItems);
+    for (int i = 0; i < count; ++i)
+        items.push_back({static_cast<GameItem>(dealValue(deal, 2 + 2 * i)), dealValue(deal, 3 + 2 * i)});
+    return items;
+}
+
+std::string LayerWonderDeals::priceText(int deal) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", dealPrice(deal) / 100.0);
+    return text;
+}
+
+int LayerWonderDeals::dealIndex() {
+    // A damaged negative index starts the chain again rather than reading before the table.
+    return std::max(slots()[kDealSlot], 0);
+}
+
+void LayerWonderDeals::setDealIndex(int deal) {
+    slots()[kDealSlot] = std::max(deal, 0);
+    save();
+}
+
+void LayerWonderDeals::markShown() {
+    slots()[kShownSlot] = nowSeconds();
+    save();
+}
+
+void LayerWonderDeals::reset() {
+    auto& values = slots();
+    for (size_t slot : {kResetSlot, kShownSlot, kDealSlot})
+        values[slot] = 0;
+    save();
+}
+
+int LayerWonderDeals::secondsLeft() {
+    const std::int64_t left =
+        std::int64_t{ActivityScheduler::getEndTime(EActivitiesType::WonderDeals)} - nowSeconds();
+    return left > 0 && left <= kRunLength ? static_cast<int>(left) : -1;
+}
+
+bool LayerWonderDeals::canAutoShow() {
+    const std::int64_t sinceShown = std::int64_t{nowSeconds()} - slots()[kShownSlot];
+    if (sinceShown <= kAutoShowGap || LevelDataManager::level() < kAutoShowFromLevel)
+        return false;
+    return secondsLeft() > 0;
+}
+
+std::vector<ShownReward> LayerWonderDeals::takeFreeDeal(int deal) {
+    if (deal != dealIndex() || dealPrice(deal) != 0)
+        return {};
+    const std::vector<ShownReward> rewards = grant(deal);
+    setDealIndex(saturatingAdd(deal, 1));
+    return rewards;
+}
+
+std::vector<ShownReward> LayerWonderDeals::grantBoughtDeal(const Purchase& purchase) {
+    const int deal = purchase.target >= 0 ? purchase.target : dealIndex();
+    const std::vector<ShownReward> rewards = grant(deal);
+    setDealIndex(std::max(dealIndex(), saturatingAdd(deal, 1)));
+    return rewards;
+}

@@ -1,0 +1,62 @@
+#include "store/PassPopup.h"
+
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "app/PressStyle.h"
+#include "engine/Actions.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+constexpr int kBackdropSlot = 1;
+}  // namespace
+
+bool PassPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
+    if (!engine::Layer::init())
+        return false;
+    const PopupLayout layout = openPopupLayout(this, nameFromTable(layoutSlot), openTo);
+    if (!layout.root)
+        return false;
+    root_ = layout.root;
+    timeline_ = layout.timeline;
+    if (auto* backdrop = child<engine::ui::Widget>(nameFromTable(kBackdropSlot))) {
+        addPopupBackdrop(backdrop);
+        backdrop->setTouchEnabled(true);  // a touch beside the panel stops here
+    }
+    playEffect(sound);
+    return true;
+}
+
+void PassPopup::setBackdropOpacity(unsigned char opacity) {
+    if (auto* backdrop = child<engine::Node>(nameFromTable(kBackdropSlot)))
+        for (engine::Node* shade : backdrop->getChildren())
+            if (dynamic_cast<engine::LayerColor*>(shade))
+                shade->setOpacity(opacity);
+}
+
+engine::ui::Widget* PassPopup::wire(engine::ui::Widget* widget, int tag) {
+    if (!widget)
+        return nullptr;
+    widget->setTag(tag);
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([this, widget](engine::Ref*, engine::ui::TouchEventType type) {
+        if (!closing_ && applyPressStyle(widget, type))
+            onButton(widget, widget->getTag());
+    });
+    return widget;
+}
+
+void PassPopup::closeWith(int from, int to, bool postCheck) {
+    if (closing_)
+        return;
+    closing_ = true;
+    playEffect(kSoundPopupClose);
+    if (timeline_)
+        timeline_->gotoFrameAndPlay(from, to, false);
+    // The removal may end the popup: nothing of it is used after.
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kPopupCloseSeconds), engine::CallFunc::create([this, postCheck] {
+             removeFromParentAndCleanup(true);
+             if (postCheck)
+                 engine::NotificationCenter::instance().postNotification("check_show_layer");
+         })}));
+}
