@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudTest.h"
+#include "app/LayoutGeometry.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "engine/LayoutLoader.h"
@@ -63,6 +64,15 @@ TEST_F(HudScreenTest, StreakRowAndWildCardShowFromLevelThree) {
         EXPECT_EQ(made->advanceStreak(0), false);
         made->removeFromParent();
     }
+}
+
+TEST_F(HudScreenTest, OnAWideScreenTheGroupsMoveApart) {
+    setWideLayout(true);
+    makeHud();
+    EXPECT_EQ(hud->root()->getPositionX(), 80);
+    EXPECT_EQ(hud->root()->findChild(nameFromTable(106))->getPositionX(), 80);
+    EXPECT_EQ(hud->root()->findChild(nameFromTable(104))->getPositionX(), -80);
+    setWideLayout(false);
 }
 
 TEST_F(HudScreenTest, RunningEventsStackTheirTicketIconsInTheColumnOrder) {

@@ -62,7 +62,7 @@ TEST_F(BurstTest, SettingsComeFromTheHolder) {
     }
 }
 
-TEST_F(BurstTest, PiecesFlyOutwardAndTheNodeRemovesItself) {
+TEST_F(BurstTest, PiecesMoveToTheirEndPointsAndTheNodeRemovesItself) {
     engine::Random::script(std::vector<int>(200, 0));
     NodeLayoutRoot* burst = NodeLayoutRoot::loadLayout("chest_burst.csb", scene.get());
     ASSERT_NE(burst, nullptr);
