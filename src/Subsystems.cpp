@@ -2,12 +2,16 @@
 // and popups here.
 #include "app/Subsystems.h"
 
+#include "app/FoundationPopups.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
+#include "store/StoreHomeFeatures.h"
 
 void installSubsystems() {
+    registerFoundationPopups();
     registerDailyAndDeals();
     registerPassesAndPiggyBank();
     registerSalesOffers();
+    registerStoreHomeFeatures();
 }
