@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/SettingsStore.h"
@@ -9,8 +11,10 @@ engine::SettingsStore& store() {
     return engine::SettingsStore::instance();
 }
 
+// Like atoi, but a number past the int range is held at its end instead of wrapping.
 int toInt(const std::string& piece) {
-    return static_cast<int>(std::strtol(piece.c_str(), nullptr, 10));
+    const long long value = std::strtoll(piece.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 }  // namespace
 

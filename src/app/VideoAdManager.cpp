@@ -17,6 +17,7 @@ namespace {
 }  // namespace
 
 bool VideoAdManager::init() {
+    setVisible(false);
     schedule([this](float) { check(); }, 1.0f, "video_watched_check");
     return true;
 }

@@ -50,7 +50,8 @@ void prepareCardRecord(CardData& record) {
     if (record.tumbler > 0)
         return;
     if (isSuit(record.type)) {
-        if (record.number > 12 && record.number != CardKind::AnyRank)
+        const bool inRanks = record.number >= 0 && record.number <= 12;
+        if (!inRanks && record.number != CardKind::AnyRank)
             record.number = -1;
     } else if (record.type == CardKind::TwoFace) {
         while (record.faces.size() < 2)

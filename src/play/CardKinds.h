@@ -62,6 +62,6 @@ enum class CardNodeKind {
 // The factory's tests, in their order; none for a kind the game has no card for.
 std::optional<CardNodeKind> cardNodeKind(const CardData& record);
 
-// The factory's extra work on the record before the node takes it: a suit card's rank above 12 other
-// than 100 becomes -1, a two-face card gets random faces up to two, a mirror card its mirror count.
+// The factory's extra work on the record before the node takes it: a suit card's rank outside 0..12
+// other than 100 becomes -1, a two-face card gets random faces up to two, a mirror card its mirror count.
 void prepareCardRecord(CardData& record);

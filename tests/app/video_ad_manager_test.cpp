@@ -37,7 +37,7 @@ class VideoAdManagerTest : public GameTest {
 };
 
 TEST_F(VideoAdManagerTest, ChecksOnceASecond) {
-    addNode();
+    EXPECT_FALSE(addNode()->isVisible());
     sendVideoWatched();
     step(0.5);
     EXPECT_EQ(watchedPosts(), 0u);

@@ -59,8 +59,8 @@ TEST(CardKinds, TheFactoryTestsInItsOrder) {
 }
 
 TEST(CardKinds, ASuitCardRankOutsideTheRanksIsUnset) {
-    for (auto [number, prepared] :
-         std::vector<std::pair<int, int>>{{13, -1}, {99, -1}, {100, 100}, {12, 12}, {0, 0}}) {
+    for (auto [number, prepared] : std::vector<std::pair<int, int>>{
+             {13, -1}, {99, -1}, {100, 100}, {12, 12}, {0, 0}, {-5, -1}, {-1, -1}}) {
         CardData record = card(2, number);
         prepareCardRecord(record);
         EXPECT_EQ(record.number, prepared) << number;
