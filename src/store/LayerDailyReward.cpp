@@ -41,6 +41,7 @@ constexpr int kClaimTo = 247;
 constexpr int kCloseFrom = 483;
 constexpr int kCloseTo = 513;
 constexpr float kCloseSeconds = 0.41666666f;
+constexpr float kCloseButtonSeconds = 0.5f;
 constexpr float kSaveShownAfter = 2.2f;
 // The growing time of each day's flower before its rewards fly out.
 constexpr std::array<float, LayerDailyReward::kDays> kGrowTime = {1.8333f, 1.8333f, 1.8333f, 1.8333f,
@@ -183,7 +184,7 @@ void LayerDailyReward::onTouch(engine::Ref* sender, engine::ui::TouchEventType t
     if (!applyPressStyle(button, type) || closing_)
         return;
     if (button->getTag() == kCloseTag)
-        close();
+        closeAfter(kCloseButtonSeconds);
     else if (!isClaimedToday())
         startClaim();
 }
@@ -256,16 +257,20 @@ void LayerDailyReward::flyOut(engine::Node* node, GameItem item, int count, engi
 }
 
 void LayerDailyReward::close() {
+    closeAfter(kCloseSeconds);
+}
+
+void LayerDailyReward::closeAfter(float seconds) {
     if (closing_)
         return;
     closing_ = true;
     playEffect(kSoundPopupClose);
     if (timeline_)
         timeline_->gotoFrameAndPlay(kCloseFrom, kCloseTo, false);
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kCloseSeconds), engine::CallFunc::create([this] {
-             // Removing may end the popup: nothing of it is used after.
-             engine::NotificationCenter::instance().postNotification("check_show_layer");
-             removeFromParentAndCleanup(true);
-         })}));
+    // Removing may end the popup: nothing of it is used after.
+    auto remove = engine::CallFunc::create([this] {
+        engine::NotificationCenter::instance().postNotification("check_show_layer");
+        removeFromParentAndCleanup(true);
+    });
+    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), remove}));
 }

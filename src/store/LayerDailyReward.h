@@ -48,6 +48,8 @@ class LayerDailyReward : public engine::Layer {
 
   private:
     void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    // The close button's closing waits a little longer than the one after a claim.
+    void closeAfter(float seconds);
     void startClaim();
     void playClaimAnimation(int day);
     void showRewards();

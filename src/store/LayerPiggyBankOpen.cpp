@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/LabelText.h"
+#include "app/LayoutGeometry.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+#include "play/CoinCounter.h"
 #include "play/HudItem.h"
 #include "store/LayerPiggyBank.h"
 
@@ -18,6 +20,9 @@ constexpr int kCloseFrom = 200;
 constexpr int kCloseTo = 220;
 constexpr float kBurstDelay = 1.2666667f;
 constexpr int kBursts = 4;
+constexpr float kFlightY = 360;
+constexpr float kFlightX = 640;
+constexpr float kWideFlightX = 720;
 }  // namespace
 
 bool LayerPiggyBankOpen::init() {
@@ -42,6 +47,13 @@ void LayerPiggyBankOpen::burst() {
             particles->resetSystem();
 }
 
+// The coins were paid with the purchase: the fly-in only carries them to the scene's coin counter.
 void LayerPiggyBankOpen::onButton(engine::ui::Widget*, int) {
+    if (engine::Node* scene = getParent()) {
+        const engine::Vec2 from =
+            scene->convertToNodeSpace({isWideLayout() ? kWideFlightX : kFlightX, kFlightY});
+        CoinCounter::showPaidCoinsEffect(scene, from, scene->convertToNodeSpace(CoinCounter::endPos()),
+                                         LayerPiggyBank::coins());
+    }
     closeWith(kCloseFrom, kCloseTo, false);
 }

@@ -180,7 +180,10 @@ TEST_F(DailyRewardTest, CloseLeavesTheDayUnclaimed) {
     LayerDailyReward* popup = open();
     clearNotifications();
     ASSERT_TRUE(tapWidget(popup, "close_button"));
-    step(0.5);
+    step(0.45);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(posted("check_show_layer"), 0u);
+    step(0.1);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(posted("check_show_layer"), 1u);
     EXPECT_FALSE(LayerDailyReward::isClaimedToday());

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/LoadingBar.h"
+#include "play/CoinCounter.h"
 #include "play/CoinWallet.h"
 #include "play/LevelFlowHooks.h"
 #include "store/LayerPiggyBank.h"
@@ -181,8 +182,11 @@ TEST_F(PiggyBankTest, BuyingPaysTheCoinsWhenThePurchaseIsTaken) {
 
     step(1.3);
     ASSERT_TRUE(tapWidget(layoutOf(payOut), bankPath(250)));
+    EXPECT_EQ(CoinCounter::displayedCoins(), coins) << "the paid coins fly to the counter";
     step(1.0);
     EXPECT_EQ(scene_->getChildByName(LayerPiggyBankOpen::kChildName), nullptr);
+    step(2.0);
+    EXPECT_EQ(CoinCounter::displayedCoins(), coins + 52000);
     EXPECT_EQ(CoinWallet::coins(), coins + 52000);
     relaunch();
     EXPECT_EQ(CoinWallet::coins(), coins + 52000);
