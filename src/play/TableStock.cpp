@@ -106,11 +106,16 @@ void LayerGameTable::addCardFromNumberCard(NodeCard* card) {
         card->refreshDisplay();
         addOneStockCard(card->getPosition());
     }
+    // Off the table it is in no pile a restart clears: it goes with its attempt.
+    const int attempt = attempt_;
     if (c.number > 0) {
         card->runAction(engine::Sequence::create({engine::ScaleTo::create(0.15f, 1.1f),
                                                   engine::ScaleTo::create(0.15f, 1.5f),
-                                                  engine::CallFuncN::create([this](engine::Node* n) {
-                                                      addCardFromNumberCard(static_cast<NodeCard*>(n));
+                                                  engine::CallFuncN::create([this, attempt](engine::Node* n) {
+                                                      if (attempt != attempt_)
+                                                          n->removeFromParent();
+                                                      else
+                                                          addCardFromNumberCard(static_cast<NodeCard*>(n));
                                                   })}));
         return;
     }
@@ -118,11 +123,13 @@ void LayerGameTable::addCardFromNumberCard(NodeCard* card) {
         {engine::ScaleTo::create(0.12f, 1.1f),
          engine::Spawn::create({engine::FadeOut::create(0.3f), engine::ScaleTo::create(0.3f, 0.3f)}),
          engine::Hide::create(), engine::DelayTime::create(0.3f),
-         engine::CallFuncN::create([this](engine::Node* n) {
+         engine::CallFuncN::create([this, attempt](engine::Node* n) {
              engine::RefPtr<engine::Node> kept(n);
-             settleStock(0);
-             removeFromTable(static_cast<NodeCard*>(n));
-             checkTableCleared();
+             if (attempt == attempt_) {
+                 settleStock(0);
+                 removeFromTable(static_cast<NodeCard*>(n));
+                 checkTableCleared();
+             }
              n->removeFromParent();
          })}));
 }

@@ -56,21 +56,20 @@ void LayerGameTable::returnToTable(NodeCard& card) {
     openPile_.pop_back();
     if (NodeCard* below = openCard())
         below->setVisible(true);
+    // Taken back in flight, it must not land on the open pile after all.
+    card.stopAllActions();
+    // A table card again at once, in the desk's file order where the rules walk the table: a desk
+    // clearing that waits for its keys sees the card is back.
+    const auto at = std::find_if(tableCards_.begin(), tableCards_.end(),
+                                 [&card](const auto& c) { return c->tableIndex > card.tableIndex; });
+    tableCards_.insert(at, kept);
     NodeCard* back = &card;
     card.runAction(engine::Sequence::create(
         {engine::Spawn::create(
              {engine::MoveTo::create(kBackToTable, card.record().position),
               engine::RotateTo::create(kBackToTable, static_cast<float>(card.record().rotation)),
               engine::ScaleTo::create(kBackToTable, 1)}),
-         engine::CallFunc::create([this, back, attempt = attempt_] {
-             if (attempt != attempt_) {
-                 back->removeFromParent();
-                 return;
-             }
-             // Back in the desk's file order, where the rules walk the table.
-             const auto at = std::find_if(tableCards_.begin(), tableCards_.end(),
-                                          [back](const auto& c) { return c->tableIndex > back->tableIndex; });
-             tableCards_.insert(at, back);
+         engine::CallFunc::create([back] {
              back->setLocalZOrder(back->record().zOrder);
              back->setTouchable(true);
          })}));

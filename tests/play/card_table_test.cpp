@@ -172,6 +172,41 @@ TEST_F(CardTable, UndoReturnsAStockCardOnlyOverAnother) {
     EXPECT_EQ(rankOfOpenCard(), rank);
 }
 
+TEST_F(CardTable, UndoInFlightSendsTheCardBackForGood) {
+    startDesk();
+    play(1);
+    ASSERT_TRUE(tap(card(3)));
+    step(0.1);
+    table->undo();
+    step(1);
+    EXPECT_EQ(card(3)->getPosition(), engine::Vec2(-150, 0));
+    EXPECT_EQ(rankOfOpenCard(), 4);
+    EXPECT_EQ(table->openPile().size(), 2u);
+    EXPECT_EQ(table->tableCards().size(), 4u);
+    EXPECT_EQ(card(5)->record().coveredBy, std::vector<int>{3});
+    play(3);
+    EXPECT_EQ(rankOfOpenCard(), 3);
+}
+
+TEST_F(CardTable, AnUndoWhileTheKeysFlyKeepsTheDesk) {
+    const std::string spare =
+        R"("spare":{"desks":[{"desk":[{"id":1,"x":0,"y":100,"t":1,"special":{"num":3}}]}]},)";
+    startDesk(3, spare, R"({"id":1,"x":0,"y":100,"t":0,"special":{"num":4}})");
+    play(1);
+    // The desk is left 2 s after it emptied; the card comes back just before, landing just after.
+    step(1.8);
+    table->undo();
+    step(1);
+    EXPECT_EQ(table->deskIndex(), 0);
+    ASSERT_EQ(table->tableCards().size(), 1u);
+    EXPECT_EQ(table->tableCards().front()->getPosition(), engine::Vec2(0, 100));
+    // Its key has flown: played again, the desk is left at once.
+    play(1);
+    step(0.1);
+    EXPECT_EQ(table->deskIndex(), 1);
+    EXPECT_EQ(winDialogs, 0);
+}
+
 TEST_F(CardTable, LastStockCardShowsTheAddFiveAndQuitButtons) {
     startDesk(2);
     EXPECT_FALSE(hud.addFiveVisible);
@@ -253,6 +288,19 @@ TEST_F(CardTable, ANumberCardFeedsTheStockAndGoes) {
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(table->stockPile()[i]->getPosition(), LayerGameTable::stockPosition(i)) << i;
     EXPECT_EQ(winDialogs, 0);
+}
+
+TEST_F(CardTable, ARestartStopsANumberCardFeedingTheStock) {
+    // Covered, the number card waits on the table until the test starts it.
+    startDesk(5, "", std::string(kDesk) + R"(,{"id":6,"x":300,"y":150,"t":6,"special":{"num":3},"o":[2]})");
+    engine::RefPtr<NodeCard> number(card(6));
+    table->removeFromTable(number.get());
+    table->addCardFromNumberCard(number.get());
+    engine::NotificationCenter::instance().postNotification("restart_game");
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }));
+    step(2);
+    EXPECT_EQ(number->getParent(), nullptr);
+    EXPECT_EQ(table->stockPile().size(), 4u);
 }
 
 TEST_F(CardTable, RestartCountsANewAttempt) {
