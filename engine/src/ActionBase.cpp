@@ -19,7 +19,8 @@ void ActionInterval::step(float dt) {
     elapsed_ += dt;
     // Frames of 1/60 s summed in floating point fall a hair short of whole durations.
     constexpr float kSlack = 1e-4f;
-    if (elapsed_ < duration_ && duration_ - elapsed_ < kSlack) elapsed_ = duration_;
+    if (elapsed_ < duration_ && duration_ - elapsed_ < kSlack)
+        elapsed_ = duration_;
     update(duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f);
 }
 

@@ -17,13 +17,25 @@ int Audio::playEffect(const std::string& file, bool loop, float volume) {
 }
 
 void Audio::stopEffect(int id) {
-    AudioRecord stop{AudioRecord::Kind::StopEffect, {}, id};
+    recordEffectCall(AudioRecord::Kind::StopEffect, id);
+    loopingEffects_.erase(id);
+    pausedEffects_.erase(id);
+}
+
+void Audio::pauseEffect(int id) {
+    recordEffectCall(AudioRecord::Kind::PauseEffect, id);
+    if (isEffectPlaying(id))
+        pausedEffects_.insert(id);
+}
+
+void Audio::resumeEffect(int id) {
+    recordEffectCall(AudioRecord::Kind::ResumeEffect, id);
+    pausedEffects_.erase(id);
+}
+
+void Audio::recordEffectCall(AudioRecord::Kind kind, int id) {
     const auto playing = loopingEffects_.find(id);
-    if (playing != loopingEffects_.end()) {
-        stop.file = playing->second;
-        loopingEffects_.erase(playing);
-    }
-    record_.push_back(stop);
+    record_.push_back({kind, playing != loopingEffects_.end() ? playing->second : std::string(), id});
 }
 
 bool Audio::isEffectPlaying(int id) const {
@@ -32,6 +44,7 @@ bool Audio::isEffectPlaying(int id) const {
 
 void Audio::stopAll() {
     loopingEffects_.clear();
+    pausedEffects_.clear();
     musicPlaying_ = false;
     record_.push_back({AudioRecord::Kind::StopAll, {}});
 }

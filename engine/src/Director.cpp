@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ActionManager.h"
+#include "engine/Physics.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -193,6 +194,9 @@ void Director::mainLoop(float dt) {
     const float scaled = dt * Scheduler::instance().getTimeScale();
     Scheduler::instance().update(scaled);
     ActionManager::instance().update(scaled);
+    // After the actions and schedules, so that bodies start from where those left their nodes.
+    if (PhysicsWorld* world = running_ ? running_->getPhysicsWorld() : nullptr)
+        world->step(scaled);
     if (running_)
         running_->visit();
     ++totalFrames_;

@@ -100,6 +100,10 @@ std::vector<RefPtr<T>> EventDispatcher::listenersInOrder(bool visibleOnly) const
     return result;
 }
 
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersInDrawOrder(bool visibleOnly) const {
+    return listenersInOrder<EventListener>(visibleOnly);
+}
+
 void EventDispatcher::touchBegan(Vec2 viewPoint, int id) {
     // A touch that began again without ending is over for whoever held it.
     if (auto it = active_.find(id); it != active_.end())

@@ -7,6 +7,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Physics.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Node::~Node() {
     ActionManager::instance().removeAllActionsFromTarget(this);
     Scheduler::instance().unscheduleAllForTarget(this);
     EventDispatcher::instance().removeEventListenersForTarget(this);
+    setPhysicsBody(nullptr);
 }
 
 unsigned char Node::getDisplayedOpacity() const {
@@ -303,6 +305,23 @@ void Node::visit() {
         child->visit();
 }
 
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_)
+        return;
+    if (body) {
+        body->retain();
+        if (body->node_)
+            body->node_->setPhysicsBody(nullptr);
+        body->node_ = this;
+        body->synced_ = false;
+    }
+    if (physicsBody_) {
+        physicsBody_->node_ = nullptr;
+        physicsBody_->release();
+    }
+    physicsBody_ = body;
+}
+
 void Node::setComponentProperty(const std::string& componentName, std::string value) {
     components_[componentName] = std::move(value);
 }
@@ -322,8 +341,12 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    Scheduler::instance().schedule(this, std::move(callback), interval, Scheduler::kRepeatForever, 0, key,
-                                   !running_);
+    schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    Scheduler::instance().schedule(this, std::move(callback), interval, repeat, delay, key, !running_);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {

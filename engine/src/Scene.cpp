@@ -1,12 +1,28 @@
 #include "engine/Scene.h"
 
 #include "engine/Director.h"
+#include "engine/Physics.h"
 
 namespace engine {
+
+Scene* Scene::createWithPhysics() {
+    Scene* scene = create();
+    scene->enablePhysics();
+    return scene;
+}
 
 bool Scene::init() {
     setContentSize(Director::instance().getVisibleSize());
     return true;
+}
+
+Scene::~Scene() {
+    delete physicsWorld_;
+}
+
+void Scene::enablePhysics() {
+    if (!physicsWorld_)
+        physicsWorld_ = new PhysicsWorld(this);
 }
 
 bool Layer::init() {

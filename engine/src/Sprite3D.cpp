@@ -20,17 +20,4 @@ void Position3DProperty::set(Node& n, Vec3 v) {
         n.setPosition(v.x, v.y);
 }
 
-Vec3 Rotation3DProperty::get(const Node& n) {
-    if (const auto* node3D = dynamic_cast<const Node3D*>(&n))
-        return node3D->getRotation3D();
-    return {0, 0, n.getRotation()};
-}
-
-void Rotation3DProperty::set(Node& n, Vec3 v) {
-    if (auto* node3D = dynamic_cast<Node3D*>(&n))
-        node3D->setRotation3D(v);
-    else
-        n.setRotation(v.z);
-}
-
 }  // namespace engine

@@ -68,6 +68,31 @@ TEST_F(AudioTest, LoopsPlayUntilStoppedOneShotsEndAtOnce) {
     EXPECT_EQ(audio().record().back().file, "");
 }
 
+TEST_F(AudioTest, APausedLoopHoldsItsPlaceUntilResumedOrStopped) {
+    const int run = audio().playEffect("sound/run.ogg", true);
+    const int once = audio().playEffect("a.ogg");
+    audio().pauseEffect(run);
+    audio().pauseEffect(once);
+    EXPECT_TRUE(audio().isEffectPaused(run));
+    EXPECT_TRUE(audio().isEffectPlaying(run));
+    EXPECT_FALSE(audio().isEffectPaused(once));
+    audio().resumeEffect(run);
+    EXPECT_FALSE(audio().isEffectPaused(run));
+    audio().pauseEffect(run);
+    audio().stopEffect(run);
+    EXPECT_FALSE(audio().isEffectPaused(run));
+    EXPECT_FALSE(audio().isEffectPlaying(run));
+
+    const std::vector<AudioRecord>& record = audio().record();
+    ASSERT_EQ(record.size(), 7u);
+    EXPECT_EQ(record[2].kind, Kind::PauseEffect);
+    EXPECT_EQ(record[2].file, "sound/run.ogg");
+    EXPECT_EQ(record[2].id, run);
+    EXPECT_EQ(record[3].file, "");
+    EXPECT_EQ(record[4].kind, Kind::ResumeEffect);
+    EXPECT_EQ(record[4].file, "sound/run.ogg");
+}
+
 TEST_F(AudioTest, MusicPlaysThroughPauseUntilStopped) {
     EXPECT_FALSE(audio().isMusicPlaying());
     audio().playMusic("theme.mp3", true);

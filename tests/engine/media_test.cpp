@@ -45,11 +45,12 @@ TEST_F(MediaNodeTest, Sprite3DTurnsOnThreeAxes) {
     EXPECT_EQ(die->getModel(), "drive/die.c3b");
     EXPECT_EQ(die->getTextureName(), "drive/die.png");
 
-    // On a 2D node only the turn about z (its rotation) applies.
+    // A 2D node keeps its turns about x and y; its turn about z is its rotation.
     auto* flat = Sprite::create();
     scene->addChild(flat);
-    flat->runAction(RotateBy3D::create(1, {360, 0, 45}));
+    flat->runAction(RotateBy3D::create(1, {360, -10, 45}));
     step(1);
+    EXPECT_EQ(flat->getRotation3D(), Vec3(360, -10, 45));
     EXPECT_FLOAT_EQ(flat->getRotation(), 45);
 }
 

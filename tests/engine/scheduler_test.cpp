@@ -42,6 +42,24 @@ TEST_F(SchedulerTest, OneSecondIntervalFiresOnTheSixtiethFrame) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(SchedulerTest, RepeatCountAndDelayBoundTheCalls) {
+    // A count-up of 120 steps at 1/60 s, and three calls half a second apart after a second.
+    std::vector<double> countUp, delayed;
+    double now = 0;
+    node->schedule([&](float) { countUp.push_back(now); }, 1.0f / 60, 119, 0, "count_up");
+    node->schedule([&](float) { delayed.push_back(now); }, 0.5f, 2, 1.0f, "delayed");
+    for (int frame = 1; frame <= 240; ++frame) {
+        now = frame / 60.0;
+        stepFrames(1);
+    }
+    ASSERT_EQ(countUp.size(), 120u);
+    EXPECT_NEAR(countUp.back(), 2.0, 1e-9);
+    ASSERT_EQ(delayed.size(), 3u);
+    EXPECT_NEAR(delayed[0], 1.0, 1e-9);
+    EXPECT_NEAR(delayed[2], 2.0, 1e-9);
+    EXPECT_FALSE(node->isScheduled("count_up"));
+}
+
 TEST_F(SchedulerTest, OnceAfterDelayUpdateAndUnschedule) {
     int once = 0, updates = 0;
     node->scheduleOnce([&](float) { ++once; }, 0.5f, "once");

@@ -89,6 +89,14 @@ TEST_F(SpriteTest, FrameSwapsKeepWhatTheGameSet) {
     EXPECT_EQ(Sprite::create("")->getContentSize(), Size());
 }
 
+TEST_F(SpriteTest, SpritesOfOnePictureShareItsSampling) {
+    Sprite* first = Sprite::create("pics/ground.png");
+    EXPECT_TRUE(first->getTexture()->isAntiAliased());
+    first->getTexture()->setAliasTexParameters();
+    EXPECT_FALSE(Sprite::create("pics/ground.png")->getTexture()->isAntiAliased());
+    EXPECT_TRUE(Sprite::create("pics/sky.png")->getTexture()->isAntiAliased());
+}
+
 TEST_F(SpriteTest, ProgramsFromFilesFailWhenTheFileIsMissing) {
     writeResource("shaders/warm.fsh", "gl_FragColor = c;");
     EXPECT_NE(GLProgram::createWithFile("warm", "shaders/warm.fsh"), nullptr);

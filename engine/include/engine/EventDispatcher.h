@@ -99,6 +99,9 @@ class EventDispatcher {
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     size_t listenerCount() const { return listeners_.size(); }
+    // The listeners that can hear now, topmost node first; for event sources outside the
+    // dispatcher (the physics world delivers contacts to its listeners in this order).
+    std::vector<RefPtr<EventListener>> listenersInDrawOrder(bool visibleOnly) const;
 
     // Injection, for the host, the game's synthetic taps and tests. Points are in view
     // coordinates (pixels, y down) and go through the view's scale to design space.

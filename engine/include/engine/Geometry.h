@@ -13,10 +13,38 @@ struct Vec2 {
     Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
+    Vec2 operator/(float s) const { return {x / s, y / s}; }
+    Vec2 operator-() const { return {-x, -y}; }
     Vec2& operator+=(Vec2 o) { return *this = *this + o; }
+    Vec2& operator-=(Vec2 o) { return *this = *this - o; }
     bool operator==(const Vec2&) const = default;
-    float length() const { return std::sqrt(x * x + y * y); }
+    float dot(Vec2 o) const { return x * o.x + y * o.y; }
+    // The z of the 3D cross product: positive when o lies counter-clockwise of this.
+    float cross(Vec2 o) const { return x * o.y - y * o.x; }
+    float lengthSquared() const { return dot(*this); }
+    float length() const { return std::sqrt(lengthSquared()); }
     float distance(Vec2 o) const { return (*this - o).length(); }
+    // The unit vector of the same direction; the zero vector stays zero.
+    Vec2 getNormalized() const {
+        const float l = length();
+        return l > 0 ? *this / l : Vec2();
+    }
+    // Turned counter-clockwise by the angle in radians.
+    Vec2 rotated(float radians) const {
+        const float c = std::cos(radians), s = std::sin(radians);
+        return {x * c - y * s, x * s + y * c};
+    }
+};
+
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    bool operator==(const Vec3&) const = default;
 };
 
 struct Size {

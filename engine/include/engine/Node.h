@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class PhysicsBody;
 
 // A scene-graph node. A parent retains its children; removing a child that nobody
 // else retains destroys it.
@@ -52,6 +53,14 @@ class Node : public Ref {
     void setScaleY(float s) { scaleY_ = s; }
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
+    // The turn about each axis, in degrees. Nothing is drawn in 3D: a 2D node keeps its turns
+    // about x and y for tests, and its turn about z is its rotation.
+    virtual Vec3 getRotation3D() const { return {rotationX_, rotationY_, rotation_}; }
+    virtual void setRotation3D(Vec3 degrees) {
+        rotationX_ = degrees.x;
+        rotationY_ = degrees.y;
+        rotation_ = degrees.z;
+    }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
     void setSkewX(float s) { skewX_ = s; }
@@ -133,6 +142,9 @@ class Node : public Ref {
     void unscheduleUpdate();
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     void schedule(std::function<void(float)> callback, const std::string& key) { schedule(callback, 0, key); }
+    // Called once after the delay, then `repeat` more times at the interval.
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
@@ -147,6 +159,11 @@ class Node : public Ref {
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
+
+    // A body moves the node in the physics world of its scene, and the node's moves carry the body
+    // (see Physics.h). The node holds the body; a body is on one node at a time.
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
 
   protected:
     // A node whose content lives in an inner child (a scroll view's container) names it here:
@@ -166,6 +183,7 @@ class Node : public Ref {
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
+    float rotationX_ = 0, rotationY_ = 0;
     bool visible_ = true;
     unsigned char opacity_ = 255;
     Color3B color_;
@@ -179,6 +197,8 @@ class Node : public Ref {
     bool running_ = false;
     std::map<std::string, std::string> components_;
     Node* childHost_ = nullptr;
+    // Retained; a raw pointer so that this header needs no physics types.
+    PhysicsBody* physicsBody_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,10 +4,25 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene : public Node {
   public:
     static Scene* create() { return createRef<Scene>(); }
+    // A scene with a physics world (see Physics.h).
+    static Scene* createWithPhysics();
     bool init() override;
+    ~Scene() override;
+
+    // Gives the scene its physics world, which the director steps while the scene runs; a
+    // scene has one at most.
+    void enablePhysics();
+    // Null for a scene without physics.
+    PhysicsWorld* getPhysicsWorld() const { return physicsWorld_; }
+
+  private:
+    // Owned; a raw pointer so that this header needs no physics types.
+    PhysicsWorld* physicsWorld_ = nullptr;
 };
 
 class Layer : public Node {

@@ -18,9 +18,15 @@ class Texture2D : public Ref {
     const std::string& getName() const { return name_; }
     Size getContentSize() const { return size_; }
 
+    // Sampling: smoothed (the default) or nearest pixel, for crisp pixel art. Only kept.
+    bool isAntiAliased() const { return antiAliased_; }
+    void setAliasTexParameters() { antiAliased_ = false; }
+    void setAntiAliasTexParameters() { antiAliased_ = true; }
+
   private:
     std::string name_;
     Size size_;
+    bool antiAliased_ = true;
 };
 
 // Textures loaded by file name. No image is decoded: a file's size is the size a sheet declares

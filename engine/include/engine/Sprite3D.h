@@ -8,17 +8,6 @@
 
 namespace engine {
 
-struct Vec3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    bool operator==(const Vec3&) const = default;
-};
-
 inline Vec3 tweenLerp(Vec3 a, Vec3 b, float t) {
     return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
 }
@@ -34,8 +23,8 @@ class Node3D : public Node {
     }
     float getPositionZ() const { return z_; }
     void setPositionZ(float z) { z_ = z; }
-    Vec3 getRotation3D() const { return rotation3D_; }
-    void setRotation3D(Vec3 degrees) { rotation3D_ = degrees; }
+    Vec3 getRotation3D() const override { return rotation3D_; }
+    void setRotation3D(Vec3 degrees) override { rotation3D_ = degrees; }
 
   private:
     float z_ = 0;
@@ -67,11 +56,11 @@ struct Position3DProperty {
     static Vec3 combine(Vec3 start, Vec3 delta) { return start + delta; }
 };
 
-// The 3D turn of a Node3D; a 2D node turns only about z, its 2D rotation.
+// The node's 3D turn (see Node::getRotation3D).
 struct Rotation3DProperty {
     using Value = Vec3;
-    static Vec3 get(const Node& n);
-    static void set(Node& n, Vec3 v);
+    static Vec3 get(const Node& n) { return n.getRotation3D(); }
+    static void set(Node& n, Vec3 v) { n.setRotation3D(v); }
     static Vec3 combine(Vec3 start, Vec3 delta) { return start + delta; }
 };
 

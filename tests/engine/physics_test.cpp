@@ -1,0 +1,308 @@
+#include "engine/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Masks {
+    int category = PhysicsBody::kAllBits;
+    int collision = PhysicsBody::kAllBits;
+    int contactTest = 0;
+};
+
+// What the contact listener heard, as "A>B" node names, after putting the ball first.
+struct ContactLog {
+    std::vector<std::string> begins, separates;
+    std::vector<Vec2> beginNormals;
+    std::function<bool(PhysicsContact&)> decide = [](PhysicsContact&) { return true; };
+};
+
+class PhysicsTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        start();
+    }
+
+    // A fresh running physics scene with a layer that listens for contacts.
+    void start() {
+        scene = Scene::createWithPhysics();
+        scene->getPhysicsWorld()->setGravity({0, -1000});
+        layer = Node::create();
+        scene->addChild(layer);
+        auto* listener = EventListenerPhysicsContact::create();
+        listener->onContactBegin = [this](PhysicsContact& c) {
+            c.putFirst(ball);
+            log.begins.push_back(names(c));
+            log.beginNormals.push_back(c.getNormal());
+            return log.decide(c);
+        };
+        listener->onContactSeparate = [this](PhysicsContact& c) {
+            c.putFirst(ball);
+            log.separates.push_back(names(c));
+        };
+        EventDispatcher::instance().addEventListenerWithSceneGraphPriority(listener, layer);
+        Director::instance().runWithScene(scene);
+    }
+
+    static std::string names(const PhysicsContact& c) {
+        return c.getNodeA()->getName() + ">" + c.getNodeB()->getName();
+    }
+
+    static Node* addBody(Node* parent, PhysicsBody* body, Vec2 position, const std::string& name,
+                         Masks masks = {}) {
+        body->setCategoryBitmask(masks.category);
+        body->setCollisionBitmask(masks.collision);
+        body->setContactTestBitmask(masks.contactTest);
+        Node* node = Node::create();
+        node->setName(name);
+        node->setPosition(position);
+        node->setPhysicsBody(body);
+        parent->addChild(node);
+        return node;
+    }
+
+    static PhysicsBody* staticBox(Size size) {
+        PhysicsBody* box = PhysicsBody::createBox(size);
+        box->setDynamic(false);
+        return box;
+    }
+    // A floor whose top is at y = 150.
+    Node* addFloor(Masks masks = {}) {
+        return addBody(layer, staticBox({400, 100}), {640, 100}, "floor", masks);
+    }
+    // A ball that does not bounce, so that it lands once.
+    Node* addBall(Vec2 position, Masks masks = {}, Node* parent = nullptr, float radius = 20,
+                  PhysicsMaterial material = {1, 0, 1}) {
+        ball = PhysicsBody::createCircle(radius, material);
+        return addBody(parent ? parent : layer, ball, position, "ball", masks);
+    }
+
+    Scene* scene = nullptr;
+    Node* layer = nullptr;
+    PhysicsBody* ball = nullptr;
+    ContactLog log;
+};
+
+TEST_F(PhysicsTest, ABallFallsOntoTheFloorAndRestsThereInItsParentsSpace) {
+    addFloor({-1, -1, 1});
+    Node* holder = Node::create();
+    holder->setPosition(100, 50);
+    layer->addChild(holder);
+    Node* node = addBall({540, 350}, {-1, -1, 1}, holder);
+    step(2);
+    // The ball's bottom on the floor's top, written back in the holder's space.
+    EXPECT_NEAR(node->getPositionY(), 170 - 50, 0.5f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 540);
+    EXPECT_NEAR(ball->getPosition().y, 170, 0.5f);
+    EXPECT_LT(std::abs(ball->getVelocity().y), 20);
+    // One contact for the whole rest; landing from above points the normal down from the ball.
+    ASSERT_EQ(log.begins, std::vector<std::string>{"ball>floor"});
+    EXPECT_NEAR(log.beginNormals[0].y, -1, 1e-4);
+    EXPECT_TRUE(log.separates.empty());
+    EXPECT_EQ(scene->getPhysicsWorld()->getContactCount(), 1u);
+}
+
+TEST_F(PhysicsTest, MasksDecideWhatCollidesAndWhatIsReported) {
+    struct Case {
+        const char* name;
+        Masks ball, floor;
+        bool lands;
+        size_t begins;
+    };
+    const Case cases[] = {
+        {"defaults collide, unreported", {}, {}, true, 0},
+        {"each meets the other's test", {1, -1, 2}, {2, -1, 1}, true, 1},
+        {"only one side tests", {1, -1, 2}, {2, -1, 0}, true, 0},
+        {"the floor's category misses the ball's collision mask", {1, 4, 2}, {2, -1, 1}, false, 1},
+    };
+    for (const Case& c : cases) {
+        log = {};
+        layer->removeAllChildren();
+        addFloor(c.floor);
+        Node* node = addBall({640, 250}, c.ball);
+        step(1.5);
+        EXPECT_EQ(node->getPositionY() > 160, c.lands) << c.name;
+        EXPECT_EQ(log.begins.size(), c.begins) << c.name;
+        // A reported contact of a ball that fell through has parted again.
+        EXPECT_EQ(log.separates.size(), c.lands ? 0 : c.begins) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, ARefusedContactPassesThroughUntilItPartsThenLands) {
+    // A one-way platform: taken only when landing on it from above.
+    addBody(layer, staticBox({200, 20}), {640, 300}, "platform", {-1, -1, 1});
+    Node* node = addBall({640, 200}, {-1, -1, 1}, nullptr, 10);
+    ball->setVelocity({0, 600});
+    log.decide = [](PhysicsContact& c) { return c.getNormal().y <= -0.99f; };
+    step(2);
+    EXPECT_EQ(log.begins, (std::vector<std::string>{"ball>platform", "ball>platform"}));
+    EXPECT_EQ(log.separates, std::vector<std::string>{"ball>platform"});
+    EXPECT_NEAR(node->getPositionY(), 320, 0.5f);
+}
+
+TEST_F(PhysicsTest, StaticBodiesFollowTheirNodesAndReportEachOther) {
+    addBody(layer, staticBox({100, 100}), {600, 300}, "trigger", {8, 16, 16});
+    Node* track = Node::create();
+    layer->addChild(track);
+    ball = PhysicsBody::createCircle(10);
+    ball->setDynamic(false);
+    Node* stone = addBody(track, ball, {400, 300}, "ball", {16, 11, 8});
+    track->runAction(MoveBy::create(2, {400, 0}));
+    step(1);
+    EXPECT_EQ(log.begins, std::vector<std::string>{"ball>trigger"});
+    EXPECT_TRUE(log.separates.empty());
+    EXPECT_EQ(ball->getPosition(), stone->convertToWorldSpaceAR({}));
+    step(1);
+    EXPECT_EQ(log.separates, std::vector<std::string>{"ball>trigger"});
+    // Static bodies are never pushed.
+    EXPECT_FLOAT_EQ(stone->getPositionY(), 300);
+}
+
+TEST_F(PhysicsTest, CallBacksMayChangeTheWorld) {
+    addFloor({-1, -1, 1});
+    addBody(layer, staticBox({20, 20}), {625, 250}, "eaten", {-1, -1, 1});
+    Node* taken = addBody(layer, staticBox({20, 20}), {655, 250}, "taken", {-1, -1, 1});
+    addBall({640, 300}, {-1, -1, 1});
+    log.decide = [&](PhysicsContact& c) {
+        Node* other = c.getNodeB();
+        if (other->getName() == "eaten") {
+            other->removeFromParent();
+            addBody(layer, staticBox({20, 20}), {640, 215}, "grown", {-1, -1, 1});
+        } else if (other->getName() == "taken") {
+            c.getBodyB()->setEnabled(false);
+        }
+        return other->getName() == "floor";
+    };
+    step(1.5);
+    // Both pickups in the step they were touched, the one made meanwhile later; no parting call
+    // for a body that left the world.
+    EXPECT_EQ(log.begins, (std::vector<std::string>{"ball>eaten", "ball>taken", "ball>grown", "ball>floor"}));
+    EXPECT_EQ(log.separates, std::vector<std::string>{"ball>grown"});
+    EXPECT_EQ(layer->getChildByName("eaten"), nullptr);
+    EXPECT_NE(taken->getParent(), nullptr);
+    EXPECT_NEAR(ball->getPosition().y, 170, 0.5f);
+}
+
+TEST_F(PhysicsTest, DynamicBodiesShareThePushByTheirMasses) {
+    addFloor();
+    PhysicsBody* crate = PhysicsBody::createBox({50, 50}, {1, 0, 0});
+    crate->setRotationEnable(false);
+    Node* box = addBody(layer, crate, {640, 300}, "crate");
+    Node* node = addBall({640, 500});
+    ball->setMass(0.1f);
+    step(2);
+    // The heavy crate rests on the floor, the light ball on the crate.
+    EXPECT_NEAR(box->getPositionY(), 175, 0.5f);
+    EXPECT_NEAR(node->getPositionY(), 220, 1);
+    EXPECT_FLOAT_EQ(box->getRotation(), 0);
+    EXPECT_FLOAT_EQ(crate->getMass(), 2500);
+}
+
+TEST_F(PhysicsTest, TheGamesOwnMovesCarryDynamicBodies) {
+    ball = PhysicsBody::createCircle(20);
+    Node* node = addBody(layer, ball, {300, 600}, "ball");
+    step(0.5);
+    const Vec2 falling = ball->getVelocity();
+    EXPECT_NEAR(falling.y, -500, 1);
+    // Set by the game: the body jumps there and keeps falling as fast.
+    node->setPositionX(500);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(ball->getPosition().x, 500);
+    EXPECT_NEAR(ball->getVelocity().y, falling.y - 1000.0f / 60, 1e-3);
+    // Moving the parent carries it too; its place in the parent stays.
+    layer->setPositionX(-200);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(ball->getPosition().x, 300);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 500);
+
+    // A pushed scene freezes the world below it.
+    const float y = node->getPositionY();
+    Director::instance().pushScene(Scene::create());
+    step(0.5);
+    EXPECT_FLOAT_EQ(node->getPositionY(), y);
+    Director::instance().popScene();
+    step(0.1);
+    EXPECT_LT(node->getPositionY(), y);
+
+    // Without gravity it drifts; a static body keeps its velocity for when it turns dynamic.
+    ball->setGravityEnable(false);
+    ball->setDynamic(false);
+    ball->setVelocity({0, -500});
+    step(0.5);
+    EXPECT_EQ(ball->getVelocity(), Vec2(0, -500));
+    const float still = node->getPositionY();
+    EXPECT_FLOAT_EQ(ball->getPosition().y, still);
+    ball->setDynamic(true);
+    step(0.1);
+    EXPECT_NEAR(node->getPositionY(), still - 50, 0.01f);
+}
+
+TEST_F(PhysicsTest, OneLongFrameEndsWhereManyShortOnesDo) {
+    auto run = [&](bool oneFrame) {
+        start();
+        addFloor();
+        Node* node = addBall({600, 400});
+        ball->setVelocity({100, 300});
+        if (oneFrame)
+            Director::instance().mainLoop(1.5f);
+        else
+            stepFrames(90);
+        return std::pair(node->getPosition(), ball->getVelocity());
+    };
+    const auto many = run(false);
+    const auto one = run(true);
+    EXPECT_EQ(one.first, many.first);
+    EXPECT_EQ(one.second, many.second);
+    EXPECT_NEAR(many.first.y, 170, 0.5f);
+}
+
+TEST_F(PhysicsTest, EdgesTurnWithTheirNodesAndRestitutionsMultiply) {
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    // A bouncy ball straight onto a peg: 1.1 x 0.8 of its speed comes back.
+    addBody(layer, PhysicsBody::createCircle(10, {0.1f, 0.8f, 0.5f}), {200, 300}, "peg")
+        ->getPhysicsBody()
+        ->setDynamic(false);
+    ball = PhysicsBody::createCircle(10, {6, 1.1f, 0.5f});
+    addBody(layer, ball, {200, 400}, "ball");
+    ball->setVelocity({0, -100});
+    step(1.5);
+    EXPECT_NEAR(ball->getVelocity().y, 88, 1e-3);
+    EXPECT_NEAR(ball->getVelocity().x, 0, 1e-3);
+
+    // A flat edge on a node turned a quarter round stands upright and sends the ball back.
+    layer->removeAllChildren();
+    Node* wall = addBody(layer, PhysicsBody::createEdgeSegment({-100, 0}, {100, 0}), {800, 300}, "wall");
+    wall->setRotation(90);
+    Node* node = addBall({700, 300}, {}, nullptr, 10, {});
+    ball->setVelocity({200, 0});
+    step(1);
+    EXPECT_NEAR(ball->getVelocity().x, -200 * 0.25f, 1e-3);
+    EXPECT_LT(node->getPositionX(), 790);
+
+    // A cup of chained edges holds what drops into it.
+    layer->removeAllChildren();
+    scene->getPhysicsWorld()->setGravity({0, -1000});
+    addBody(layer, PhysicsBody::createEdgeChain({{-50, 60}, {-50, 0}, {50, 0}, {50, 60}}, {}, 2), {640, 100},
+            "cup");
+    node = addBall({650, 300}, {}, nullptr, 10);
+    step(2);
+    EXPECT_NEAR(node->getPositionY(), 100 + 1 + 10, 0.5f);
+    EXPECT_GT(node->getPositionX(), 590);
+    EXPECT_LT(node->getPositionX(), 690);
+}
+
+}  // namespace
