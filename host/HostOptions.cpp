@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double kAutoplaySeconds = 3600;
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/fernhollow";
@@ -35,6 +37,7 @@ void printHostUsage() {
 std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
     HostOptions options;
     options.dataDir = defaultDataDir();
+    bool secondsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -55,7 +58,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
         };
         bool ok = true;
         if (arg == "--seconds")
-            ok = takeNumber(options.seconds) && options.seconds >= 0;
+            ok = secondsGiven = takeNumber(options.seconds) && options.seconds >= 0;
         else if (arg == "--screen-kind")
             ok = takeNumber(options.screenKind);
         else if (arg == "--language")
@@ -87,5 +90,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    // A player that plays levels by itself needs more than the default few seconds.
+    if (options.autoplay && !secondsGiven)
+        options.seconds = kAutoplaySeconds;
     return options;
 }

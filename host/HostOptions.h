@@ -4,7 +4,7 @@
 #include <string>
 
 struct HostOptions {
-    double seconds = 10;
+    double seconds = 10;  // an hour with --autoplay unless given
     bool realtime = false;
     bool verbose = false;
     bool autoBuy = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "Autoplay.h"
 #include "HostJava.h"
 #include "HostOptions.h"
 #include "Report.h"
@@ -66,6 +67,7 @@ bool Host::runCommand(const ScriptCommand& c) {
 }
 
 void Host::run() {
+    Autoplay autoplay(options, report);
     auto& director = engine::Director::instance();
     const float step = director.getAnimationInterval();
     const long frames = static_cast<long>(options.seconds / step + 0.5);
@@ -82,6 +84,7 @@ void Host::run() {
         report.setTime(time);
         java.afterFrame(step);
         report.afterFrame();
+        running = running && autoplay.afterFrame(step);
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
     }

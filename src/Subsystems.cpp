@@ -3,12 +3,14 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
+#include "flow/LevelFlow.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
 #include "store/StoreHomeFeatures.h"
 
 void installSubsystems() {
+    registerLevelFlow();
     registerFoundationPopups();
     registerDailyAndDeals();
     registerPassesAndPiggyBank();

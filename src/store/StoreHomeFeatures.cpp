@@ -2,36 +2,18 @@
 
 #include "app/HomeFeatureRegistry.h"
 #include "app/NameTable.h"
-#include "app/VideoAdManager.h"
 #include "engine/Node.h"
-#include "store/FarmPassIcon.h"
 #include "store/LayerDailyReward.h"
 #include "store/LayerFarmPass.h"
 #include "store/LayerFarmPassClaim.h"
-#include "store/LayerFreeCoinsReward.h"
 #include "store/LayerGoodTime.h"
-#include "store/LayerMonthlyVip.h"
 #include "store/LayerPiggyBank.h"
-#include "store/MonthlyVipIcon.h"
-#include "store/NodeFreeCoinsIcon.h"
-#include "store/PiggyBankIcon.h"
-#include "store/SalesIcon.h"
 #include "store/SalesManager.h"
 
 namespace {
 
 constexpr int kPiggyBankSlot = 1053;
 constexpr const char* kFarmPassClaimName = "LayerClaimFarmPass";
-
-template <typename Icon>
-void registerIcon(EHomeItem item) {
-    HomeFeatureRegistry::registerItem(item, [](engine::Node* widget, engine::Node* owner) -> engine::Node* {
-        Icon* icon = Icon::create();
-        if (icon)
-            icon->bindWidget(widget, owner);
-        return icon;
-    });
-}
 
 void addOnce(engine::Node* home, engine::Node* popup, int z, const std::string& name) {
     if (home && popup && !home->getChildByName(name))
@@ -41,12 +23,6 @@ void addOnce(engine::Node* home, engine::Node* popup, int z, const std::string& 
 }  // namespace
 
 void registerStoreHomeFeatures() {
-    registerIcon<NodeFreeCoinsIcon>(EHomeItem::FreeCoinsIcon);
-    registerIcon<MonthlyVipIcon>(EHomeItem::MonthlyVipIcon);
-    registerIcon<FarmPassIcon>(EHomeItem::FarmPassIcon);
-    registerIcon<PiggyBankIcon>(EHomeItem::PiggyBankIcon);
-    registerIcon<SalesIcon>(EHomeItem::SalesIcon);
-
     HomeFeatureRegistry::registerAutoPopup(
         EAutoPopup::DailyReward,
         {[] { return LayerDailyReward::canAutoShow(); },
@@ -67,8 +43,4 @@ void registerStoreHomeFeatures() {
         EAutoPopup::GoodTime,
         {[] { return LayerGoodTime::canAutoShow(); },
          [](engine::Node* home) { addOnce(home, LayerGoodTime::create(), 0, "LayerGoodTime"); }});
-
-    HomeFeatureRegistry::addLevelWonListener([](int) { LayerMonthlyVip::addFinishedLevel(); });
-    HomeFeatureRegistry::registerVideoReward(
-        kVideoFreeCoins, [](engine::Node* home) { LayerFreeCoinsReward::showForWatchedVideo(home); });
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Tells the home scene about the store's HUD items, automatic popups, won levels and videos.
+// Tells the home scene's automatic-popup chooser about the store's popups.
 void registerStoreHomeFeatures();

@@ -1,0 +1,149 @@
+#include "Autoplay.h"
+
+#include <string>
+
+#include "app/LayerLivesRefill.h"
+#include "app/LayerMessageBox.h"
+#include "app/LivesManager.h"
+#include "app/NameTable.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Tap.h"
+#include "flow/LayerConfirmQuitLevel.h"
+#include "flow/LayerLevelStart.h"
+#include "flow/LayerLevelWin.h"
+#include "flow/LayerLose.h"
+#include "flow/LayerQuitLevel.h"
+#include "flow/LayerWatchVideoExtraCards.h"
+#include "flow/LevelOutcome.h"
+#include "flow/SceneHome.h"
+#include "flow/SceneLevel.h"
+#include "play/CoinWallet.h"
+#include "play/LayerGameHud.h"
+#include "play/LayerGameRoot.h"
+#include "play/LayerGameTable.h"
+#include "store/LayerCoinStore.h"
+#include "store/LayerPiggyBankGuide.h"
+
+namespace {
+// Time a finger takes between two moves; the game's animations run meanwhile.
+constexpr float kThinkSeconds = 0.25f;
+// Extra cards are bought while the wallet holds this much; below, the level is given up.
+constexpr int kExtraCardsBudget = 2000;
+
+// The topmost visible node of the type below the node, drawn-last first.
+template <typename T>
+T* findDialog(engine::Node* node) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    const auto& children = node->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (auto* dialog = dynamic_cast<T*>(*it); dialog && dialog->isVisible())
+            return dialog;
+        if (T* inner = findDialog<T>(*it))
+            return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Autoplay::Autoplay(const HostOptions& options, Report& report)
+    : enabled_(options.autoplay), levels_(options.levels), report_(report) {
+    LevelOutcome::setObserver({[this](int level, int stars) {
+                                   report_.line("level-won",
+                                                std::to_string(level) + " " + std::to_string(stars));
+                                   ++finished_;
+                               },
+                               [this](int level) {
+                                   report_.line("level-lost", std::to_string(level));
+                                   ++finished_;
+                               }});
+}
+
+Autoplay::~Autoplay() {
+    LevelOutcome::setObserver({});
+}
+
+bool Autoplay::afterFrame(float dt) {
+    if (!enabled_)
+        return true;
+    if (levels_ > 0 && finished_ >= levels_)
+        return false;
+    wait_ -= dt;
+    if (wait_ > 0 || engine::Director::instance().isInTransition())
+        return true;
+    if (act())
+        wait_ = kThinkSeconds;
+    return true;
+}
+
+bool Autoplay::act() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (auto* level = dynamic_cast<SceneLevel*>(scene))
+        return actOnLevel(*level);
+    if (auto* home = dynamic_cast<SceneHome*>(scene))
+        return actOnHome(*home);
+    return false;
+}
+
+bool Autoplay::tap(engine::Node* root, const char* path) {
+    return engine::tapNamedWidget(root, path);
+}
+
+bool Autoplay::answerDialogs(engine::Node* scene) {
+    if (auto* box = findDialog<LayerMessageBox>(scene))
+        return tap(box, "confirm_button");
+    if (auto* store = findDialog<LayerCoinStore>(scene))
+        return tap(store, "close_button");
+    if (auto* refill = findDialog<LayerLivesRefill>(scene))
+        return tap(refill, CoinWallet::coins() >= LayerLivesRefill::kPrice ? "btn_buy" : "btn_close");
+    if (auto* start = findDialog<LayerLevelStart>(scene))
+        return tap(start, start->playButton() && start->playButton()->isVisible()
+                              ? "root/group/popup/play_button"
+                              : "root/group/popup/video_panel/play_button");
+    return false;
+}
+
+bool Autoplay::actOnHome(SceneHome& home) {
+    if (answerDialogs(&home))
+        return true;
+    return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
+}
+
+bool Autoplay::actOnLevel(SceneLevel& level) {
+    LayerGameRoot* root = level.root();
+    if (auto* win = findDialog<LayerLevelWin>(root))
+        return tap(win, "continue_button");
+    if (auto* lose = findDialog<LayerLose>(&level))
+        return tap(lose, LivesManager::getLives() > 0 ? "retry_button" : "quit_button");
+    if (auto* guide = findDialog<LayerPiggyBankGuide>(root))
+        return tap(guide, "backdrop");
+    if (auto* offer = findDialog<LayerWatchVideoExtraCards>(root)) {
+        // One video a dialog: the answer comes a moment later and closes it.
+        if (offer == videoAskedBy_)
+            return false;
+        videoAskedBy_ = offer;
+        return tap(offer, "confirm_button");
+    }
+    if (auto* confirm = findDialog<LayerConfirmQuitLevel>(root))
+        return tap(confirm, "give_up_button");
+    if (auto* quit = findDialog<LayerQuitLevel>(root))
+        return tap(quit, "confirm_button");
+    if (answerDialogs(&level))
+        return true;
+    return play(level);
+}
+
+bool Autoplay::play(SceneLevel& level) {
+    LayerGameTable* table = level.root() ? level.root()->table() : nullptr;
+    if (!table || LayerGameTable::isForbid)
+        return false;
+    if (NodeCard* card = table->findPlayableCard(); card && table->canPlayOnOpenCard(*card))
+        return tap(card, "button");
+    if (!table->stockPile().empty())
+        return tap(table->stockPile().front().get(), "button");
+    engine::Node* hud = level.root()->hud() ? level.root()->hud()->root() : nullptr;
+    if (CoinWallet::coins() >= kExtraCardsBudget && tap(hud, "bottom_group/add_five/group/button"))
+        return true;
+    return tap(hud, "bottom_group/quit_level/group/quit_button");
+}

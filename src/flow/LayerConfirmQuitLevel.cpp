@@ -1,0 +1,115 @@
+#include "flow/LayerConfirmQuitLevel.h"
+
+#include <string>
+
+#include "app/LabelText.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "app/PressStyle.h"
+#include "app/UiUtilities.h"
+#include "engine/LayoutLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/FlowDialog.h"
+#include "flow/LayerLose.h"
+#include "flow/SceneLevel.h"
+#include "play/ItemQuest.h"
+
+namespace {
+constexpr const char* kLayout = "confirm_quit_level.csb";
+constexpr int kOpenTo = 20;
+constexpr int kCloseFrom = 215;
+constexpr int kCloseTo = 235;
+constexpr int kBackdropSlot = 1;
+constexpr int kPanelPath[] = {3, 4};
+constexpr int kTitleSlot = 6;
+constexpr int kKeepPlayingSlot = 13;
+constexpr int kHighlightSlot = 3990;
+constexpr float kHighlightDelay = 0.7667f;
+constexpr int kGiveUpTag = 0;
+constexpr int kKeepPlayingTag = 1;
+constexpr int kTitleId = 740;
+constexpr int kMessageId = 744;
+constexpr int kKeepPlayingId = 742;
+constexpr int kGiveUpId = 743;
+constexpr int kQuestStake = 2;
+}  // namespace
+
+int LayerConfirmQuitLevel::stakeCount(int stake) {
+    // The event ticket counters come with their events; the quest's points are here already.
+    return stake == kQuestStake ? ItemQuest::tempCount : 0;
+}
+
+bool LayerConfirmQuitLevel::hasItemsAtStake() {
+    for (int stake = 0; stake < kStakes; ++stake)
+        if (stakeCount(stake) > 0)
+            return true;
+    return false;
+}
+
+bool LayerConfirmQuitLevel::init() {
+    if (!engine::Layer::init())
+        return false;
+    const PopupLayout layout = openPopupLayout(this, kLayout, kOpenTo);
+    if (!layout.root)
+        return false;
+    timeline_ = layout.timeline;
+    if (auto* backdrop = engine::findChild<engine::ui::Widget>(layout.root, nameFromTable(kBackdropSlot))) {
+        addPopupBackdrop(backdrop);
+        backdrop->setTouchEnabled(true);
+    }
+    engine::Node* panel = engine::findChild<engine::Node>(
+        layout.root, nameFromTable(kPanelPath[0]) + "/" + nameFromTable(kPanelPath[1]));
+    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
+        onButtonTouch(sender, type);
+    };
+    auto* giveUp =
+        wireTaggedButton(engine::findChild<engine::ui::Button>(panel, "give_up_button"), kGiveUpTag, handler);
+    auto* keep =
+        wireTaggedButton(engine::findChild<engine::ui::Button>(panel, nameFromTable(kKeepPlayingSlot)),
+                         kKeepPlayingTag, handler);
+    setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleSlot) + "/Text"),
+                     kTitleId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(panel, "message"), kMessageId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(giveUp, "Text"), kGiveUpId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(keep, "Text"), kKeepPlayingId);
+    showStakes(panel);
+    playEffect(kSoundPopupOpen);
+    return true;
+}
+
+void LayerConfirmQuitLevel::showStakes(engine::Node* panel) {
+    for (int stake = 0; stake < kStakes; ++stake) {
+        auto* item = engine::findChild<engine::Node>(panel, "stakes/stake" + std::to_string(stake));
+        const int count = stakeCount(stake);
+        if (!item || count <= 0)
+            continue;
+        item->setVisible(true);
+        setLabelText(engine::findChild<engine::ui::Text>(item, "count"), std::to_string(count));
+        auto* icon = engine::findChild<engine::Node>(item, "icon");
+        if (!icon)
+            continue;
+        callAfterDelay(
+            this,
+            [icon] {
+                if (engine::Node* glow =
+                        engine::LayoutLoader::instance().createNode(nameFromTable(kHighlightSlot))) {
+                    const engine::Size size = icon->getContentSize();
+                    glow->setPosition({size.width / 2, size.height / 2});
+                    icon->addChild(glow);
+                }
+            },
+            kHighlightDelay);
+    }
+}
+
+void LayerConfirmQuitLevel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!applyPressStyle(button, type) || closing_)
+        return;
+    closing_ = true;
+    closeDialogThen(this, timeline_.get(), kCloseFrom, kCloseTo);
+    playEffect(kSoundPopupClose);
+    if (button->getTag() == kGiveUpTag)
+        addNamedPopup(getParent(), SceneLevel::kLoseName, [] { return LayerLose::create(); });
+}

@@ -1,0 +1,388 @@
+#include "flow/LayerLevelWin.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/ActivityRegistry.h"
+#include "app/GameClock.h"
+#include "app/JavaCalls.h"
+#include "app/LabelText.h"
+#include "app/LayoutGeometry.h"
+#include "app/LevelAnalytics.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "app/PressStyle.h"
+#include "app/ProcessState.h"
+#include "app/UiUtilities.h"
+#include "engine/Actions.h"
+#include "engine/LayoutLoader.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Skeleton.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/FlowDialog.h"
+#include "flow/LevelOutcome.h"
+#include "flow/SceneHome.h"
+#include "flow/SceneLevel.h"
+#include "play/CoinCounter.h"
+#include "play/CoinWallet.h"
+#include "play/GameConfigStore.h"
+#include "play/InventoryManager.h"
+#include "play/ItemLevelChest.h"
+#include "play/ItemLevelScore.h"
+#include "play/ItemStarChest.h"
+#include "play/ItemVillaStar.h"
+#include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
+#include "play/Saturating.h"
+#include "store/LayerMagicalContract.h"
+#include "store/LayerMonthlyVip.h"
+
+int LayerLevelWin::lastWinTime = 0;
+
+namespace {
+constexpr int kLayoutSlot = 2178;
+constexpr int kPanelLayoutSlot = 2182;
+constexpr int kOpenTo = 150;
+constexpr int kBackdropSlot = 1;
+constexpr int kGlowSlot = 1373;
+constexpr int kGroupSlot = 3;
+constexpr int kPanelSlot = 4;
+constexpr int kCloseSlot = 12;
+constexpr int kContinueSlot = 2187;
+constexpr int kTextsSlot = 526;
+constexpr int kLevelCaptionSlot = 2189;
+constexpr int kStreakCaptionSlot = 2190;
+constexpr int kTotalCaptionSlot = 2191;
+constexpr int kTotalSlot = 2192;
+constexpr int kStreakBoxSlot = 96;
+constexpr int kLevelBoxSlot = 2194;
+constexpr int kBonusSlot = 2196;
+constexpr int kStarSlot = 2197;
+constexpr int kStarImageSlot = 727;
+constexpr int kDoubleCoinsSlot = 2199;
+constexpr int kShareBurstSlot = 2220;
+
+constexpr int kCloseTag = 0;
+constexpr int kContinueTag = 1;
+constexpr int kLevelCaptionId = 79;
+constexpr int kStreakCaptionId = 80;
+constexpr int kTotalCaptionId = 81;
+constexpr int kContinueId = 82;
+
+constexpr int kStreakFromLevel = 16;
+constexpr int kCarriedShiftAfterWin = -100;
+constexpr int kLastChainedLevel = 4;
+constexpr int kAlwaysInterstitialAfter = 49;
+constexpr float kFadeSeconds = 0.6f;
+
+constexpr float kPanelDelay = 2.0833f;
+constexpr int kPanelTo = 35;
+constexpr float kStarDelay = 0.5f;
+constexpr float kStarDrop = 250;
+constexpr float kStarIn = 0.4f;
+constexpr float kPanelY = 159;
+constexpr int kEffectZ = 11;
+constexpr int kShareZ = 10;
+
+// The running events' panels, in the order the dialog stacks them.
+struct WinShare {
+    EActivitiesType type;
+    int nameSlot;
+};
+constexpr WinShare kWinShares[] = {
+    {EActivitiesType::ShellGame, 2201},     {EActivitiesType::JackpotDrop, 2202},
+    {EActivitiesType::MonopolyBoard, 2203}, {EActivitiesType::MagicPair, 2205},
+    {EActivitiesType::MonkeyRun, 2206},     {EActivitiesType::DreamDash, 2207},
+    {EActivitiesType::WishWheel, 2208},     {EActivitiesType::TreasureExpress, 2209},
+    {EActivitiesType::JigsawBoard, 2210},   {EActivitiesType::AsiaJourney, 2211},
+    {EActivitiesType::SuperRoulette, 2212}, {EActivitiesType::SnowmanRider, 2213},
+    {EActivitiesType::PandaHome, 2214},     {EActivitiesType::EggSmash, 2215},
+    {EActivitiesType::PandaMaze, 2216},     {EActivitiesType::JollySanta, 2217},
+    {EActivitiesType::DecorateHome, 2218},  {EActivitiesType::PandaBingo, 2219},
+};
+
+// Continuing shows an interstitial on every other win below level 50; counted per process.
+int continues = 0;
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    LayerLevelWin::lastWinTime = 0;
+    continues = 0;
+});
+
+std::string slotPath(int parent, int child) {
+    return nameFromTable(parent) + "/" + nameFromTable(child);
+}
+
+float wide(float narrow, float wideValue) {
+    return isWideLayout() ? wideValue : narrow;
+}
+
+engine::Vec2 shareRowPosition(float x, int row) {
+    return {x, 655.0f - 110.0f * static_cast<float>(row)};
+}
+}  // namespace
+
+LayerLevelWin::LayerLevelWin() = default;
+LayerLevelWin::~LayerLevelWin() = default;
+
+bool LayerLevelWin::init(LayerGameTable* table) {
+    if (!engine::Layer::init())
+        return false;
+    table_ = table;
+    level_ = LevelDataManager::level();
+    const PopupLayout layout = openPopupLayout(this, nameFromTable(kLayoutSlot), kOpenTo);
+    if (!layout.root)
+        return false;
+    engine::Node* root = layout.root;
+    if (auto* backdrop = engine::findChild<engine::ui::Widget>(root, nameFromTable(kBackdropSlot))) {
+        addPopupBackdrop(backdrop);
+        backdrop->setTouchEnabled(true);  // the level below takes no touch any more
+    }
+    if (auto* glow = engine::findChild<engine::Node>(root, nameFromTable(kGlowSlot)))
+        glow->setVisible(true);
+    auto& loader = engine::LayoutLoader::instance();
+    if (engine::Node* second = loader.createNode(nameFromTable(kPanelLayoutSlot))) {
+        root->addChild(second);
+        panelTimeline_ = loader.createTimeline(nameFromTable(kPanelLayoutSlot));
+        if (panelTimeline_) {
+            second->runAction(panelTimeline_.get());
+            panelTimeline_->gotoFrameAndPause(0);
+        }
+        panel_ = engine::findChild<engine::Node>(second, slotPath(kGroupSlot, kPanelSlot));
+    }
+    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
+        onButtonTouch(sender, type);
+    };
+    wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, nameFromTable(kCloseSlot)), kCloseTag,
+                     handler);
+    continue_ = wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, nameFromTable(kContinueSlot)),
+                                 kContinueTag, handler);
+    showTexts();
+    recordWin();
+    return true;
+}
+
+void LayerLevelWin::showTexts() {
+    engine::Node* texts = engine::findChild<engine::Node>(panel_, nameFromTable(kTextsSlot));
+    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kLevelCaptionSlot)),
+                     kLevelCaptionId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kStreakCaptionSlot)),
+                     kStreakCaptionId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kTotalCaptionSlot)),
+                     kTotalCaptionId);
+    setLabelTextById(engine::findChild<engine::ui::Text>(continue_, "Text"), kContinueId);
+    totalText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTotalSlot));
+    streakText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kStreakBoxSlot) + "/Text");
+    levelText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kLevelBoxSlot) + "/Text");
+    bonusBadge_ = engine::findChild<engine::Node>(panel_, slotPath(kLevelBoxSlot, kBonusSlot));
+    for (size_t i = 0; i < starImages_.size(); ++i) {
+        const std::string star =
+            nameFromTable(kStarSlot) + std::to_string(i + 1) + "/" + nameFromTable(kStarImageSlot);
+        starImages_[i] = engine::findChild<engine::Sprite>(panel_, star);
+        if (starImages_[i])
+            starImages_[i]->setVisible(false);
+    }
+}
+
+// The win is recorded with the dialog: stars, chest, difficulty counters and the time of the win.
+void LayerLevelWin::recordWin() {
+    ItemLevelScore::updateStars();
+    stars_ = ItemLevelScore::stars();
+    if (stars_ == 3 && panel_) {
+        auto* light = engine::SkeletonAnimation::create("wor_corner/wor_which/star_win_light.skel",
+                                                        "wor_corner/wor_which/star_win_light.atlas");
+        light->setPosition({92, 364});
+        light->setAnimation(0, "animation", true);
+        panel_->addChild(light, 0, "light");
+    }
+    ItemLevelChest::addLevels(1);
+    // The stars are the chest's from now on; the home scene only flies them in.
+    ItemStarChest::addStars(stars_);
+    LayerMonthlyVip::addFinishedLevel();
+    lastWinTime = GameConfigStore::get(EGameConfig::LastWinTime);
+    GameConfigStore::set(EGameConfig::LastWinTime, nowSeconds());
+    GameConfigStore::set(EGameConfig::CarriedShift, kCarriedShiftAfterWin);
+    GameConfigStore::set(EGameConfig::LossCount, 0);
+    if (level_ >= kStreakFromLevel)
+        GameConfigStore::change(EGameConfig::WinStreak, 1);
+}
+
+int LayerLevelWin::levelCoins(int level, int perk) {
+    const int coins = level / 95 * 10 + 100;
+    if (perk <= 0)
+        return coins;
+    return clampToInt(static_cast<std::int64_t>(coins * (static_cast<double>(perk) / 100 + 1)));
+}
+
+void LayerLevelWin::refreshDisplay() {
+    if (shown_)
+        return;
+    shown_ = true;
+    const int perk = InventoryManager::itemCount(GameItem::PerkWinCoins);
+    if (bonusBadge_)
+        bonusBadge_->setVisible(perk > 0);
+    levelCoins_ = levelCoins(level_, perk);
+    const LevelPlayStats stats{ItemLevelScore::leftCardsCount, stars_, ItemLevelScore::score,
+                               GameConfigStore::get(EGameConfig::LevelPlays),
+                               nowSeconds() - LayerGameTable::startTime};
+    logLevelWon(level_, stats);
+    GameConfigStore::set(EGameConfig::LevelPlays, 0);
+    logABGroupWin(level_);
+    const int streakCoins = LayerGameTable::streakCoinsCount;
+    total_ = saturatingAdd(streakCoins, levelCoins_);
+    setLabelText(streakText_, std::to_string(streakCoins));
+    setLabelText(levelText_, std::to_string(levelCoins_));
+    setLabelText(totalText_, std::to_string(total_));
+    ItemVillaStar::setTopStarCount(saturatingAdd(stars_, ItemVillaStar::topStarCount()));
+    CoinWallet::addCoins(levelCoins_);
+    // The double-coins bonus pays the whole total again, with the win; the star step shows it.
+    doubled_ = stars_ > 0 && InventoryManager::unlimitedSecondsLeft(GameItem::CoinBonus) > 0;
+    if (doubled_)
+        CoinWallet::addCoins(total_);
+    playEffect("everyonebl_the_connect");
+    showRewards(stars_);
+    LevelOutcome::reportWon(level_, stars_);
+    startAnimation(stars_);
+}
+
+void LayerLevelWin::startAnimation(int stars) {
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::DelayTime::create(kPanelDelay), engine::CallFunc::create([this] {
+            if (panelTimeline_)
+                panelTimeline_->gotoFrameAndPlay(0, kPanelTo, false);
+        })};
+    for (int i = 0; i < stars; ++i) {
+        steps.push_back(engine::DelayTime::create(kStarDelay));
+        steps.push_back(engine::CallFunc::create([this, i] { starStep(i); }));
+    }
+    runAction(engine::Sequence::create(steps));
+}
+
+void LayerLevelWin::starStep(int index) {
+    if (index == 0 && doubled_)
+        showDoubleCoins();
+    engine::Sprite* star = starImages_[static_cast<size_t>(index)];
+    if (!star)
+        return;
+    const engine::Vec2 spot = star->getPosition();
+    star->setPosition(spot + engine::Vec2(0, kStarDrop));
+    star->setVisible(true);
+    star->setScale(5);
+    star->setOpacity(60);
+    star->setRotation(90);
+    star->runAction(engine::Sequence::create(
+        {engine::EaseSineIn::create(engine::Spawn::create(
+             {engine::ScaleTo::create(kStarIn, 1), engine::RotateTo::create(kStarIn, 0),
+              engine::MoveBy::create(kStarIn, {0, -kStarDrop}), engine::FadeTo::create(kStarIn, 255)})),
+         engine::CallFunc::create([this, star] {
+             playEffect("everyonebl_gra_thankful");
+             if (auto* shine =
+                     addParticle(star, "frustrated/everyonebl_ope_shine.plist", {63, 62}, {0.5f, 0.5f}, 1))
+                 shine->setDuration(0.5f);
+             if (auto* sparks =
+                     addParticle(star, "frustrated/everyonebl_wai_instead.plist", {63, 62}, {0.5f, 0.5f}, 1))
+                 sparks->setDuration(3.0f);
+             if (!panel_)
+                 return;
+             panel_->stopAllActions();
+             panel_->setPosition({0, kPanelY});
+             panel_->setScale(1);
+             panel_->runAction(
+                 engine::Spawn::create({engine::JumpBy::create(0.2f, {0, 0}, 20, 1),
+                                        engine::Sequence::create({engine::MoveBy::create(0.1f, {-10, 0}),
+                                                                  engine::MoveBy::create(0.1f, {10, 0})}),
+                                        engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.98f, 1.02f),
+                                                                  engine::ScaleTo::create(0.1f, 1)})}));
+         })}));
+}
+
+void LayerLevelWin::showDoubleCoins() {
+    const engine::Vec2 centre(wide(640, 720), 360);
+    playLayoutEffectOnce(this, nameFromTable(kDoubleCoinsSlot), centre, 110, 0);
+    if (!totalText_)
+        return;
+    const int doubledTotal = saturatingAdd(total_, total_);
+    totalText_->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.3f, 1.1f), engine::CallFunc::create([this, doubledTotal] {
+             setLabelText(totalText_, std::to_string(doubledTotal));
+         }),
+         engine::ScaleTo::create(0.3f, 1), engine::CallFunc::create([this, centre] {
+             const engine::Vec2 to = convertToNodeSpace(CoinCounter::endPos());
+             CoinCounter::showPaidCoinsEffect(this, centre, to, total_);
+         })}));
+}
+
+void LayerLevelWin::showRewards(int stars) {
+    int row = 0;
+    for (const WinShare& share : kWinShares) {
+        if (!ActivityRegistry::isRunning(share.type))
+            continue;
+        // The event grants its share as its panel is made; a panel it does not make is no share.
+        engine::Node* panel = ActivityRegistry::createWinPanel(share.type);
+        if (!panel)
+            continue;
+        const std::string name = nameFromTable(share.nameSlot);
+        removeChildByName(name);
+        panel->setPosition(shareRowPosition(wide(652, 732), row));
+        addChild(panel, kShareZ, name);
+        flyStar(row++);
+    }
+    if (ActivityRegistry::isRunning(EActivitiesType::MagicalContract))
+        LayerMagicalContract::setStarCount(saturatingAdd(LayerMagicalContract::starCount(), stars));
+}
+
+void LayerLevelWin::flyStar(int row) {
+    const engine::Vec2 target = shareRowPosition(wide(465, 530), row);
+    callAfterDelay(
+        this,
+        [this, target] {
+            auto* particle = engine::ParticleSystem::create("frustrated/everyonebl_med_education.plist");
+            particle->setPosition(target - engine::Vec2(250, 250));
+            addChild(particle, kEffectZ);
+            particle->runAction(engine::Sequence::create(
+                {engine::MoveTo::create(0.7f, target), engine::CallFunc::create([this, target] {
+                     playLayoutEffectOnce(this, nameFromTable(kShareBurstSlot), target, 45, 0);
+                 }),
+                 engine::RemoveSelf::create()}));
+        },
+        static_cast<float>(row) * 0.2f + 0.7833f);
+}
+
+void LayerLevelWin::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
+    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type) || continued_)
+        return;
+    // Closing the dialog of a won level goes on as continuing does: the win is already recorded.
+    continueToNextLevel();
+}
+
+void LayerLevelWin::continueToNextLevel() {
+    continued_ = true;
+    playEffect(kSoundButton);
+    const int next = level_ + 1;
+    LevelDataManager::setLevel(next);
+    if (next > kAlwaysInterstitialAfter || continues % 2 == 0)
+        sendMessageToJava(kMessageInterstitial);
+    ++continues;
+    SceneHome::fromType = EnterLevelFromType::LevelWon;
+    if (continue_)
+        continue_->setEnabled(false);
+    if (next > kLastChainedLevel)
+        engine::NotificationCenter::instance().postNotification("go_to_level");
+    else
+        SceneLevel::replaceRunning();
+}
+
+int LayerLevelWin::secondsSinceLastWin() {
+    return lastWinTime <= 0 ? 0 : nowSeconds() - lastWinTime;
+}
+
+int LayerLevelWin::winStreak() {
+    return GameConfigStore::get(EGameConfig::WinStreak);
+}
+
+void LayerLevelWin::resetWinStreak() {
+    GameConfigStore::set(EGameConfig::WinStreak, 0);
+}

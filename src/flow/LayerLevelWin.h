@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Timeline.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Sprite;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class LayerGameTable;
+
+// The dialog of a won level. It records the win (the difficulty counters, the level chest, the
+// stars and the time), sends the win analytics, grants the level coins, hands each running event its
+// share, animates the stars and the coins, and goes on to the next level: at once up to level 4,
+// else through the home scene.
+class LayerLevelWin : public engine::Layer {
+  public:
+    static LayerLevelWin* create(LayerGameTable* table) { return engine::createRef<LayerLevelWin>(table); }
+    LayerLevelWin();
+    ~LayerLevelWin() override;
+    using engine::Layer::init;
+    bool init(LayerGameTable* table);
+
+    // Shows the win once: the coins granted, the events told, the animation started.
+    void refreshDisplay();
+    // Hands each running event its share of the win, one panel a row in the fixed order.
+    void showRewards(int stars);
+    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    void flyStar(int row);
+
+    // The coins a won level gives: 100, plus 10 every 95 levels, raised by the win-coins perk.
+    static int levelCoins(int level, int perk);
+    // 0 before any win.
+    static int secondsSinceLastWin();
+    static int winStreak();
+    static void resetWinStreak();
+
+    // The time of the win before this one (game-config slot 2 as this dialog found it).
+    static int lastWinTime;
+
+    int coinsGranted() const { return levelCoins_; }
+    int total() const { return total_; }
+    engine::ui::Button* continueButton() const { return continue_; }
+
+  private:
+    void recordWin();
+    void showTexts();
+    void startAnimation(int stars);
+    void starStep(int index);
+    void showDoubleCoins();
+    void continueToNextLevel();
+
+    engine::RefPtr<LayerGameTable> table_;
+    int level_ = 0;
+    int stars_ = 0;
+    int levelCoins_ = 0;
+    int total_ = 0;
+    bool doubled_ = false;
+    bool shown_ = false;
+    bool continued_ = false;
+    engine::Node* panel_ = nullptr;
+    engine::RefPtr<engine::Timeline> panelTimeline_;
+    engine::ui::Button* continue_ = nullptr;
+    engine::ui::Text* totalText_ = nullptr;
+    engine::ui::Text* streakText_ = nullptr;
+    engine::ui::Text* levelText_ = nullptr;
+    engine::Node* bonusBadge_ = nullptr;
+    std::array<engine::Sprite*, 3> starImages_{};
+};

@@ -1,0 +1,43 @@
+#include "flow/LevelFlow.h"
+
+#include "app/GameApp.h"
+#include "app/LayerRegistry.h"
+#include "flow/LayerConfirmQuitLevel.h"
+#include "flow/LayerLevelStart.h"
+#include "flow/LayerLevelWin.h"
+#include "flow/LayerQuitLevel.h"
+#include "flow/LayerWatchVideoExtraCards.h"
+#include "flow/SceneHome.h"
+#include "flow/SceneLevel.h"
+#include "play/HudLinks.h"
+#include "play/LevelFlowHooks.h"
+
+namespace {
+engine::Scene* createFirstScene(FirstScene scene) {
+    SceneHome::fromType = EnterLevelFromType::StartUp;
+    if (scene == FirstScene::Level)
+        return SceneLevel::createOrHome();
+    return SceneHome::create();
+}
+}  // namespace
+
+void registerLevelFlow() {
+    GameApp::setHandover(
+        {[](int lastWinTime) { LayerLevelWin::lastWinTime = lastWinTime; }, createFirstScene});
+    LayerRegistry::registerLayer(ELayers::LevelStart, [] { return LayerLevelStart::create(false); });
+    LevelEndHandOver::createLevelWin = [](LayerGameTable& table) -> engine::Node* {
+        LayerLevelWin* dialog = LayerLevelWin::create(&table);
+        if (dialog)
+            dialog->refreshDisplay();
+        return dialog;
+    };
+    HudLinks& links = hudLinks();
+    links.watchVideoExtraCards = []() -> engine::Node* { return LayerWatchVideoExtraCards::create(); };
+    links.confirmQuitLevel = []() -> engine::Node* { return LayerConfirmQuitLevel::create(); };
+    links.quitLevel = []() -> engine::Node* { return LayerQuitLevel::create(); };
+    links.canOfferExtraCards = [] {
+        return LayerWatchVideoExtraCards::canOfferFive() || LayerWatchVideoExtraCards::canOfferThree();
+    };
+    links.clearExtraCardsOffered = [] { LayerWatchVideoExtraCards::hasShowAdd3 = false; };
+    links.hasItemsAtStake = LayerConfirmQuitLevel::hasItemsAtStake;
+}

@@ -1,0 +1,248 @@
+// The level-won dialog's records and coins, the extra-cards offer, and what the level scene answers.
+#include "FlowTest.h"
+#include "app/GameClock.h"
+#include "app/LivesManager.h"
+#include "app/NameTable.h"
+#include "app/NativeCallbacks.h"
+#include "app/Settings.h"
+#include "app/VideoAdManager.h"
+#include "engine/Clock.h"
+#include "engine/NotificationCenter.h"
+#include "flow/LayerLevelWin.h"
+#include "flow/LayerWatchVideoExtraCards.h"
+#include "flow/SceneLevel.h"
+#include "play/CoinWallet.h"
+#include "play/GameConfigStore.h"
+#include "play/InventoryManager.h"
+#include "play/ItemLevelScore.h"
+#include "play/LayerGameHud.h"
+#include "play/LayerGameRoot.h"
+#include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
+
+namespace {
+
+using platform::LoggedEvent;
+
+class LevelDialogs : public FlowTest {
+  protected:
+    // The level in play with its table ready, the player's records as given.
+    void startLevel(int number) {
+        writeLevel(number, oneCardLevel());
+        boot(number);
+        if (!level()) {
+            LevelDataManager::setLevel(number);
+            SceneLevel::replaceRunning();
+        }
+        ASSERT_TRUE(waitForPlay());
+    }
+    // The table hands the won level over, as it does once its last desk is cleared.
+    LayerLevelWin* win() {
+        table()->showWinDialog();
+        return dynamic_cast<LayerLevelWin*>(level()->root()->getChildByName(nameFromTable(2230)));
+    }
+    LayerWatchVideoExtraCards* extraCards() const {
+        return dynamic_cast<LayerWatchVideoExtraCards*>(hudChild(nameFromTable(14)));
+    }
+};
+
+TEST(LevelWinCoins, GrowEveryNinetyFiveLevelsAndWithThePerk) {
+    const struct {
+        int level, perk, coins;
+    } cases[] = {{1, 0, 100},   {94, 0, 100},  {95, 0, 110},  {95, 50, 165},
+                 {190, 0, 120}, {95, -5, 110}, {4600, 0, 580}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LayerLevelWin::levelCoins(c.level, c.perk), c.coins) << c.level << " " << c.perk;
+}
+
+TEST_F(LevelDialogs, AWinIsRecordedWithItsCoinsEventsAndConfigSlots) {
+    startLevel(16);
+    GameConfigStore::set(EGameConfig::WinStreak, 2);
+    GameConfigStore::set(EGameConfig::LossCount, 3);
+    GameConfigStore::set(EGameConfig::LastWinTime, 1234);
+    engine::Clock::advance(120);
+    const int coins = CoinWallet::coins();
+    const int streakCoins = LayerGameTable::streakCoinsCount;
+    java.clear();
+    LayerLevelWin* dialog = win();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->coinsGranted(), 100);
+    EXPECT_EQ(CoinWallet::coins(), coins + 100);
+    EXPECT_EQ(dialog->total(), streakCoins + 100);
+    EXPECT_EQ(LayerLevelWin::lastWinTime, 1234);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::LastWinTime), nowSeconds());
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::CarriedShift), -100);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::LossCount), 0);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::LevelPlays), 0);
+    EXPECT_EQ(LayerLevelWin::winStreak(), 3);
+    EXPECT_EQ(LayerLevelWin::secondsSinceLastWin(), nowSeconds() - 1234);
+    const int stars = ItemLevelScore::stars();
+    const std::vector<LoggedEvent> expected = {
+        {"win_left_blcards0", "016@" + std::to_string(ItemLevelScore::leftCardsCount)},
+        {"win_stars0", "016@" + std::to_string(stars)},
+        {"win_score0", "016@" + std::to_string(ItemLevelScore::score / 1000)},
+        {"win_play_times0", "016@1"},
+        {"win_play_how_long0", "016@0"},
+        {"a_test_bg", "16@" + std::to_string(getIntSetting("a_test_bg", 1)) + "r"},
+    };
+    EXPECT_EQ(java.events(), expected);
+    // Shown once, however often asked.
+    dialog->refreshDisplay();
+    EXPECT_EQ(CoinWallet::coins(), coins + 100);
+}
+
+TEST_F(LevelDialogs, EarlyLevelsKeepTheStreakAndLateOnesSendNoWinEvents) {
+    startLevel(15);
+    GameConfigStore::set(EGameConfig::WinStreak, 2);
+    java.clear();
+    ASSERT_NE(win(), nullptr);
+    EXPECT_EQ(LayerLevelWin::winStreak(), 2);
+    EXPECT_EQ(java.eventsNamed("win_stars0").size(), 1u);
+
+    relaunch();
+    startLevel(500);
+    java.clear();
+    ASSERT_NE(win(), nullptr);
+    EXPECT_TRUE(java.events().empty());
+}
+
+TEST_F(LevelDialogs, DoubleCoinsPayTheTotalAgainWithTheWin) {
+    startLevel(30);
+    InventoryManager::addUnlimitedSeconds(GameItem::CoinBonus, 600);
+    const int coins = CoinWallet::coins();
+    winLevel();
+    LayerLevelWin* dialog = waitForWinDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GT(ItemLevelScore::stars(), 0);
+    // The level's own coins (streak and stock cards) are paid as they are earned.
+    const int total = dialog->total();
+    EXPECT_EQ(total, LayerGameTable::streakCoinsCount + 100);
+    const int paid = CoinWallet::coins();
+    // Streak and stock coins as they were earned, the level coins, then the whole total again.
+    EXPECT_EQ(paid,
+              coins + LayerGameTable::streakCoinsCount + 10 * ItemLevelScore::leftCardsCount + 100 + total);
+    // The animation only shows the doubled coins: nothing more is paid as it runs or as it goes.
+    step(4);
+    tap(dialog, "continue_button");
+    step(2);
+    EXPECT_EQ(CoinWallet::coins(), paid);
+}
+
+TEST_F(LevelDialogs, AWinWithoutStarsIsNotDoubled) {
+    startLevel(30);
+    InventoryManager::addUnlimitedSeconds(GameItem::CoinBonus, 600);
+    const int coins = CoinWallet::coins();
+    ASSERT_NE(win(), nullptr);
+    ASSERT_EQ(ItemLevelScore::stars(), 0);
+    step(5);
+    EXPECT_EQ(CoinWallet::coins(), coins + 100);
+}
+
+TEST_F(LevelDialogs, LossesFromLevel2000OnSendNoEvents) {
+    startLevel(2000);
+    java.clear();
+    engine::NotificationCenter::instance().postNotification("show_lose");
+    engine::NotificationCenter::instance().postNotification("show_lose");
+    EXPECT_NE(level()->getChildByName(SceneLevel::kLoseName), nullptr);
+    EXPECT_TRUE(java.events().empty());
+    EXPECT_EQ(LivesManager::getLives(), 4);
+}
+
+TEST_F(LevelDialogs, ContinuingShowsAnInterstitialEveryOtherWinBelowLevelFifty) {
+    const auto interstitials = [this] {
+        int count = 0;
+        for (int message : java.messages())
+            count += message == 3 ? 1 : 0;
+        return count;
+    };
+    startLevel(10);
+    // Levels 10, 11 and 49, each started from the home scene the win before led to.
+    for (const auto& [number, expected] : {std::pair{10, 1}, {11, 1}, {49, 2}}) {
+        if (number != 10) {
+            ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
+            writeLevel(number, oneCardLevel());
+            LevelDataManager::setLevel(number);
+            SceneLevel::replaceRunning();
+            ASSERT_TRUE(stepUntil([this] { return table() && !LayerGameTable::isForbid; }));
+        }
+        tap(win(), "continue_button");
+        EXPECT_EQ(interstitials(), expected) << number;
+    }
+}
+
+TEST_F(LevelDialogs, TheFiveCardOfferIsUsedOnceADayThenTheThreeCardOnceAnAttempt) {
+    startLevel(51);
+    sendVideoStatus(1);
+    tapQuitButton();
+    ASSERT_NE(extraCards(), nullptr);
+    EXPECT_TRUE(extraCards()->offersFive());
+    const size_t stock = table()->stockPile().size();
+    tap(extraCards(), "confirm_button");
+    EXPECT_EQ(java.messages().back(), 8);
+    sendVideoWatched();
+    step(1.5);
+    EXPECT_EQ(extraCards(), nullptr);
+    EXPECT_EQ(table()->stockPile().size(), stock + 5);
+    EXPECT_EQ(getIntSetting(LayerWatchVideoExtraCards::kFiveUsedKey, -1), localDayOfYear());
+
+    // The same day: three cards, shown once in this attempt.
+    EXPECT_FALSE(LayerWatchVideoExtraCards::canOfferFive());
+    tapQuitButton();
+    ASSERT_NE(extraCards(), nullptr);
+    EXPECT_FALSE(extraCards()->offersFive());
+    EXPECT_FALSE(LayerWatchVideoExtraCards::canOfferThree());
+    tap(extraCards(), "close_button");
+    step(0.5);
+    EXPECT_NE(hudChild("LayerConfirmQuitLevel"), nullptr);
+
+    // A restart offers the three cards again; the next day the five.
+    engine::NotificationCenter::instance().postNotification("restart_game");
+    EXPECT_TRUE(LayerWatchVideoExtraCards::canOfferThree());
+    engine::Clock::advance(86400);
+    EXPECT_TRUE(LayerWatchVideoExtraCards::canOfferFive());
+}
+
+TEST_F(LevelDialogs, ThreeCardsForAThreeCardVideoAndTheOfferNeedsLevelFiftyOne) {
+    startLevel(50);
+    sendVideoStatus(1);
+    EXPECT_FALSE(LayerWatchVideoExtraCards::canOfferFive());
+    EXPECT_FALSE(LayerWatchVideoExtraCards::canOfferThree());
+    auto* dialog = LayerWatchVideoExtraCards::create();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->offersFive());
+    // A watched three-card video adds three cards even with no dialog open.
+    const size_t stock = table()->stockPile().size();
+    VideoAdManager::request(kVideoExtraCardsThree);
+    sendVideoWatched();
+    step(1.5);
+    EXPECT_EQ(table()->stockPile().size(), stock + 3);
+    // Another screen's video adds nothing.
+    VideoAdManager::request(kVideoLevelStart);
+    sendVideoWatched();
+    step(1.5);
+    EXPECT_EQ(table()->stockPile().size(), stock + 3);
+}
+
+TEST_F(LevelDialogs, OneCoinStoreOpensHoweverOftenItIsAsked) {
+    startLevel(20);
+    auto& center = engine::NotificationCenter::instance();
+    for (int i = 0; i < 3; ++i)
+        center.postNotification("show_coins_store");
+    int stores = 0;
+    for (engine::Node* child : level()->getChildren())
+        stores += child->getName() == "LayerStoreCoins" ? 1 : 0;
+    EXPECT_EQ(stores, 1);
+}
+
+TEST_F(LevelDialogs, CoinPacksBoughtInALevelAreCreditedOneAFrameLowestFirst) {
+    startLevel(20);
+    const int coins = CoinWallet::coins();
+    notifyItemBought(5);
+    notifyItemBought(2);
+    stepFrames(1);
+    EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+    stepFrames(1);
+    EXPECT_EQ(CoinWallet::coins(), coins + 50000 + 600000);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The core game end to end: start-up, levels won in a row, the home scene after level 4, losses,
+// retries and quits, all by touch.
+#include <algorithm>
+
+#include "FlowTest.h"
+#include "app/LivesManager.h"
+#include "app/NameTable.h"
+#include "engine/Director.h"
+#include "engine/LayoutLoader.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/LayerLevelStart.h"
+#include "flow/LayerLevelWin.h"
+#include "flow/LayerLose.h"
+#include "flow/LayerQuitLevel.h"
+#include "flow/SceneHome.h"
+#include "flow/SceneLevel.h"
+#include "play/GameConfigStore.h"
+#include "play/ItemLevelScore.h"
+#include "play/ItemStarChest.h"
+#include "play/LayerGameRoot.h"
+#include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
+
+namespace {
+
+using platform::LoggedEvent;
+
+class LevelFlow : public FlowTest {
+  protected:
+    LayerLose* loseScreen() const {
+        return level() ? dynamic_cast<LayerLose*>(level()->getChildByName(SceneLevel::kLoseName)) : nullptr;
+    }
+    LayerLevelStart* levelStart(engine::Node* parent) const {
+        return parent ? dynamic_cast<LayerLevelStart*>(parent->getChildByName(nameFromTable(1074))) : nullptr;
+    }
+    // Quits the level in play through the quit popup's confirm button.
+    void quitLevel() {
+        tapQuitButton();
+        auto* quit = dynamic_cast<LayerQuitLevel*>(hudChild("LayerQuitLevel"));
+        ASSERT_NE(quit, nullptr);
+        tap(quit, "confirm_button");
+        step(0.5);
+    }
+};
+
+TEST_F(LevelFlow, StartUpOpensALevelWhileTheFirstIsUnwonAndHomeAfter) {
+    writeLevel(1, oneCardLevel());
+    boot(1);
+    EXPECT_NE(level(), nullptr);
+    EXPECT_TRUE(waitForPlay());
+    EXPECT_EQ(table()->levelNumber(), 1);
+
+    relaunch();
+    boot(2);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::StartUp);
+    EXPECT_EQ(SceneHome::instance, home());
+}
+
+TEST_F(LevelFlow, LevelsOneToThreeChainAndLevelFourReturnsHome) {
+    for (int n = 1; n <= 5; ++n)
+        writeLevel(n, oneCardLevel());
+    boot(1);
+    int stars = 0;
+    for (int n = 1; n <= 4; ++n) {
+        winLevel();
+        ASSERT_NE(waitForWinDialog(), nullptr);
+        stars += ItemLevelScore::stars();
+        tap(winDialog(), "continue_button");
+        if (n == 4)
+            break;
+        ASSERT_TRUE(waitForPlay()) << "after level " << n;
+        EXPECT_EQ(table()->levelNumber(), n + 1);
+        EXPECT_EQ(SceneHome::instance, nullptr);
+    }
+    ASSERT_GT(stars, 0);
+    EXPECT_EQ(ItemStarChest::count(), std::min(stars, ItemStarChest::starNeeded));
+    ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
+    EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::LevelWon);
+    EXPECT_EQ(LevelDataManager::level(), 5);
+    // Until the last star has landed the won level is not counted yet, and the screen takes no touch.
+    EXPECT_EQ(home()->levelLabel()->getString(), "4");
+    EXPECT_FALSE(home()->isInputOpen());
+    // Then the automatic popups: after a won level with nothing else due, the level-start popup.
+    ASSERT_TRUE(stepUntil([this] { return levelStart(home()) != nullptr; }, 5));
+    EXPECT_EQ(home()->levelLabel()->getString(), "5");
+    EXPECT_TRUE(home()->isInputOpen());
+    EXPECT_EQ(ItemLevelScore::stars(), 0);
+    tap(levelStart(home()), "root/group/popup/play_button");
+    ASSERT_TRUE(waitForPlay());
+    EXPECT_EQ(table()->levelNumber(), 5);
+    EXPECT_EQ(java.eventsNamed("win_stars0").size(), 4u);
+}
+
+TEST_F(LevelFlow, ALostLevelCostsALifeSendsItsEventsAndEndsTheStreak) {
+    writeLevel(20, oneCardLevel());
+    // As after a win: the loss counts in the difficulty.
+    GameConfigStore::set(EGameConfig::WinStreak, 1);
+    GameConfigStore::set(EGameConfig::CarriedShift, -100);
+    boot(20);
+    ASSERT_NE(home(), nullptr);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    step(25);  // long enough for the loss to count in the difficulty
+    const int lives = LivesManager::getLives();
+    java.clear();
+    quitLevel();
+    ASSERT_NE(loseScreen(), nullptr);
+    EXPECT_EQ(LivesManager::getLives(), lives - 1);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::WinStreak), 0);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::LossCount), 1);
+    const std::vector<LoggedEvent> expected = {{"lose_left_cards0", "020@1"},
+                                               {"lose_score0", "020@0"},
+                                               {"lose_play_times0", "020@1"},
+                                               {"lose_play_how_long0", "020@0"}};
+    EXPECT_EQ(java.events(), expected);
+
+    // Back home from the lose screen: the level is left, not won.
+    tap(loseScreen(), "quit_button");
+    ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
+    EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::LevelLeft);
+    EXPECT_EQ(java.messages().back(), 3);
+    EXPECT_EQ(LevelDataManager::level(), 20);
+}
+
+TEST_F(LevelFlow, RetryFromTheLoseScreenRestartsTheAttempt) {
+    writeLevel(20, oneCardLevel());
+    boot(20);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    quitLevel();
+    ASSERT_NE(loseScreen(), nullptr);
+    LayerGameTable* played = table();
+    const int plays = GameConfigStore::get(EGameConfig::LevelPlays);
+    tap(loseScreen(), "retry_button");
+    step(0.5);
+    EXPECT_EQ(loseScreen(), nullptr);
+    LayerLevelStart* retry = levelStart(level());
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->inLevel);
+    tap(retry, "root/group/popup/play_button");
+    step(0.5);
+    EXPECT_EQ(levelStart(level()), nullptr);
+    EXPECT_EQ(table(), played);
+    EXPECT_EQ(GameConfigStore::get(EGameConfig::LevelPlays), plays + 1);
+    EXPECT_TRUE(waitForPlay());
+    EXPECT_FALSE(LayerGameTable::hasPlayed);
+}
+
+TEST_F(LevelFlow, QuittingBeforeAPlayGoesHomeWithoutALoss) {
+    writeLevel(1, oneCardLevel());
+    boot(1);
+    ASSERT_TRUE(waitForPlay());
+    const int lives = LivesManager::getLives();
+    quitLevel();
+    ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
+    EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::LevelLeft);
+    EXPECT_EQ(LivesManager::getLives(), lives);
+    EXPECT_TRUE(java.eventsNamed("lose_score0").empty());
+}
+
+TEST_F(LevelFlow, ClosingTheRetryPopupGoesHome) {
+    writeLevel(20, oneCardLevel());
+    boot(20);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    quitLevel();
+    tap(loseScreen(), "retry_button");
+    step(0.5);
+    tap(levelStart(level()), "close_button");
+    ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
+    EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::LevelLeft);
+}
+
+TEST_F(LevelFlow, WithoutLivesPlayOpensTheRefillAndNothingElse) {
+    writeLevel(20, oneCardLevel());
+    boot(20);
+    LivesManager::setLives(0);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    LayerLevelStart* start = levelStart(home());
+    tap(start, "root/group/popup/play_button");
+    step(1);
+    EXPECT_NE(home()->getChildByName("LayerLivesRefill"), nullptr);
+    EXPECT_EQ(levelStart(home()), start);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+}
+
+TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsNeverPlayedInItsPlace) {
+    writeLevel(8, oneCardLevel());
+    writeLevel(9, "not a level");
+    boot(8);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    LevelDataManager::setLevel(9);
+    home()->removeChildByName(nameFromTable(1074));
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    step(1);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
+
+    // At start-up too: the first scene is the home scene with the message.
+    writeLevel(1, "{}");
+    relaunch();
+    boot(1);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
+}
+
+}  // namespace

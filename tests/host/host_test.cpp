@@ -1,0 +1,149 @@
+// The desktop host as a player runs it: the built executable on the built resources, its report read
+// line by line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // stdout, one report line each
+};
+
+// One report line: "<seconds> <kind> <details>".
+struct Line {
+    std::string kind;
+    std::string details;
+};
+
+Line parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string seconds;
+    Line line;
+    in >> seconds >> line.kind;
+    std::getline(in >> std::ws, line.details);
+    return line;
+}
+
+class Host : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device device;
+        data_ = fs::temp_directory_path() / ("fern-host-" + std::to_string(device()));
+        fs::create_directories(data_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+
+    HostRun run(const std::string& arguments) const {
+        const std::string command = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
+                                    arguments + " 2>" + (data_ / "stderr.txt").string();
+        HostRun result;
+        FILE* out = popen(command.c_str(), "r");
+        if (!out)
+            return result;
+        std::array<char, 4096> buffer{};
+        std::string text;
+        while (fgets(buffer.data(), buffer.size(), out))
+            text += buffer.data();
+        const int status = pclose(out);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            result.lines.push_back(line);
+        return result;
+    }
+    std::string errors() const {
+        std::ifstream in(data_ / "stderr.txt");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::string game(const std::string& arguments) {
+        return std::string("--resources ") + FERN_TEST_RESOURCES + " --time \"2026-01-02 12:00:00\" " +
+               arguments;
+    }
+
+    fs::path data_;
+};
+
+TEST_F(Host, AutoplayPlaysFiveLevelsFromAFreshSaveAndTheNextRunContinues) {
+    const HostRun played = run(game("--fresh --autoplay --levels 5 --seconds 900"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<Line> lines;
+    for (const std::string& text : played.lines)
+        lines.push_back(parse(text));
+
+    // The first scene of a new player is a level; every level ends once, in order, from level 1.
+    auto firstScene =
+        std::find_if(lines.begin(), lines.end(), [](const Line& l) { return l.kind == "scene"; });
+    ASSERT_NE(firstScene, lines.end());
+    EXPECT_EQ(firstScene->details, "SceneLevel");
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == "level-won" || lines[i].kind == "level-lost")
+            ends.push_back(i);
+    ASSERT_EQ(ends.size(), 5u);
+    int previous = 1;
+    int won = 0;
+    for (size_t i : ends) {
+        const int level = std::stoi(lines[i].details);
+        EXPECT_GE(level, previous);
+        EXPECT_LE(level, previous + 1);
+        previous = level;
+        if (lines[i].kind != "level-won")
+            continue;
+        ++won;
+        // A won level 1..3 starts the next at once; a won level 4 goes home.
+        auto nextScene = std::find_if(lines.begin() + static_cast<long>(i), lines.end(),
+                                      [](const Line& l) { return l.kind == "scene"; });
+        if (nextScene != lines.end() && level <= 4) {
+            EXPECT_EQ(nextScene->details, level < 4 ? "SceneLevel" : "SceneHome") << "after level " << level;
+        }
+    }
+    EXPECT_EQ(std::stoi(lines[ends.front()].details), 1);
+    int winStars = 0;
+    for (const Line& line : lines)
+        winStars += line.kind == "event" && line.details.rfind("win_stars0 ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(winStars, won);
+
+    // The save is kept: the next run starts where the player is and counts a second launch.
+    const HostRun next = run(game("--seconds 1"));
+    ASSERT_EQ(next.exitCode, 0) << errors();
+    bool secondLaunch = false;
+    std::string scene;
+    for (const std::string& text : next.lines) {
+        const Line line = parse(text);
+        secondLaunch = secondLaunch ||
+                       (line.kind == "event" && line.details.find("start_times@002") != std::string::npos);
+        if (line.kind == "scene" && scene.empty())
+            scene = line.details;
+    }
+    EXPECT_TRUE(secondLaunch);
+    EXPECT_EQ(scene, won > 0 ? "SceneHome" : "SceneLevel");
+}
+
+TEST_F(Host, BadOptionsAndMissingResourcesEndWithAClearMessage) {
+    const HostRun bad = run(game("--levels -3"));
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(errors().find("--levels"), std::string::npos) << errors();
+
+    const HostRun missing = run("--resources " + (data_ / "nothing").string() + " --seconds 1");
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_NE(errors().find("resources"), std::string::npos) << errors();
+}
+
+}  // namespace
