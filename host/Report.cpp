@@ -34,21 +34,32 @@ void Report::afterFrame() {
 
 void Report::reportScene() {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    std::set<const engine::Node*> now;
+    if (scene)
+        collectPopups(scene, 0, now);
     if (scene != scene_) {
+        // What a scene builds for itself is not a popup.
         scene_ = scene;
-        children_.clear();
+        shown_ = std::move(now);
         if (scene)
             line("scene", typeName(scene));
-    }
-    if (!scene)
         return;
-    std::set<const engine::Node*> now;
-    for (const engine::Node* child : scene->getChildren()) {
-        now.insert(child);
-        if (!children_.count(child) && !child->getName().empty())
-            line("popup", child->getName());
     }
-    children_ = std::move(now);
+    for (const engine::Node* popup : now)
+        if (!shown_.count(popup))
+            line("popup", typeName(popup));
+    shown_ = std::move(now);
+}
+
+// Popups are layers on the scene or a few levels down (dialogs open over the level's root and HUD).
+void Report::collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const {
+    constexpr int kDepth = 3;
+    for (const engine::Node* child : parent->getChildren()) {
+        if (typeName(child).rfind("Layer", 0) == 0)
+            out.insert(child);
+        if (depth + 1 < kDepth)
+            collectPopups(child, depth + 1, out);
+    }
 }
 
 void Report::reportSounds() {

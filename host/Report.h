@@ -19,13 +19,14 @@ class Report {
 
   private:
     void reportScene();
+    void collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const;
     void reportSounds();
     void reportNotifications();
 
     bool verbose_;
     double time_ = 0;
     const engine::Node* scene_ = nullptr;
-    std::set<const engine::Node*> children_;
+    std::set<const engine::Node*> shown_;
 };
 
 std::string typeName(const engine::Node* node);
