@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/LayerRegistry.h"
+#include "app/LayerSettings.h"
 #include "flow/LayerConfirmQuitLevel.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
@@ -11,6 +12,7 @@
 #include "flow/SceneLevel.h"
 #include "play/HudLinks.h"
 #include "play/LevelFlowHooks.h"
+#include "store/LayerInbox.h"
 
 namespace {
 engine::Scene* createFirstScene(FirstScene scene) {
@@ -40,4 +42,9 @@ void registerLevelFlow() {
     };
     links.clearExtraCardsOffered = [] { LayerWatchVideoExtraCards::hasShowAdd3 = false; };
     links.hasItemsAtStake = LayerConfirmQuitLevel::hasItemsAtStake;
+    LayerSettings::setLinks({[]() -> engine::Node* { return LayerInbox::create(); },
+                             [](engine::Node* parent) {
+                                 if (parent && !parent->getChildByName("LayerQuitLevel"))
+                                     addLinkedPopup(parent, hudLinks().quitLevel, "LayerQuitLevel");
+                             }});
 }

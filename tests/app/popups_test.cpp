@@ -280,6 +280,8 @@ TEST_F(Popups, SettingsChooseTheLanguageAndAnnounceIt) {
 }
 
 TEST_F(Popups, SettingsLeadToTheInboxAndToQuitting) {
+    nativeInit(nullptr);
+    LayerSettings::setLinks({});
     auto* settings = show(LayerSettings::create());
     EXPECT_FALSE(visible(settings, "btn_inbox"));
 
@@ -297,7 +299,6 @@ TEST_F(Popups, SettingsLeadToTheInboxAndToQuitting) {
     ASSERT_TRUE(tapWidget(settings, "btn_inbox"));
     EXPECT_NE(scene->getChildByName("inbox"), nullptr);
 
-    nativeInit(nullptr);
     ASSERT_TRUE(tapWidget(settings, "btn_quit"));
     auto* confirm = scene->getChildByName("LayerExitConfirm");
     ASSERT_NE(confirm, nullptr);

@@ -1,12 +1,15 @@
 // The level-won dialog's records and coins, the extra-cards offer, and what the level scene answers.
 #include "FlowTest.h"
 #include "app/GameClock.h"
+#include "app/LayerSettings.h"
 #include "app/LivesManager.h"
 #include "app/NameTable.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "app/VideoAdManager.h"
 #include "engine/Clock.h"
+#include "engine/LayoutLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/NotificationCenter.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LayerWatchVideoExtraCards.h"
@@ -246,3 +249,16 @@ TEST_F(LevelDialogs, CoinPacksBoughtInALevelAreCreditedOneAFrameLowestFirst) {
 }
 
 }  // namespace
+
+TEST_F(LevelDialogs, SettingsInALevelOfferTheInboxAndQuitToTheQuitDialog) {
+    boot(1);
+    ASSERT_TRUE(waitForPlay());
+    LayerSettings::type = LayerSettings::kFromLevel;
+    LayerSettings* settings = LayerSettings::create();
+    running()->addChild(settings, 5, "LayerSettings");
+    step(1.0);
+    EXPECT_TRUE(findChild<engine::ui::Button>(settings, "btn_inbox")->isVisible());
+    tap(settings, "btn_quit");
+    step(0.5);
+    EXPECT_NE(running()->getChildByName("LayerQuitLevel"), nullptr);
+}
