@@ -102,6 +102,7 @@ void LayerGameTable::after(float seconds, std::function<void()> step) {
 void LayerGameTable::resetLevel() {
     isForbid = true;
     levelOver_ = false;
+    effectLocks_ = 0;
     hideHint();
     streakCoinsCount = 0;
     hasPlayed = false;

@@ -109,11 +109,29 @@ class LayerGameTable : public engine::Layer {
     int deskIndex() const { return deskIndex_; }
     int keyCount() const { return keyCount_; }
     int playsOfLevel() const { return playsOfLevel_; }
+    // Counts the attempts: an effect still running from an earlier attempt leaves this one alone.
+    int attempt() const { return attempt_; }
     size_t randomPoolSize() const { return randomPool_.size(); }
-    // Effects end by releasing the input lock; once the level is over it stays locked.
+    // Effects end by releasing the input lock; it stays locked while a special card's effect holds
+    // it, and once the level is over.
     void releaseInput() {
-        if (!levelOver_)
+        if (!levelOver_ && effectLocks_ == 0)
             isForbid = false;
+    }
+    // Special cards' effects that overlap share the lock: the last to let go releases it.
+    void lockInputForEffect() {
+        ++effectLocks_;
+        isForbid = true;
+    }
+    void releaseInputForEffect() {
+        effectLocks_ = effectLocks_ > 0 ? effectLocks_ - 1 : 0;
+        releaseInput();
+    }
+    // A bomb went off: the attempt is over, input stays locked and no clearing leads to a win.
+    void loseLevel() {
+        levelOver_ = true;
+        clearing_ = true;
+        isForbid = true;
     }
 
     static engine::Vec2 stockPosition(int index);
@@ -186,8 +204,10 @@ class LayerGameTable : public engine::Layer {
     int playsOfLevel_ = 0;
     // Set when the table-cleared check has acted on the desk; cleared by the next deal.
     bool clearing_ = false;
-    // Set when the last desk has been cleared; the attempt only ends from here.
+    // Set when the last desk has been cleared or the level is lost; the attempt ends there.
     bool levelOver_ = false;
+    // Effects of this attempt holding the input lock.
+    int effectLocks_ = 0;
     // Count the desks dealt and the attempts, so that cards and effects still in flight from an
     // earlier desk or attempt leave the current one alone.
     int deskGeneration_ = 0;

@@ -107,17 +107,20 @@ class NodeCard : public engine::Node {
     // Where overlays on the face go.
     engine::Node* faceContainer() const;
 
-  private:
+    // A counter's picture on the card: a layout with its timeline, kept until removed.
     struct Overlay {
         engine::RefPtr<engine::Node> node;
         engine::RefPtr<engine::Timeline> timeline;
         explicit operator bool() const { return static_cast<bool>(node); }
         void remove();
     };
-
-    void onTouch(int touchType);
+    // The layout of the slot under the parent, its timeline still at frame 0; empty without a parent.
     Overlay makeOverlay(int layoutSlot, engine::Node* parent, const std::string& name, engine::Vec2 position,
                         int z = 0);
+    void fadeOutAndRemove(Overlay& overlay);
+
+  private:
+    void onTouch(int touchType);
     void refreshSandglass();
     void refreshSnowflake();
     void refreshTopTwo();
@@ -127,7 +130,6 @@ class NodeCard : public engine::Node {
     void refreshRobot();
     void takeFace(int face);
     void showLeafMarks() const;
-    void fadeOutAndRemove(Overlay& overlay);
 
     CardData card_;
     std::vector<int> coveredByAtStart_;

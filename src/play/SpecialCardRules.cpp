@@ -1,5 +1,7 @@
 #include "play/SpecialCardRules.h"
 
+#include "play/SpecialRules.h"
+
 namespace {
 // Wiring, not saved state: a simulated relaunch keeps it.
 std::unique_ptr<SpecialCardRules>& installed() {
@@ -9,8 +11,8 @@ std::unique_ptr<SpecialCardRules>& installed() {
 }  // namespace
 
 SpecialCardRules& SpecialCardRules::current() {
-    static SpecialCardRules plain;
-    return installed() ? *installed() : plain;
+    static SpecialRules special;
+    return installed() ? *installed() : special;
 }
 
 void SpecialCardRules::install(std::unique_ptr<SpecialCardRules> rules) {

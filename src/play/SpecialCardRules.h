@@ -6,13 +6,14 @@ class LayerGameTable;
 class NodeCard;
 
 // Where the special cards' rules plug into the card table: the counters on table cards and the
-// special kinds act at fixed points of a tap, a play, a stock deal and a desk. Every default is what
-// a plain card does there, which is nothing more than the table's own rule.
+// special kinds act at fixed points of a tap, a play, a stock deal and a desk. Every default here is
+// what a plain card does there, which is nothing more than the table's own rule; the game's special
+// rules (SpecialRules) are in force unless others are installed.
 class SpecialCardRules {
   public:
     virtual ~SpecialCardRules() = default;
 
-    // The rules in force: the installed ones, else the plain defaults.
+    // The rules in force: the installed ones, else the special rules.
     static SpecialCardRules& current();
     static void install(std::unique_ptr<SpecialCardRules> rules);
 
@@ -56,5 +57,5 @@ class SpecialCardRules {
     // The stock deals a card (`initial` for the first card of the attempt).
     virtual void onStockDeal(LayerGameTable&, bool /*initial*/) {}
     // A dealt card has landed on a pile that held a card.
-    virtual void afterStockLanding(LayerGameTable&) {}
+    virtual void afterStockLanding(LayerGameTable&, NodeCard& /*landed*/) {}
 };

@@ -15,4 +15,16 @@ class TableGuide {
     virtual void showFirstMoveGuide(NodeCard& card) = 0;
     // No table card fits: deal from the stock.
     virtual void showStockGuide() = 0;
+
+    // The special cards' guides; a guide layer without them shows nothing.
+    // Two medusa cards count down on the table.
+    virtual void showMedusaGuide1(NodeCard& /*first*/, NodeCard& /*second*/) {}
+    // A medusa card has turned to stone.
+    virtual void showMedusaGuide2(NodeCard&) {}
+    // A card paying a coin bonus has been uncovered.
+    virtual void showLevel61Guide(NodeCard&) {}
+    // A mole chaser has been uncovered.
+    virtual void showLevel81GuideB(NodeCard&) {}
+    // The first open card has landed: the guide of the level's special kind, on its first uncovered card.
+    virtual void showSpecialCardGuide(int /*level*/, NodeCard&) {}
 };

@@ -203,7 +203,7 @@ void LayerGameTable::landDealtCard(NodeCard& card) {
     for (const auto& below : openPile_)
         below->setVisible(false);
     if (pileHeldCards) {
-        SpecialCardRules::current().afterStockLanding(*this);
+        SpecialCardRules::current().afterStockLanding(*this, card);
         hasPlayed = true;
     }
     openPile_.push_back(&card);

@@ -46,6 +46,13 @@ class RecordingGuide : public TableGuide {
     void showMissedMoveGuide() override { shown.push_back("missed_move"); }
     void showFirstMoveGuide(NodeCard&) override { shown.push_back("first_move"); }
     void showStockGuide() override { shown.push_back("stock"); }
+    void showMedusaGuide1(NodeCard&, NodeCard&) override { shown.push_back("medusa1"); }
+    void showMedusaGuide2(NodeCard&) override { shown.push_back("medusa2"); }
+    void showLevel61Guide(NodeCard&) override { shown.push_back("level61"); }
+    void showLevel81GuideB(NodeCard&) override { shown.push_back("level81b"); }
+    void showSpecialCardGuide(int level, NodeCard&) override {
+        shown.push_back("kind" + std::to_string(level));
+    }
     std::vector<std::string> shown;
 };
 
