@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Tap.h"
 #include "flow/LayerConfirmQuitLevel.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LayerLose.h"
@@ -104,8 +105,25 @@ bool Autoplay::answerDialogs(engine::Node* scene) {
     return false;
 }
 
+// Any other popup over the home scene (an offer, a reward, a guide): take what it gives, else close
+// it, as a player in a hurry would.
+bool Autoplay::answerOtherPopup(SceneHome& home) {
+    static constexpr const char* kAnswers[] = {"claim_button", "close_button", "btn_close", "confirm_button"};
+    if (LayerGuide* guide = home.guide(); guide && guide->isVisible() && guide->tapArea())
+        return tap(guide, guide->tapArea()->getName().c_str());
+    const auto& children = home.getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->isVisible() || typeName(*it).rfind("Layer", 0) != 0 || *it == home.guide())
+            continue;
+        for (const char* answer : kAnswers)
+            if (tap(*it, answer))
+                return true;
+    }
+    return false;
+}
+
 bool Autoplay::actOnHome(SceneHome& home) {
-    if (answerDialogs(&home))
+    if (answerDialogs(&home) || answerOtherPopup(home))
         return true;
     return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
 }

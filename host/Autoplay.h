@@ -33,6 +33,7 @@ class Autoplay {
     bool actOnLevel(SceneLevel& level);
     // The dialogs a level or the home scene may show over everything else.
     bool answerDialogs(engine::Node* scene);
+    bool answerOtherPopup(SceneHome& home);
     bool play(SceneLevel& level);
     bool tap(engine::Node* root, const char* path);
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 #include "app/GameClock.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
-#include "app/Utilities.h"
 #include "play/LevelDataManager.h"
 #include "play/Saturating.h"
 
 namespace {
 constexpr const char* kConfigKey = "activities_config";
 constexpr size_t kSlotCount = static_cast<size_t>(EActivitiesConfig::SlotCount);
+// A saved text of one piece is taken as no list at all.
+constexpr size_t kMinimumPieces = 2;
 
 struct ActivityRule {
     int minLevel;
@@ -54,11 +54,6 @@ constexpr std::array<ActivityRule, kActivityCount> kRules = {{
 constexpr std::array<int, kActivityCount> kTryOrder = {0,  7,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11,
                                                        12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
-// Like atoi, held to the int range so that a damaged piece cannot overflow.
-int parsePiece(const std::string& piece) {
-    return clampToInt(std::strtoll(piece.c_str(), nullptr, 10));
-}
-
 EActivitiesType typeAt(int index) {
     return static_cast<EActivitiesType>(index);
 }
@@ -84,14 +79,7 @@ int ActivityScheduler::duration(EActivitiesType type) {
 }
 
 void ActivityScheduler::load() {
-    configs.clear();
-    const std::vector<std::string> pieces = splitString(getStringSetting(kConfigKey, ""), "*", false);
-    if (pieces.size() >= 2) {
-        for (const std::string& piece : pieces)
-            configs.push_back(parsePiece(piece));
-    }
-    if (configs.size() < kSlotCount)
-        configs.resize(kSlotCount, 0);
+    configs = getWholeIntListSetting(kConfigKey, kSlotCount, kMinimumPieces);
 }
 
 void ActivityScheduler::save() {

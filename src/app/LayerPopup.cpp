@@ -15,10 +15,7 @@ bool LayerPopup::initPopup(const std::string& layoutFile) {
         return false;
     root_ = layout.root;
     timeline_ = layout.timeline;
-    if (auto* mask = child<engine::ui::Layout>("mask")) {
-        addPopupBackdrop(mask);
-        mask->setTouchEnabled(true);  // a touch beside the panel stops here
-    }
+    addBlockingBackdrop(child<engine::ui::Layout>("mask"));
     playEffect(kSoundPopupOpen);
     return true;
 }

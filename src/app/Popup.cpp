@@ -5,6 +5,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/Scene.h"
 #include "engine/Timeline.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 constexpr float kWideShift = 80;
@@ -29,6 +30,17 @@ PopupLayout openPopupLayout(engine::Node* popup, const std::string& file, int op
 void addPopupBackdrop(engine::Node* area) {
     if (area)
         area->addChild(engine::LayerColor::create({0, 0, 0}, kBackdropAlpha, area->getContentSize()), -1);
+}
+
+void addBlockingBackdrop(engine::ui::Widget* area) {
+    if (!area)
+        return;
+    addPopupBackdrop(area);
+    area->setTouchEnabled(true);
+}
+
+void addBlockingBackdrop(engine::Node* root, const std::string& areaName) {
+    addBlockingBackdrop(engine::findChild<engine::ui::Widget>(root, areaName));
 }
 
 void closePopup(engine::Node* popup, engine::Timeline* timeline) {

@@ -6,6 +6,9 @@ namespace engine {
 class Node;
 class Timeline;
 }  // namespace engine
+namespace engine::ui {
+class Widget;
+}  // namespace engine::ui
 
 // The plumbing every popup repeats: its layout with the opening frames, the dark backdrop, and the
 // closing frames followed by the popup's removal.
@@ -23,5 +26,9 @@ struct PopupLayout {
 PopupLayout openPopupLayout(engine::Node* popup, const std::string& file, int openTo);
 // A black backdrop of alpha 150, as large as the area, behind the area's own children.
 void addPopupBackdrop(engine::Node* area);
+// The backdrop on an area (a panel) that also takes the taps beside the popup, so that nothing below
+// it reacts; nothing without an area. The second form finds the area by name below the layout root.
+void addBlockingBackdrop(engine::ui::Widget* area);
+void addBlockingBackdrop(engine::Node* root, const std::string& areaName);
 // Plays the closing frames and removes the popup 1/3 s later.
 void closePopup(engine::Node* popup, engine::Timeline* timeline);

@@ -16,6 +16,30 @@ int toInt(const std::string& piece) {
     const long long value = std::strtoll(piece.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
+
+// The pieces of a saved list; an empty text has none.
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> pieces;
+    if (text.empty())
+        return pieces;
+    pieces.emplace_back();
+    for (char c : text) {
+        if (c == '*')
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+std::vector<int> readIntList(const std::vector<std::string>& pieces, size_t count, size_t minimumPieces) {
+    std::vector<int> values(count, 0);
+    if (pieces.size() < minimumPieces)
+        return values;
+    for (size_t i = 0; i < count && i < pieces.size(); ++i)
+        values[i] = toInt(pieces[i]);
+    return values;
+}
 }  // namespace
 
 int getIntSetting(const std::string& key, int defaultValue) {
@@ -38,22 +62,12 @@ void setStringSetting(const std::string& key, const std::string& value) {
 }
 
 std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t minimumPieces) {
-    std::vector<int> values(count, 0);
-    const std::string text = getStringSetting(key, "");
-    if (text.empty())
-        return values;
-    std::vector<std::string> pieces(1);
-    for (char c : text) {
-        if (c == '*')
-            pieces.emplace_back();
-        else
-            pieces.back() += c;
-    }
-    if (pieces.size() < minimumPieces)
-        return values;
-    for (size_t i = 0; i < count && i < pieces.size(); ++i)
-        values[i] = toInt(pieces[i]);
-    return values;
+    return readIntList(splitList(getStringSetting(key, "")), count, minimumPieces);
+}
+
+std::vector<int> getWholeIntListSetting(const std::string& key, size_t minimumCount, size_t minimumPieces) {
+    const std::vector<std::string> pieces = splitList(getStringSetting(key, ""));
+    return readIntList(pieces, std::max(pieces.size(), minimumCount), minimumPieces);
 }
 
 std::string joinIntList(const std::vector<int>& values) {

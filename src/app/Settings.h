@@ -16,5 +16,9 @@ void setStringSetting(const std::string& key, const std::string& value);
 // `count` values: missing slots and non-numbers read 0. A saved text of fewer than
 // `minimumPieces` pieces is ignored (all zeros), as owners of fixed lists expect.
 std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t minimumPieces = 0);
+// The same read, of every piece the saved text holds (none for an empty text), padded with zeros to
+// at least `minimumCount` values: for owners that carry along slots they do not read.
+std::vector<int> getWholeIntListSetting(const std::string& key, size_t minimumCount,
+                                        size_t minimumPieces = 0);
 void setIntListSetting(const std::string& key, const std::vector<int>& values);
 std::string joinIntList(const std::vector<int>& values);

@@ -35,41 +35,40 @@ constexpr std::array<LevelGuideRow, kLevelGuideCount> kLevelGuides = {{
 constexpr engine::Vec2 kScreen{100, 100};
 constexpr engine::Vec2 kPlain{1, 1};
 
+using N = GuideNeed;
+using A = GuideAdjust;
+
+// clang-format off
 constexpr std::array<KeyGuideRow, kKeyGuideCount> kKeyGuides = {{
-    // key, from, need, text, {bubble y, lines, finger rotation, finger offset}, tag, tap scale, adjust
-    {"medusa_guide", 0, GuideNeed::None, str(62), {500, 2, 0, {0, 80}}, 8, {1.15f, 1.15f}, GuideAdjust::MedusaFinger},
-    {"miss_guide", 0, GuideNeed::None, str(51), {360, 2, 0, {0, 100}}, 1, kPlain, GuideAdjust::WideFinger},
-    {"streak_guide", 0, GuideNeed::None, str(52), {360, 2, 180, {0, -70}}, 2, kScreen, GuideAdjust::WideFinger},
-    {"level_quest", 0, GuideNeed::None, str(61), {360, 3, 0, {0, 70}}, 4, kPlain, GuideAdjust::None},
-    {"merge_guide", 0, GuideNeed::MergeSeason, str(396), {360, 2, 0, {0, 90}}, 5, {2, 2}, GuideAdjust::None},
-    {"merge_guide", 2, GuideNeed::None, str(397), {360, 2, -51, {-90, 0}}, 6, {3, 3}, GuideAdjust::None},
-    {"merge_order_guide", 0, GuideNeed::None, str(398), {480, 1, 0, {0, 100}}, 8, kPlain, GuideAdjust::None},
-    {"merge_order_guide", 1, GuideNeed::None, str(399), {550, 2, 90, {135, 0}}, 10, kScreen, GuideAdjust::None},
-    {"merge_storage_guide", 0, GuideNeed::None, str(400), {150, 2, 0, {0, 100}}, 11, kScreen,
-     GuideAdjust::MergeStorage},
-    {"merge_build_guide", 0, GuideNeed::None, str(402), {360, 1, 90, {150, 0}}, 7, {2, 2}, GuideAdjust::None},
-    {"merge_build_guide", 1, GuideNeed::None, str(403), {360, 2, 0, {0, 170}}, 8, kPlain, GuideAdjust::None},
-    {"merge_build_guide", 2, GuideNeed::None, str(404), {480, 2, 0, {}}, 9, kScreen, GuideAdjust::None},
-    {"merge_buy_item_guide", 0, GuideNeed::None, str(405), {520, 3, 0, {}}, 9, kScreen, GuideAdjust::BuyItemBubble},
-    {nullptr, 0, GuideNeed::None, cell(kMergeTable, 49), {360, 2, 0, {0, 1200}}, 8, kScreen, GuideAdjust::None},
-    {nullptr, 0, GuideNeed::MergeStoreStep0, cell(kMergeTable, 51), {200, 2, 0, {0, 1200}}, 8, kScreen,
-     GuideAdjust::None},
-    {nullptr, 0, GuideNeed::MergeStoreStep1, cell(kMergeTable, 52), {200, 2, 0, {0, 1200}}, 8, kScreen,
-     GuideAdjust::None},
-    {"monthly_guide", 0, GuideNeed::None, str(94), {360, 2, 0, {0, 90}}, 8, kPlain, GuideAdjust::None},
-    {"monthly_guide", 1, GuideNeed::None, str(95), {360, 2, -90, {-400, 0}}, 6, kScreen, GuideAdjust::None},
-    {"te_guide", 0, GuideNeed::TreasureExpress, cell(kExpressTable, 1), {360, 2, 90, {90, 0}}, 8, kPlain,
-     GuideAdjust::None},
-    {"te_guide", 1, GuideNeed::TreasureExpress, cell(kExpressTable, 2), {360, 2, 180, {0, -90}}, 8, kPlain,
-     GuideAdjust::None},
-    {"te_guide", 2, GuideNeed::TreasureExpress, cell(kExpressTable, 4), {360, 2, 0, {0, 90}}, 6, kScreen,
-     GuideAdjust::None},
+    // key, from, need, text, {bubble y, lines, finger rotation and offset}, tag, tap scale, adjust
+    {"medusa_guide", 0, N::None, str(62), {500, 2, 0, {0, 80}}, 8, {1.15f, 1.15f}, A::MedusaFinger},
+    {"miss_guide", 0, N::None, str(51), {360, 2, 0, {0, 100}}, 1, kPlain, A::WideFinger},
+    {"streak_guide", 0, N::None, str(52), {360, 2, 180, {0, -70}}, 2, kScreen, A::WideFinger},
+    {"level_quest", 0, N::None, str(61), {360, 3, 0, {0, 70}}, 4, kPlain, A::None},
+    {"merge_guide", 0, N::MergeSeason, str(396), {360, 2, 0, {0, 90}}, 5, {2, 2}, A::None},
+    {"merge_guide", 2, N::None, str(397), {360, 2, -51, {-90, 0}}, 6, {3, 3}, A::None},
+    {"merge_order_guide", 0, N::None, str(398), {480, 1, 0, {0, 100}}, 8, kPlain, A::None},
+    {"merge_order_guide", 1, N::None, str(399), {550, 2, 90, {135, 0}}, 10, kScreen, A::None},
+    {"merge_storage_guide", 0, N::None, str(400), {150, 2, 0, {0, 100}}, 11, kScreen, A::MergeStorage},
+    {"merge_build_guide", 0, N::None, str(402), {360, 1, 90, {150, 0}}, 7, {2, 2}, A::None},
+    {"merge_build_guide", 1, N::None, str(403), {360, 2, 0, {0, 170}}, 8, kPlain, A::None},
+    {"merge_build_guide", 2, N::None, str(404), {480, 2, 0, {}}, 9, kScreen, A::None},
+    {"merge_buy_item_guide", 0, N::None, str(405), {520, 3, 0, {}}, 9, kScreen, A::BuyItemBubble},
+    {nullptr, 0, N::None, cell(kMergeTable, 49), {360, 2, 0, {0, 1200}}, 8, kScreen, A::None},
+    {nullptr, 0, N::MergeStoreStep0, cell(kMergeTable, 51), {200, 2, 0, {0, 1200}}, 8, kScreen, A::None},
+    {nullptr, 0, N::MergeStoreStep1, cell(kMergeTable, 52), {200, 2, 0, {0, 1200}}, 8, kScreen, A::None},
+    {"monthly_guide", 0, N::None, str(94), {360, 2, 0, {0, 90}}, 8, kPlain, A::None},
+    {"monthly_guide", 1, N::None, str(95), {360, 2, -90, {-400, 0}}, 6, kScreen, A::None},
+    {"te_guide", 0, N::TreasureExpress, cell(kExpressTable, 1), {360, 2, 90, {90, 0}}, 8, kPlain, A::None},
+    {"te_guide", 1, N::TreasureExpress, cell(kExpressTable, 2), {360, 2, 180, {0, -90}}, 8, kPlain, A::None},
+    {"te_guide", 2, N::TreasureExpress, cell(kExpressTable, 4), {360, 2, 0, {0, 90}}, 6, kScreen, A::None},
 }};
+// clang-format on
 
 // One event row, its placement in the order the steps are written down: lines, bubble y, finger
 // rotation and offset.
-constexpr EventGuideRow step(EActivitiesType event, int n, GuideText text, int lines, int bubbleY, float rotation,
-                             engine::Vec2 offset, EventGuideAfter after = {}) {
+constexpr EventGuideRow step(EActivitiesType event, int n, GuideText text, int lines, int bubbleY,
+                             float rotation, engine::Vec2 offset, EventGuideAfter after = {}) {
     return {event, n, false, text, {bubbleY, lines, rotation, offset}, after};
 }
 constexpr EventGuideRow iconStep(EActivitiesType event, GuideText text, int lines, int bubbleY) {
@@ -94,10 +93,12 @@ constexpr std::array<EventGuideRow, kEventGuideCount> kEventGuides = {{
     step(E::PandaMaze, 2, cell(kMazeTable, 2), 1, 380, 0, {0, 110}),
     step(E::PandaMaze, 3, cell(kMazeTable, 3), 1, 560, 0, {0, 180}, scaled(20, 20, true)),
     step(E::PandaMaze, 4, cell(kMazeTable, 4), 3, 300, 180, {250, 320}, scaled(20, 20, true)),
-    step(E::PandaMaze, 5, cell(kMazeTable, 5), 2, 250, -90, {610, 310}, withBubbleX(scaled(20, 20, true, 15), 575)),
+    step(E::PandaMaze, 5, cell(kMazeTable, 5), 2, 250, -90, {610, 310},
+         withBubbleX(scaled(20, 20, true, 15), 575)),
     step(E::PandaMaze, 6, cell(kMazeTable, 10), 2, 460, 0, {0, 115}),
     step(E::PandaMaze, 7, cell(kMazeTable, 11), 2, 380, 180, {0, -100}, withBubbleX(scaled(6, 6), 675)),
-    step(E::PandaMaze, 8, cell(kMazeTable, 12), 2, 150, 0, {35, 155}, withBubbleX(scaled(1, 1, false, 16), 675)),
+    step(E::PandaMaze, 8, cell(kMazeTable, 12), 2, 150, 0, {35, 155},
+         withBubbleX(scaled(1, 1, false, 16), 675)),
     step(E::PandaMaze, 9, cell(kMazeTable, 12), 2, 340, 180, {0, -180}, scaled(3, 3, true)),
 
     iconStep(E::PandaHome, str(654), 2, 480),
@@ -151,10 +152,10 @@ constexpr std::array<EventGuideRow, kEventGuideCount> kEventGuides = {{
     step(E::AsiaJourney, 0, cell(kJourneyTable, 61), 2, 600, 0, {0, 1000}, scaled(100, 100)),
 }};
 
-template <typename Row, size_t N, typename Enum>
-const Row& rowOf(const std::array<Row, N>& rows, Enum value) {
+template <typename Row, size_t Count, typename Enum>
+const Row& rowOf(const std::array<Row, Count>& rows, Enum value) {
     const auto index = static_cast<size_t>(value);
-    return rows[index < N ? index : 0];
+    return rows[index < Count ? index : 0];
 }
 }  // namespace
 

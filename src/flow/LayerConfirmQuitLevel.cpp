@@ -4,13 +4,9 @@
 
 #include "app/LabelText.h"
 #include "app/NameTable.h"
-#include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowDialog.h"
 #include "flow/LayerLose.h"
 #include "flow/SceneLevel.h"
 #include "play/ItemQuest.h"
@@ -20,8 +16,6 @@ constexpr const char* kLayout = "confirm_quit_level.csb";
 constexpr int kOpenTo = 20;
 constexpr int kCloseFrom = 215;
 constexpr int kCloseTo = 235;
-constexpr int kBackdropSlot = 1;
-constexpr int kPanelPath[] = {3, 4};
 constexpr int kTitleSlot = 6;
 constexpr int kKeepPlayingSlot = 13;
 constexpr int kHighlightSlot = 3990;
@@ -48,39 +42,22 @@ bool LayerConfirmQuitLevel::hasItemsAtStake() {
 }
 
 bool LayerConfirmQuitLevel::init() {
-    if (!engine::Layer::init())
+    if (!engine::Layer::init() || !openDialog(kLayout, kOpenTo))
         return false;
-    const PopupLayout layout = openPopupLayout(this, kLayout, kOpenTo);
-    if (!layout.root)
-        return false;
-    timeline_ = layout.timeline;
-    if (auto* backdrop = engine::findChild<engine::ui::Widget>(layout.root, nameFromTable(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);
-    }
-    engine::Node* panel = engine::findChild<engine::Node>(
-        layout.root, nameFromTable(kPanelPath[0]) + "/" + nameFromTable(kPanelPath[1]));
-    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    auto* giveUp =
-        wireTaggedButton(engine::findChild<engine::ui::Button>(panel, "give_up_button"), kGiveUpTag, handler);
-    auto* keep =
-        wireTaggedButton(engine::findChild<engine::ui::Button>(panel, nameFromTable(kKeepPlayingSlot)),
-                         kKeepPlayingTag, handler);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleSlot) + "/Text"),
-                     kTitleId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel, "message"), kMessageId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(giveUp, "Text"), kGiveUpId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(keep, "Text"), kKeepPlayingId);
-    showStakes(panel);
+    auto* giveUp = wireButton(panel(), "give_up_button", kGiveUpTag);
+    auto* keep = wireButton(panel(), nameFromTable(kKeepPlayingSlot), kKeepPlayingTag);
+    setTextAt(panel(), nameFromTable(kTitleSlot) + "/Text", kTitleId);
+    setTextAt(panel(), "message", kMessageId);
+    setTextAt(giveUp, "Text", kGiveUpId);
+    setTextAt(keep, "Text", kKeepPlayingId);
+    showStakes();
     playEffect(kSoundPopupOpen);
     return true;
 }
 
-void LayerConfirmQuitLevel::showStakes(engine::Node* panel) {
+void LayerConfirmQuitLevel::showStakes() {
     for (int stake = 0; stake < kStakes; ++stake) {
-        auto* item = engine::findChild<engine::Node>(panel, "stakes/stake" + std::to_string(stake));
+        auto* item = engine::findChild<engine::Node>(panel(), "stakes/stake" + std::to_string(stake));
         const int count = stakeCount(stake);
         if (!item || count <= 0)
             continue;
@@ -104,11 +81,10 @@ void LayerConfirmQuitLevel::showStakes(engine::Node* panel) {
 }
 
 void LayerConfirmQuitLevel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!applyPressStyle(button, type) || closing_)
+    engine::Node* button = releasedButton(sender, type);
+    if (!button)
         return;
-    closing_ = true;
-    closeDialogThen(this, timeline_.get(), kCloseFrom, kCloseTo);
+    closeDialog(kCloseFrom, kCloseTo);
     playEffect(kSoundPopupClose);
     if (button->getTag() == kGiveUpTag)
         addNamedPopup(getParent(), SceneLevel::kLoseName, [] { return LayerLose::create(); });

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
+#include "flow/FlowDialog.h"
 
 // Before giving a level up: shows what was collected in it and would be lost. Giving up opens the
 // lose screen; the other button plays on.
-class LayerConfirmQuitLevel : public engine::Layer {
+class LayerConfirmQuitLevel : public FlowDialog {
   public:
     static constexpr const char* kChildName = "LayerConfirmQuitLevel";
     static constexpr int kStakes = 5;
 
     static LayerConfirmQuitLevel* create() { return engine::createRef<LayerConfirmQuitLevel>(); }
     bool init() override;
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
     // What the level has collected that a quit would forfeit, in the popup's order: merge tickets,
     // magic pair tickets, quest points, treasure express tickets and wish wheel tickets.
@@ -22,8 +19,5 @@ class LayerConfirmQuitLevel : public engine::Layer {
     static bool hasItemsAtStake();
 
   private:
-    void showStakes(engine::Node* panel);
-
-    engine::RefPtr<engine::Timeline> timeline_;
-    bool closing_ = false;
+    void showStakes();
 };

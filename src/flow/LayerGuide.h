@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -12,13 +11,10 @@
 #include "play/GameItem.h"
 #include "play/TableGuide.h"
 
-namespace engine {
-class LayerColor;
-class SkeletonAnimation;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-}  // namespace engine
+class LayerGameHud;
 class LayerGameTable;
 class NodeCard;
 
@@ -83,9 +79,13 @@ class LayerGuide : public engine::Layer, public TableGuide {
                         engine::Node* second = nullptr);
     // The booster guide of the level-start popup: the owner's booster cell at the world point.
     bool showBoosterGuide(engine::Node* owner, engine::Vec2 point, GameItem booster);
-    bool showLevelQuestGuide(engine::Node* questIcon) { return showKeyGuide(KeyGuide::LevelQuestGuide, questIcon); }
+    bool showLevelQuestGuide(engine::Node* questIcon) {
+        return showKeyGuide(KeyGuide::LevelQuestGuide, questIcon);
+    }
     bool showMonthlyGuide1(engine::Node* icon) { return showKeyGuide(KeyGuide::MonthlyGuide1, icon); }
-    bool showTreasureExpressGuide1(engine::Node* icon) { return showKeyGuide(KeyGuide::TreasureExpressGuide1, icon); }
+    bool showTreasureExpressGuide1(engine::Node* icon) {
+        return showKeyGuide(KeyGuide::TreasureExpressGuide1, icon);
+    }
 
     // TableGuide
     void showStreakGuide() override;
@@ -102,35 +102,34 @@ class LayerGuide : public engine::Layer, public TableGuide {
     engine::ui::Widget* maskPanel() const { return maskPanel_; }
     engine::LayerColor* mask() const { return mask_.get(); }
     engine::Node* bubble() const { return bubble_; }
-    engine::ui::Text* bubbleText() const { return bubbleText_; }
     engine::Node* cardPanel() const { return cardPanel_; }
     engine::ui::Button* cardTarget() const { return cardTarget_; }
     engine::ui::Button* tapArea() const { return tapArea_; }
     LayerGameTable* table() const { return table_.get(); }
     // The picture of the highlighted nodes made by the last common show.
     engine::RenderTexture* highlight() const { return highlight_.get(); }
-    // Forgets the card guides shown in this run, as a new launch does.
-    static void resetRunFlags();
 
   private:
+    bool isReady() const;
     void showGuideAtPoint(const std::string& text, int lineCount, int bubbleY, float fingerRotation,
                           engine::Vec2 fingerOffset, engine::Vec2 worldAnchor,
                           std::initializer_list<engine::Node*> highlighted);
     void placeFinger(engine::Node* parent, int z, float scale, engine::Vec2 position, float rotation);
     void drawHighlight(std::initializer_list<engine::Node*> nodes);
-    void stopBlinking();
     static void blink(engine::Node* node);
-    void hideWithout(std::initializer_list<const char*> names);
-    void removeCardCopy();
+    void stopBlinking();
+    // Removes the picture and the finger and hides the layer.
+    void removeGuideNodes();
     void playGuidedCard();
     void passTapToBooster();
+    void showQuestPopup();
     void openMergeScreen(int tag);
     bool continueMergeOrderGuide();
     bool continueMergeStorageGuide();
     void continueScreen(int tag);
-    void applyKeyAdjust(const KeyGuideRow& row, engine::Node* target);
-    engine::Node* hudStreakRow() const;
-    engine::Node* hudUndoButton() const;
+    GuidePlacement keyPlacement(const KeyGuideRow& row, const engine::Node* target) const;
+    void adjustKeyGuide(const KeyGuideRow& row);
+    LayerGameHud* hud() const;
 
     engine::Node* root_ = nullptr;
     engine::ui::Widget* maskPanel_ = nullptr;
@@ -144,8 +143,7 @@ class LayerGuide : public engine::Layer, public TableGuide {
     engine::RefPtr<NodeCard> guidedCard_;
     engine::RefPtr<engine::Node> boosterOwner_;
     engine::Vec2 boosterPoint_;
-    GameItem guidedBooster_ = GameItem::None;
     engine::RefPtr<engine::RenderTexture> highlight_;
-
-    static std::array<bool, kOnceFlagCount> shownThisRun;
+    // Where the layout puts the bubble across; a step may move it for itself.
+    float bubbleX_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "flow/LayerLevelStart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameClock.h"
@@ -10,7 +11,6 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "app/VideoAdManager.h"
 #include "engine/Actions.h"
@@ -20,9 +20,8 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowDialog.h"
+#include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
 #include "play/InventoryManager.h"
@@ -65,6 +64,7 @@ constexpr int kFirstBooster = 3;
 constexpr int kBoosters = 4;
 constexpr int kPictures = 4;
 constexpr int kPlainBoosterLevel = 9;
+constexpr float kGuideDelay = 0.33f;
 constexpr float kPlayLift = 15;
 constexpr const char* kLivesRefillName = "LayerLivesRefill";
 constexpr const char* kDrawName = "LayerPlayLevelV";
@@ -101,19 +101,13 @@ bool LayerLevelStart::init(bool openedInLevel) {
     // level's cards are played in its place.
     LevelDataManager::loadLevel(level_);
     playEffect(kSoundPopupOpen);
-    const PopupLayout layout = openPopupLayout(this, slotName(kLayoutSlot), kOpenTo);
-    if (!layout.root)
+    if (!openDialog(slotName(kLayoutSlot), kOpenTo))
         return false;
-    root_ = layout.root;
-    timeline_ = layout.timeline;
-    if (auto* backdrop = engine::findChild<engine::ui::Layout>(root_, slotName(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);  // a touch beside the panel stops here
-    }
-    engine::Node* panel = engine::findChild<engine::Node>(root_, slotPath(kGroupSlot, kPanelSlot));
-    bindButtons(panel);
-    showTexts(panel);
-    bindBoosters(panel);
+    bindButtons();
+    showTexts();
+    bindBoosters();
+    callAfterDelay(
+        this, [this] { showUnlockedBoosterGuides(); }, kGuideDelay);
     videoBooster = -1;
     tick_ = 0;
     refreshDisplay();
@@ -128,18 +122,12 @@ LayerLevelStart::~LayerLevelStart() {
     unschedule("tick");
 }
 
-void LayerLevelStart::bindButtons(engine::Node* panel) {
-    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    wireTaggedButton(engine::findChild<engine::ui::Button>(panel, slotName(kCloseSlot)), kCloseTag, handler);
-    play_ = wireTaggedButton(engine::findChild<engine::ui::Button>(panel, slotName(kPlaySlot)), kPlayTag,
-                             handler);
-    videoPanel_ = engine::findChild<engine::Node>(panel, slotName(kVideoPanelSlot));
-    wireTaggedButton(engine::findChild<engine::ui::Button>(videoPanel_, slotName(kPlaySlot)), kPlayTag,
-                     handler);
-    auto* video = wireTaggedButton(
-        engine::findChild<engine::ui::Button>(videoPanel_, slotName(kVideoButtonSlot)), kVideoTag, handler);
+void LayerLevelStart::bindButtons() {
+    wireButton(panel(), slotName(kCloseSlot), kCloseTag);
+    play_ = wireButton(panel(), slotName(kPlaySlot), kPlayTag);
+    videoPanel_ = engine::findChild<engine::Node>(panel(), slotName(kVideoPanelSlot));
+    wireButton(videoPanel_, slotName(kPlaySlot), kPlayTag);
+    auto* video = wireButton(videoPanel_, slotName(kVideoButtonSlot), kVideoTag);
     picture_ = engine::findChild<engine::Sprite>(video, slotPath(kPictureFrameSlot, kPictureSlot));
     const bool offerVideo = level_ >= kVideoLevel && VideoAdManager::isReady;
     if (videoPanel_)
@@ -148,22 +136,19 @@ void LayerLevelStart::bindButtons(engine::Node* panel) {
         play_->setVisible(!offerVideo);
 }
 
-void LayerLevelStart::showTexts(engine::Node* panel) {
-    setLabelTextById(engine::findChild<engine::ui::Text>(videoPanel_, slotName(kVideoNoteSlot)),
-                     kVideoNoteId);
-    setLabelText(engine::findChild<engine::ui::Text>(panel, slotName(kTitleSlot) + "/Text"),
+void LayerLevelStart::showTexts() {
+    setTextAt(videoPanel_, slotName(kVideoNoteSlot), kVideoNoteId);
+    setLabelText(engine::findChild<engine::ui::Text>(panel(), slotName(kTitleSlot) + "/Text"),
                  localString(kTitleId) + " " + std::to_string(level_));
-    setLabelTextById(engine::findChild<engine::ui::Text>(play_, "Text"), kPlayId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(videoPanel_, slotName(kPlaySlot) + "/Text"),
-                     kPlayId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(videoPanel_, slotName(kVideoButtonSlot) + "/Text"),
-                     kPlayId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel, slotName(kBoosterNoteSlot)), kBoosterNoteId);
+    setTextAt(play_, "Text", kPlayId);
+    setTextAt(videoPanel_, slotName(kPlaySlot) + "/Text", kPlayId);
+    setTextAt(videoPanel_, slotName(kVideoButtonSlot) + "/Text", kPlayId);
+    setTextAt(panel(), slotName(kBoosterNoteSlot), kBoosterNoteId);
 }
 
-void LayerLevelStart::bindBoosters(engine::Node* panel) {
-    engine::Node* row = engine::findChild<engine::Node>(panel, slotName(kBoosterRowSlot));
-    unlimitedPanel_ = engine::findChild<engine::Node>(root_, slotName(kUnlimitedPanelSlot));
+void LayerLevelStart::bindBoosters() {
+    engine::Node* row = engine::findChild<engine::Node>(panel(), slotName(kBoosterRowSlot));
+    unlimitedPanel_ = engine::findChild<engine::Node>(root(), slotName(kUnlimitedPanelSlot));
     if (unlimitedPanel_)
         unlimitedPanel_->setVisible(false);
     unlimitedTime_ =
@@ -173,6 +158,7 @@ void LayerLevelStart::bindBoosters(engine::Node* panel) {
         const GameItem booster = boosterAt(k);
         selectedBoosters[static_cast<size_t>(k)] = false;
         auto* widget = engine::findChild<engine::Node>(row, slotName(kBoosterSlot) + std::to_string(k + 1));
+        widgets_[static_cast<size_t>(k)] = widget;
         if (widget) {
             cells_[static_cast<size_t>(k)] = ItemPreLevelBooster::create(booster);
             cells_[static_cast<size_t>(k)]->bindWidget(widget, this);
@@ -182,6 +168,22 @@ void LayerLevelStart::bindBoosters(engine::Node* panel) {
     }
     if (play_ && (level_ < kPlainBoosterLevel || allAvailable))
         play_->setPositionY(play_->getPositionY() + kPlayLift);
+}
+
+void LayerLevelStart::showUnlockedBoosterGuides() {
+    // Only the guide beside the popup is asked: it may have gone with its scene's other children.
+    const engine::Node* parent = getParent();
+    if (!guide_ || !parent)
+        return;
+    const auto& siblings = parent->getChildren();
+    if (std::find(siblings.begin(), siblings.end(), guide_) == siblings.end())
+        return;
+    for (int k = 0; k < kBoosters; ++k) {
+        const GameItem booster = boosterAt(k);
+        engine::Node* widget = widgets_[static_cast<size_t>(k)];
+        if (widget && InventoryManager::boosterUnlockLevel(booster) == level_)
+            guide_->showBoosterGuide(this, widget->convertToWorldSpaceAR({}), booster);
+    }
 }
 
 void LayerLevelStart::showPicture(engine::Sprite* sprite, int picture) const {
@@ -213,8 +215,8 @@ void LayerLevelStart::refreshDisplay() {
 }
 
 void LayerLevelStart::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!applyPressStyle(button, type) || leaving_ || drawing_)
+    engine::Node* button = releasedButton(sender, type);
+    if (!button || drawing_)
         return;
     switch (button->getTag()) {
         case kVideoTag:
@@ -240,10 +242,9 @@ void LayerLevelStart::openLivesRefill() {
 }
 
 void LayerLevelStart::close() {
-    leaving_ = true;
-    closeDialogThen(this, timeline_.get(), kPopupCloseFrom, kPopupCloseTo,
-                    // The jigsaw board shows its dice once the popup has gone.
-                    [] { engine::NotificationCenter::instance().postNotification("show_3d_dice"); });
+    closeDialog(kPopupCloseFrom, kPopupCloseTo,
+                // The jigsaw board shows its dice once the popup has gone.
+                [] { engine::NotificationCenter::instance().postNotification("show_3d_dice"); });
     playEffect(kSoundPopupClose);
     if (inLevel) {
         SceneHome::fromType = EnterLevelFromType::LevelLeft;
@@ -252,17 +253,17 @@ void LayerLevelStart::close() {
 }
 
 void LayerLevelStart::startLevel() {
-    leaving_ = true;
     if (inLevel) {
-        closeDialogThen(this, timeline_.get(), kPopupCloseFrom, kPopupCloseTo,
-                        [] { engine::NotificationCenter::instance().postNotification("restart_game"); });
+        closeDialog(kPopupCloseFrom, kPopupCloseTo,
+                    [] { engine::NotificationCenter::instance().postNotification("restart_game"); });
         return;
     }
+    leave();
     SceneLevel::replaceRunning();
 }
 
 void LayerLevelStart::onVideoWatched() {
-    if (VideoAdManager::watchedFor(kVideoLevelStart) && !drawing_ && !leaving_)
+    if (VideoAdManager::watchedFor(kVideoLevelStart) && !drawing_ && !isLeaving())
         showBoosterChoice();
 }
 
@@ -273,7 +274,7 @@ void LayerLevelStart::tick(float) {
 
 void LayerLevelStart::cycleVideoBooster(float) {
     ++tick_;
-    showPicture(picture_, tick_ % kPictures + 1);
+    showPicture(drawPicture_, tick_ % kPictures + 1);
 }
 
 void LayerLevelStart::showBoosterChoice() {
@@ -285,7 +286,6 @@ void LayerLevelStart::showBoosterChoice() {
     playEffect("everyonebl_dev_demarshal");
     auto& loader = engine::LayoutLoader::instance();
     engine::Node* draw = loader.createNode(slotName(kDrawLayoutSlot));
-    engine::Sprite* sprite = nullptr;
     engine::Node* burst = nullptr;
     if (draw) {
         draw->setPositionX(isWideLayout() ? kWideShift : 0);
@@ -295,12 +295,11 @@ void LayerLevelStart::showBoosterChoice() {
             draw->runAction(frames);
             frames->gotoFrameAndPlay(0, kDrawTo, false);
         }
-        sprite = engine::findChild<engine::Sprite>(
+        drawPicture_ = engine::findChild<engine::Sprite>(
             draw, slotPath(kGroupSlot, kPanelSlot) + "/" + slotName(kPictureSlot));
         burst = engine::findChild<engine::Node>(draw, slotPath(kGroupSlot, kDrawBurstSlot));
-        showPicture(sprite, tick_ % kPictures + 1);
+        showPicture(drawPicture_, tick_ % kPictures + 1);
     }
-    picture_ = sprite ? sprite : picture_;
     auto* runner = engine::Node::create();
     addChild(runner);
     runner->runAction(engine::Sequence::create(
@@ -312,7 +311,7 @@ void LayerLevelStart::showBoosterChoice() {
              const int drawn = engine::Random::next() % kPictures;
              tick_ = drawn;
              videoBooster = kFirstBooster + drawn;
-             showPicture(picture_, drawn + 1);
+             showPicture(drawPicture_, drawn + 1);
          }),
          engine::DelayTime::create(0.21667f), engine::CallFunc::create([burst] {
              if (auto* particle = addParticle(burst, "honolulu/coff_arrive.plist", {0, 0}, {0.5f, 0.5f}, 1))

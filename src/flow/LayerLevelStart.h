@@ -2,25 +2,22 @@
 
 #include <array>
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
+#include "flow/FlowDialog.h"
 #include "play/LevelFlowHooks.h"
 
 namespace engine {
 class Sprite;
 namespace ui {
-class Button;
 class Text;
 }  // namespace ui
 }  // namespace engine
 class ItemPreLevelBooster;
+class LayerGuide;
 
 // The popup before a level: it names the level, offers the four pre-level boosters and, from level
 // 121 while a video is ready, a booster drawn for a rewarded video, then starts the level. Over the
 // home scene it opens the level scene; over a lost level (`inLevel`) it restarts the attempt.
-class LayerLevelStart : public engine::Layer {
+class LayerLevelStart : public FlowDialog {
   public:
     static constexpr int kVideoLevel = 121;
 
@@ -37,37 +34,41 @@ class LayerLevelStart : public engine::Layer {
 
     void startLevel();
     void refreshDisplay();
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
     void onVideoWatched();
     void tick(float dt);
     void showBoosterChoice();
     void cycleVideoBooster(float dt);
 
     bool inLevel = false;
+    // The guide overlay of the home scene that opened the popup, which shows the guide of a booster
+    // unlocked at this level. It lives beside the popup on that scene, as long as the popup does.
+    void setGuide(LayerGuide* guide) { guide_ = guide; }
     int level() const { return level_; }
     int tickCount() const { return tick_; }
     engine::Node* videoPanel() const { return videoPanel_; }
     engine::ui::Button* playButton() const { return play_; }
 
   private:
-    void bindButtons(engine::Node* panel);
-    void bindBoosters(engine::Node* panel);
-    void showTexts(engine::Node* panel);
+    void bindButtons();
+    void bindBoosters();
+    void showTexts();
+    void showUnlockedBoosterGuides();
     void showPicture(engine::Sprite* sprite, int picture) const;
     void openLivesRefill();
     void close();
 
     int level_ = 0;
     int tick_ = 0;
-    // Set once the level starts or the popup closes: the buttons do nothing more.
-    bool leaving_ = false;
     bool drawing_ = false;
-    engine::Node* root_ = nullptr;
-    engine::RefPtr<engine::Timeline> timeline_;
+    LayerGuide* guide_ = nullptr;
     engine::ui::Button* play_ = nullptr;
     engine::Node* videoPanel_ = nullptr;
     engine::Sprite* picture_ = nullptr;
+    // The picture of the video booster draw, which shows the drawn booster once the draw stops.
+    engine::Sprite* drawPicture_ = nullptr;
     engine::Node* unlimitedPanel_ = nullptr;
     engine::ui::Text* unlimitedTime_ = nullptr;
     std::array<engine::RefPtr<ItemPreLevelBooster>, 4> cells_;
+    std::array<engine::Node*, 4> widgets_{};
 };

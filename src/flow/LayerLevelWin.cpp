@@ -11,8 +11,6 @@
 #include "app/LayoutGeometry.h"
 #include "app/LevelAnalytics.h"
 #include "app/NameTable.h"
-#include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/ProcessState.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -23,7 +21,6 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowDialog.h"
 #include "flow/LevelOutcome.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
@@ -47,7 +44,6 @@ namespace {
 constexpr int kLayoutSlot = 2178;
 constexpr int kPanelLayoutSlot = 2182;
 constexpr int kOpenTo = 150;
-constexpr int kBackdropSlot = 1;
 constexpr int kGlowSlot = 1373;
 constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
@@ -133,55 +129,41 @@ bool LayerLevelWin::init(LayerGameTable* table) {
         return false;
     table_ = table;
     level_ = LevelDataManager::level();
-    const PopupLayout layout = openPopupLayout(this, nameFromTable(kLayoutSlot), kOpenTo);
-    if (!layout.root)
+    if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo))
         return false;
-    engine::Node* root = layout.root;
-    if (auto* backdrop = engine::findChild<engine::ui::Widget>(root, nameFromTable(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);  // the level below takes no touch any more
-    }
-    if (auto* glow = engine::findChild<engine::Node>(root, nameFromTable(kGlowSlot)))
+    if (auto* glow = engine::findChild<engine::Node>(root(), nameFromTable(kGlowSlot)))
         glow->setVisible(true);
     auto& loader = engine::LayoutLoader::instance();
     if (engine::Node* second = loader.createNode(nameFromTable(kPanelLayoutSlot))) {
-        root->addChild(second);
+        root()->addChild(second);
         panelTimeline_ = loader.createTimeline(nameFromTable(kPanelLayoutSlot));
         if (panelTimeline_) {
             second->runAction(panelTimeline_.get());
             panelTimeline_->gotoFrameAndPause(0);
         }
-        panel_ = engine::findChild<engine::Node>(second, slotPath(kGroupSlot, kPanelSlot));
+        winPanel_ = engine::findChild<engine::Node>(second, slotPath(kGroupSlot, kPanelSlot));
     }
-    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, nameFromTable(kCloseSlot)), kCloseTag,
-                     handler);
-    continue_ = wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, nameFromTable(kContinueSlot)),
-                                 kContinueTag, handler);
+    wireButton(winPanel_, nameFromTable(kCloseSlot), kCloseTag);
+    continue_ = wireButton(winPanel_, nameFromTable(kContinueSlot), kContinueTag);
     showTexts();
     recordWin();
     return true;
 }
 
 void LayerLevelWin::showTexts() {
-    engine::Node* texts = engine::findChild<engine::Node>(panel_, nameFromTable(kTextsSlot));
-    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kLevelCaptionSlot)),
-                     kLevelCaptionId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kStreakCaptionSlot)),
-                     kStreakCaptionId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(texts, nameFromTable(kTotalCaptionSlot)),
-                     kTotalCaptionId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(continue_, "Text"), kContinueId);
-    totalText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTotalSlot));
-    streakText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kStreakBoxSlot) + "/Text");
-    levelText_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kLevelBoxSlot) + "/Text");
-    bonusBadge_ = engine::findChild<engine::Node>(panel_, slotPath(kLevelBoxSlot, kBonusSlot));
+    engine::Node* texts = engine::findChild<engine::Node>(winPanel_, nameFromTable(kTextsSlot));
+    setTextAt(texts, nameFromTable(kLevelCaptionSlot), kLevelCaptionId);
+    setTextAt(texts, nameFromTable(kStreakCaptionSlot), kStreakCaptionId);
+    setTextAt(texts, nameFromTable(kTotalCaptionSlot), kTotalCaptionId);
+    setTextAt(continue_, "Text", kContinueId);
+    totalText_ = engine::findChild<engine::ui::Text>(winPanel_, nameFromTable(kTotalSlot));
+    streakText_ = engine::findChild<engine::ui::Text>(winPanel_, nameFromTable(kStreakBoxSlot) + "/Text");
+    levelText_ = engine::findChild<engine::ui::Text>(winPanel_, nameFromTable(kLevelBoxSlot) + "/Text");
+    bonusBadge_ = engine::findChild<engine::Node>(winPanel_, slotPath(kLevelBoxSlot, kBonusSlot));
     for (size_t i = 0; i < starImages_.size(); ++i) {
         const std::string star =
             nameFromTable(kStarSlot) + std::to_string(i + 1) + "/" + nameFromTable(kStarImageSlot);
-        starImages_[i] = engine::findChild<engine::Sprite>(panel_, star);
+        starImages_[i] = engine::findChild<engine::Sprite>(winPanel_, star);
         if (starImages_[i])
             starImages_[i]->setVisible(false);
     }
@@ -191,12 +173,12 @@ void LayerLevelWin::showTexts() {
 void LayerLevelWin::recordWin() {
     ItemLevelScore::updateStars();
     stars_ = ItemLevelScore::stars();
-    if (stars_ == 3 && panel_) {
+    if (stars_ == 3 && winPanel_) {
         auto* light = engine::SkeletonAnimation::create("wor_corner/wor_which/star_win_light.skel",
                                                         "wor_corner/wor_which/star_win_light.atlas");
         light->setPosition({92, 364});
         light->setAnimation(0, "animation", true);
-        panel_->addChild(light, 0, "light");
+        winPanel_->addChild(light, 0, "light");
     }
     ItemLevelChest::addLevels(1);
     // The stars are the chest's from now on; the home scene only flies them in.
@@ -285,12 +267,12 @@ void LayerLevelWin::starStep(int index) {
              if (auto* sparks =
                      addParticle(star, "frustrated/everyonebl_wai_instead.plist", {63, 62}, {0.5f, 0.5f}, 1))
                  sparks->setDuration(3.0f);
-             if (!panel_)
+             if (!winPanel_)
                  return;
-             panel_->stopAllActions();
-             panel_->setPosition({0, kPanelY});
-             panel_->setScale(1);
-             panel_->runAction(
+             winPanel_->stopAllActions();
+             winPanel_->setPosition({0, kPanelY});
+             winPanel_->setScale(1);
+             winPanel_->runAction(
                  engine::Spawn::create({engine::JumpBy::create(0.2f, {0, 0}, 20, 1),
                                         engine::Sequence::create({engine::MoveBy::create(0.1f, {-10, 0}),
                                                                   engine::MoveBy::create(0.1f, {10, 0})}),
@@ -352,14 +334,14 @@ void LayerLevelWin::flyStar(int row) {
 }
 
 void LayerLevelWin::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type) || continued_)
+    if (!releasedButton(sender, type))
         return;
     // Closing the dialog of a won level goes on as continuing does: the win is already recorded.
     continueToNextLevel();
 }
 
 void LayerLevelWin::continueToNextLevel() {
-    continued_ = true;
+    leave();
     playEffect(kSoundButton);
     const int next = level_ + 1;
     LevelDataManager::setLevel(next);

@@ -2,15 +2,11 @@
 
 #include <array>
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
+#include "flow/FlowDialog.h"
 
 namespace engine {
 class Sprite;
 namespace ui {
-class Button;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -20,7 +16,7 @@ class LayerGameTable;
 // stars and the time), sends the win analytics, grants the level coins, hands each running event its
 // share, animates the stars and the coins, and goes on to the next level: at once up to level 4,
 // else through the home scene.
-class LayerLevelWin : public engine::Layer {
+class LayerLevelWin : public FlowDialog {
   public:
     static LayerLevelWin* create(LayerGameTable* table) { return engine::createRef<LayerLevelWin>(table); }
     LayerLevelWin();
@@ -32,7 +28,7 @@ class LayerLevelWin : public engine::Layer {
     void refreshDisplay();
     // Hands each running event its share of the win, one panel a row in the fixed order.
     void showRewards(int stars);
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
     void flyStar(int row);
 
     // The coins a won level gives: 100, plus 10 every 95 levels, raised by the win-coins perk.
@@ -64,8 +60,8 @@ class LayerLevelWin : public engine::Layer {
     int total_ = 0;
     bool doubled_ = false;
     bool shown_ = false;
-    bool continued_ = false;
-    engine::Node* panel_ = nullptr;
+    // The panel of the second layout, where the coins and the stars show.
+    engine::Node* winPanel_ = nullptr;
     engine::RefPtr<engine::Timeline> panelTimeline_;
     engine::ui::Button* continue_ = nullptr;
     engine::ui::Text* totalText_ = nullptr;

@@ -9,14 +9,10 @@
 #include "app/LivesManager.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowDialog.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LevelOutcome.h"
@@ -30,8 +26,6 @@
 namespace {
 constexpr const char* kLayout = "level_lose.csb";
 constexpr int kOpenTo = 20;
-constexpr int kBackdropSlot = 1;
-constexpr int kPanelPath[] = {3, 4};
 constexpr int kTitleSlot = 6;
 constexpr int kCloseSlot = 12;
 
@@ -52,36 +46,19 @@ constexpr int kCountedAfterSeconds = 21;
 }  // namespace
 
 bool LayerLose::init() {
-    if (!engine::Layer::init())
+    if (!engine::Layer::init() || !openDialog(kLayout, kOpenTo))
         return false;
-    const PopupLayout layout = openPopupLayout(this, kLayout, kOpenTo);
-    if (!layout.root)
-        return false;
-    timeline_ = layout.timeline;
-    if (auto* backdrop = engine::findChild<engine::ui::Widget>(layout.root, nameFromTable(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);  // the level below takes no touch any more
-    }
-    panel_ = engine::findChild<engine::Node>(
-        layout.root, nameFromTable(kPanelPath[0]) + "/" + nameFromTable(kPanelPath[1]));
-    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, nameFromTable(kCloseSlot)), kCloseTag,
-                     handler);
-    auto* quit =
-        wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, "quit_button"), kQuitTag, handler);
-    auto* retry =
-        wireTaggedButton(engine::findChild<engine::ui::Button>(panel_, "retry_button"), kRetryTag, handler);
-
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel_, "level_coins_caption"), kLevelCoinsId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel_, "streak_coins_caption"), kStreakCoinsId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel_, "total_caption"), kTotalId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTitleSlot) + "/Text"),
-                     kTitleId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel_, "message"), kMessageId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(retry, "Text"), kRetryId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(quit, "Text"), kQuitId);
+    engine::Node* popup = panel();
+    wireButton(popup, nameFromTable(kCloseSlot), kCloseTag);
+    auto* quit = wireButton(popup, "quit_button", kQuitTag);
+    auto* retry = wireButton(popup, "retry_button", kRetryTag);
+    setTextAt(popup, "level_coins_caption", kLevelCoinsId);
+    setTextAt(popup, "streak_coins_caption", kStreakCoinsId);
+    setTextAt(popup, "total_caption", kTotalId);
+    setTextAt(popup, nameFromTable(kTitleSlot) + "/Text", kTitleId);
+    setTextAt(popup, "message", kMessageId);
+    setTextAt(retry, "Text", kRetryId);
+    setTextAt(quit, "Text", kQuitId);
 
     LivesManager::setLives(LivesManager::getLives() - 1);
     refreshDisplay();
@@ -91,9 +68,9 @@ bool LayerLose::init() {
 
 void LayerLose::refreshDisplay() {
     const std::string streakCoins = std::to_string(LayerGameTable::streakCoinsCount);
-    setLabelText(engine::findChild<engine::ui::Text>(panel_, "streak_coins_value"), streakCoins);
-    setLabelText(engine::findChild<engine::ui::Text>(panel_, "total_value"), streakCoins);
-    setLabelText(engine::findChild<engine::ui::Text>(panel_, "level_coins_value"), "0");
+    setLabelText(engine::findChild<engine::ui::Text>(panel(), "streak_coins_value"), streakCoins);
+    setLabelText(engine::findChild<engine::ui::Text>(panel(), "total_value"), streakCoins);
+    setLabelText(engine::findChild<engine::ui::Text>(panel(), "level_coins_value"), "0");
     playEffect("everyonebl_ser_steer");
 }
 
@@ -117,19 +94,18 @@ void LayerLose::recordLoss() {
 }
 
 void LayerLose::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!applyPressStyle(button, type) || closing_)
+    engine::Node* button = releasedButton(sender, type);
+    if (!button)
         return;
-    closing_ = true;
     playEffect("itemtaped");
     if (button->getTag() == kRetryTag) {
-        closeDialogThen(this, timeline_.get(), kPopupCloseFrom, kPopupCloseTo);
+        closeDialog(kPopupCloseFrom, kPopupCloseTo);
         sendMessageToJava(kMessageInterstitial);
         addNamedPopup(getParent(), nameFromTable(SceneHome::kLevelStartNameSlot),
                       [] { return LayerLevelStart::create(true); });
         return;
     }
-    closeDialogThen(this, timeline_.get(), kPopupCloseFrom, kPopupCloseTo, [] {
+    closeDialog(kPopupCloseFrom, kPopupCloseTo, [] {
         sendMessageToJava(kMessageInterstitial);
         SceneHome::fromType = EnterLevelFromType::LevelLeft;
         engine::NotificationCenter::instance().postNotification("go_to_level");

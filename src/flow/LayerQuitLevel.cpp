@@ -1,23 +1,15 @@
 #include "flow/LayerQuitLevel.h"
 
-#include "app/LabelText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
-#include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "flow/FlowDialog.h"
 #include "flow/SceneHome.h"
 #include "play/LayerGameTable.h"
 
 namespace {
 constexpr const char* kLayout = "quit_level.csb";
 constexpr int kOpenTo = 20;
-constexpr int kBackdropSlot = 1;
-constexpr int kPanelPath[] = {3, 4};
 constexpr int kTitleSlot = 6;
 constexpr int kCloseSlot = 12;
 constexpr int kConfirmSlot = 13;
@@ -28,38 +20,21 @@ constexpr int kQuitId = 741;
 }  // namespace
 
 bool LayerQuitLevel::init() {
-    if (!engine::Layer::init())
+    if (!engine::Layer::init() || !openDialog(kLayout, kOpenTo))
         return false;
-    const PopupLayout layout = openPopupLayout(this, kLayout, kOpenTo);
-    if (!layout.root)
-        return false;
-    timeline_ = layout.timeline;
-    if (auto* backdrop = engine::findChild<engine::ui::Widget>(layout.root, nameFromTable(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);
-    }
-    engine::Node* panel = engine::findChild<engine::Node>(
-        layout.root, nameFromTable(kPanelPath[0]) + "/" + nameFromTable(kPanelPath[1]));
-    const auto handler = [this](engine::Ref* sender, engine::ui::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    wireTaggedButton(engine::findChild<engine::ui::Button>(panel, nameFromTable(kCloseSlot)), kCloseTag,
-                     handler);
-    auto* confirm = wireTaggedButton(
-        engine::findChild<engine::ui::Button>(panel, nameFromTable(kConfirmSlot)), kConfirmTag, handler);
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleSlot) + "/Text"),
-                     kTitleId);
-    setLabelTextById(engine::findChild<engine::ui::Text>(confirm, "Text"), kQuitId);
+    wireButton(panel(), nameFromTable(kCloseSlot), kCloseTag);
+    auto* confirm = wireButton(panel(), nameFromTable(kConfirmSlot), kConfirmTag);
+    setTextAt(panel(), nameFromTable(kTitleSlot) + "/Text", kTitleId);
+    setTextAt(confirm, "Text", kQuitId);
     playEffect(kSoundPopupOpen);
     return true;
 }
 
 void LayerQuitLevel::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (!applyPressStyle(button, type) || closing_)
+    engine::Node* button = releasedButton(sender, type);
+    if (!button)
         return;
-    closing_ = true;
-    closeDialogThen(this, timeline_.get(), kPopupCloseFrom, kPopupCloseTo);
+    closeDialog(kPopupCloseFrom, kPopupCloseTo);
     if (button->getTag() == kCloseTag) {
         playEffect(kSoundPopupClose);
         return;

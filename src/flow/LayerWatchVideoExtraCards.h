@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
+#include "flow/FlowDialog.h"
 
 // The out-of-moves offer of a level: extra stock cards for a rewarded video, five once a day or
 // three once an attempt. The level scene adds the cards when the video has been watched. Declining
 // leads to the confirmation of giving up.
-class LayerWatchVideoExtraCards : public engine::Layer {
+class LayerWatchVideoExtraCards : public FlowDialog {
   public:
     // The day of the year on which the five-card offer was last used; set when its cards are given.
     static constexpr const char* kFiveUsedKey = "add_five_v_d";
@@ -21,7 +18,7 @@ class LayerWatchVideoExtraCards : public engine::Layer {
     static bool canOfferThree();
     // Plays the closing frames and removes the dialog 1/3 s later.
     void close();
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
     bool offersFive() const { return offersFive_; }
 
@@ -29,7 +26,5 @@ class LayerWatchVideoExtraCards : public engine::Layer {
     static bool hasShowAdd3;
 
   private:
-    engine::RefPtr<engine::Timeline> timeline_;
     bool offersFive_ = false;
-    bool closing_ = false;
 };

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/LayerRegistry.h"
 #include "app/LayerSettings.h"
+#include "flow/HomeAutoPopups.h"
 #include "flow/LayerConfirmQuitLevel.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
@@ -27,6 +28,7 @@ void registerLevelFlow() {
     GameApp::setHandover(
         {[](int lastWinTime) { LayerLevelWin::lastWinTime = lastWinTime; }, createFirstScene});
     LayerRegistry::registerLayer(ELayers::LevelStart, [] { return LayerLevelStart::create(false); });
+    registerHomeAutoPopups();
     LevelEndHandOver::createLevelWin = [](LayerGameTable& table) -> engine::Node* {
         LayerLevelWin* dialog = LayerLevelWin::create(&table);
         if (dialog)

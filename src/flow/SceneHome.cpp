@@ -22,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelStart.h"
 #include "play/CoinCounter.h"
 #include "play/ItemLevelChest.h"
@@ -67,6 +68,7 @@ constexpr const char* kLevelLabelName = "level";
 constexpr int kPlayTag = 0;
 constexpr int kShieldTag = 1;
 constexpr int kShieldZ = 1;
+constexpr int kGuideZ = 1;
 constexpr int kMaxAutoPopups = 2;  // shown while fewer than three have been
 constexpr int kInventoryKey = 124;
 constexpr const char* kInventoryName = "LayerInventoryOverview";
@@ -181,6 +183,9 @@ bool SceneHome::init() {
                 std::max(visible.width / kBackgroundWidth, visible.height / kBackgroundHeight));
     }
     bindHudItems();
+    guide_ = LayerGuide::create();
+    if (guide_)
+        addChild(guide_.get(), kGuideZ);
     bindPlayButton();
     auto& center = engine::NotificationCenter::instance();
     center.addObserver(this, "show_layer", [this](engine::Ref*) { onShowLayer(); });
@@ -430,7 +435,7 @@ void SceneHome::showAutoPopups() {
     const bool fired = showLayerTimes <= kMaxAutoPopups && openDueAutoPopup && openDueAutoPopup(*this);
     if (!fired) {
         autoPopupsArmed = false;
-        if (fromType == EnterLevelFromType::LevelWon)
+        if (fromType == EnterLevelFromType::LevelWon && !(guide_ && guide_->isVisible()))
             showLevelStartLayer();
         return;
     }

@@ -28,6 +28,7 @@ class ItemStarChest;
 class ItemVillaBar;
 class ItemVillaStar;
 class ItemVillaView;
+class LayerGuide;
 class LayerLevelStart;
 class MonthlyVipIcon;
 class NodeFreeCoinsIcon;
@@ -90,6 +91,9 @@ class SceneHome : public SceneShopBase {
         return leftIcons_[static_cast<size_t>(toInt(type))].get();
     }
     engine::ui::Button* playButton() const { return playButton_; }
+    LayerGuide* guide() const { return guide_.get(); }
+    ItemQuest* quest() const { return quest_.get(); }
+    MonthlyVipIcon* monthlyVip() const { return monthlyVip_.get(); }
     engine::ui::Text* levelLabel() const { return levelLabel_; }
     int level() const { return level_; }
 
@@ -140,4 +144,5 @@ class SceneHome : public SceneShopBase {
     engine::RefPtr<PiggyBankIcon> piggyBank_;
     engine::RefPtr<SalesIcon> sales_;
     std::array<engine::RefPtr<engine::Node>, kActivityCount> leftIcons_;
+    engine::RefPtr<LayerGuide> guide_;
 };

@@ -9,13 +9,15 @@ namespace {
 
 using SettingsTest = GameTest;
 
+// A saved list text, the count asked for (the least count, for a whole read), and what is read.
+struct Case {
+    const char* saved;
+    size_t count;
+    size_t minimumPieces;
+    std::vector<int> read;
+};
+
 TEST_F(SettingsTest, IntegerListsReadTheirFixedCount) {
-    struct Case {
-        const char* saved;
-        size_t count;
-        size_t minimumPieces;
-        std::vector<int> read;
-    };
     const Case cases[] = {
         {"3*0*12", 3, 0, {3, 0, 12}},
         {"3**12", 3, 0, {3, 0, 12}},
@@ -29,6 +31,22 @@ TEST_F(SettingsTest, IntegerListsReadTheirFixedCount) {
     for (const Case& c : cases) {
         setStringSetting("list", c.saved);
         EXPECT_EQ(getIntListSetting("list", c.count, c.minimumPieces), c.read) << c.saved;
+    }
+}
+
+TEST_F(SettingsTest, WholeIntegerListsKeepEveryPiece) {
+    const Case cases[] = {
+        {"5*6*7*8", 2, 0, {5, 6, 7, 8}},
+        {"5*6", 4, 0, {5, 6, 0, 0}},
+        {"", 0, 0, {}},
+        {"", 3, 0, {0, 0, 0}},
+        {"7", 0, 0, {7}},
+        {"7", 2, 2, {0, 0}},
+        {"3**x*", 0, 2, {3, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        setStringSetting("list", c.saved);
+        EXPECT_EQ(getWholeIntListSetting("list", c.count, c.minimumPieces), c.read) << c.saved;
     }
 }
 

@@ -61,6 +61,9 @@ void FlowTest::writeLevel(int level, const std::string& document) {
 void FlowTest::boot(int level) {
     LevelDataManager::setLevel(level);
     nativeInit(nullptr);
+    // Most tests follow the level flow alone; the automatic popups' own tests keep the chooser.
+    if (!withAutoPopups)
+        SceneHome::openDueAutoPopup = nullptr;
     ASSERT_TRUE(gameApp()->boot());
     stepFrames(1);
 }

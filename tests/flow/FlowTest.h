@@ -24,6 +24,8 @@ class FlowTest : public GameTest {
     static std::string oneCardLevel(int stock = 10);
     void writeLevel(int level, const std::string& document);
 
+    // Whether boot keeps the home scene's automatic popups.
+    bool withAutoPopups = false;
     // Start-up with the player at the level; steps until the first scene runs.
     void boot(int level = 1);
     // Steps whole frames until the condition holds or the time is up; whether it held.

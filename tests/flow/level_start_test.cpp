@@ -2,10 +2,13 @@
 #include "FlowTest.h"
 #include "app/NameTable.h"
 #include "app/NativeCallbacks.h"
+#include "app/Settings.h"
 #include "app/VideoAdManager.h"
 #include "engine/LayoutLoader.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
@@ -80,8 +83,41 @@ TEST_F(LevelStart, AWatchedVideoDrawsABoosterThenStartsTheLevel) {
     ASSERT_TRUE(stepUntil([] { return LayerLevelStart::videoBooster != -1; }, 3));
     EXPECT_GE(LayerLevelStart::videoBooster, 3);
     EXPECT_LE(LayerLevelStart::videoBooster, 6);
+    // The drawn booster stays on show, past the popup's one-second refresh, until the level starts.
+    auto* drawn = engine::findChild<engine::Sprite>(popup, "LayerPlayLevelV/group/popup/icon");
+    ASSERT_NE(drawn, nullptr);
+    step(1.1);
+    EXPECT_EQ(drawn->getSpriteFrameName(),
+              "unlucky/boss/booster_item_10" + std::to_string(LayerLevelStart::videoBooster - 2) + ".png");
     ASSERT_TRUE(stepUntil([this] { return level() != nullptr; }, 4));
     EXPECT_EQ(LevelDataManager::level(), 121);
+}
+
+TEST_F(LevelStart, TheGuideOfTheBoosterUnlockedAtTheLevelShowsThroughTheHomeGuide) {
+    // Light unlocks at level 9, the robot at 18; level 10 unlocks none.
+    const struct {
+        int level;
+        const char* shownKey;
+    } cases[] = {{9, "booster_guide3"}, {18, "booster_guide6"}, {10, nullptr}};
+    for (const auto& c : cases) {
+        writeLevel(c.level, oneCardLevel());
+        boot(c.level);
+        step(1);
+        ASSERT_NE(home(), nullptr);
+        auto* guide = LayerGuide::create();
+        home()->addChild(guide, 1);
+        LayerLevelStart* popup = home()->showLevelStartLayer();
+        ASSERT_NE(popup, nullptr);
+        popup->setGuide(guide);
+        step(0.3);
+        EXPECT_FALSE(guide->isVisible()) << c.level;
+        step(0.1);
+        EXPECT_EQ(guide->isVisible(), c.shownKey != nullptr) << c.level;
+        if (c.shownKey) {
+            EXPECT_EQ(getIntSetting(c.shownKey, 0), 1) << c.level;
+        }
+        relaunch();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,404 @@
+// The guide overlay and its steps: the tap passed through to the control under the anchor, the
+// highlight picture, the tag actions, and the level, key and event guards.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FlowTest.h"
+#include "app/ActivityRegistry.h"
+#include "app/LayoutGeometry.h"
+#include "app/NameTable.h"
+#include "app/Settings.h"
+#include "engine/Director.h"
+#include "engine/LayoutLoader.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "flow/LayerGuide.h"
+#include "flow/SceneLevel.h"
+#include "play/LayerGameRoot.h"
+#include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
+#include "support/Touch.h"
+
+namespace {
+
+// A control of some screen under the guide: a button with a picture, which logs its taps.
+engine::ui::Button* addControl(engine::Node* parent, engine::Vec2 at, std::vector<std::string>& log) {
+    auto* button = engine::ui::Button::create("control.png");
+    button->setContentSize({100, 100});
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(at);
+    auto* picture = engine::Sprite::create("control.png");
+    picture->setContentSize({100, 100});
+    picture->setPosition({50, 50});
+    button->addChild(picture);
+    button->addTouchEventListener([&log](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended)
+            log.push_back("control");
+    });
+    parent->addChild(button);
+    return button;
+}
+
+// The event is built and has the seconds left that `left` gives.
+void registerEvent(EActivitiesType type, std::function<int()> left) {
+    ActivityHooks hooks;
+    hooks.secondsLeft = std::move(left);
+    ActivityRegistry::registerActivity(type, hooks);
+}
+
+// An event screen beside the guide that is asked to go on.
+class ChainedScreen : public engine::Layer, public GuidedScreen {
+  public:
+    static ChainedScreen* create() { return engine::createRef<ChainedScreen>(); }
+    void continueGuide(int tag) override { tags.push_back(tag); }
+    std::vector<int> tags;
+};
+
+class GuideOverlay : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // The guide's layout ships with it: a missing file or child fails the test.
+        engine::LayoutLoader::instance().setStrict(true);
+        scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene.get());
+        stepFrames(1);
+        engine::NotificationCenter::instance().addObserver(
+            this, "guide_taped", [this](engine::Ref*) { log.push_back("guide_taped"); });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::instance().removeAllObservers(this);
+        setWideLayout(false);
+        engine::LayoutLoader::instance().setStrict(false);
+        scene.reset();
+        GameTest::TearDown();
+    }
+    LayerGuide* addGuide() {
+        auto* guide = LayerGuide::create();
+        scene->addChild(guide, 1);
+        return guide;
+    }
+    static int childrenNamed(const engine::Node* parent, const std::string& name) {
+        int count = 0;
+        for (const engine::Node* child : parent->getChildren())
+            count += child->getName() == name ? 1 : 0;
+        return count;
+    }
+    static engine::Node* finger(const LayerGuide* guide) {
+        return guide->getChildByName(LayerGuide::kFingerName);
+    }
+
+    engine::RefPtr<engine::Scene> scene;
+    std::vector<std::string> log;
+};
+
+TEST_F(GuideOverlay, ATapPassesThroughToTheControlUnderTheAnchorThenGuideTapedIsPosted) {
+    auto* control = addControl(scene.get(), {300, 200}, log);
+    LayerGuide* guide = addGuide();
+    ASSERT_NE(guide->tapArea(), nullptr);
+    EXPECT_FALSE(guide->isVisible());
+    guide->showGuideAt("Tap here", 1, 400, 0, {0, 90}, control);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->tapArea()->getTag(), 8);
+
+    // Beside the anchor the mask keeps the touch from the screen.
+    tapAt({900, 600});
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(guide->isVisible());
+
+    tapAt({300, 200});
+    EXPECT_EQ(log, (std::vector<std::string>{"control", "guide_taped"}));
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(guide->getChildByName(LayerGuide::kPictureName), nullptr);
+    EXPECT_EQ(finger(guide), nullptr);
+}
+
+TEST_F(GuideOverlay, TheHighlightIsAPictureOfTheGivenNodesWhereTheyStand) {
+    auto* first = addControl(scene.get(), {300, 200}, log);
+    auto* second = addControl(scene.get(), {900, 500}, log);
+    auto* other = addControl(scene.get(), {640, 600}, log);
+    LayerGuide* guide = addGuide();
+    guide->showGuideAt("Two", 2, 400, 0, {}, first, second);
+    engine::RenderTexture* picture = guide->highlight();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->alphaAt(300, 200), 255);
+    EXPECT_EQ(picture->alphaAt(900, 500), 255);
+    EXPECT_EQ(picture->alphaAt(640, 600), 0);
+    EXPECT_EQ(picture->alphaAt(100, 100), 0);
+    // The controls themselves are neither moved nor re-parented.
+    EXPECT_EQ(first->getParent(), scene.get());
+    EXPECT_EQ(first->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(other->getParent(), scene.get());
+    auto* shown = guide->getChildByName<engine::Sprite>(LayerGuide::kPictureName);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isFlippedY());
+    EXPECT_GT(shown->getLocalZOrder(), guide->root()->getLocalZOrder());
+}
+
+TEST_F(GuideOverlay, StepsReuseOneFingerWhichFollowsTheAnchorOnWideLayoutsToo) {
+    for (bool wide : {false, true}) {
+        setWideLayout(wide);
+        auto* control = addControl(scene.get(), {300, 200}, log);
+        LayerGuide* guide = addGuide();
+        guide->showGuideAt("One", 1, 400, 90, {110, 0}, control);
+        guide->showGuideAt("Two", 1, 400, 180, {0, -70}, control);
+        EXPECT_EQ(childrenNamed(guide, LayerGuide::kFingerName), 1);
+        ASSERT_NE(finger(guide), nullptr);
+        // The root moves 80 right on wide layouts, the finger with it: it stays by the control.
+        EXPECT_EQ(guide->root()->getPositionX(), wide ? 80 : 0);
+        EXPECT_EQ(finger(guide)->getPosition(), engine::Vec2(300, 130));
+        EXPECT_EQ(finger(guide)->getRotation(), 180);
+        EXPECT_EQ(guide->tapArea()->getPosition(), engine::Vec2(wide ? 220 : 300, 200));
+        guide->clearGuideNodes();
+        EXPECT_FALSE(guide->isVisible());
+        EXPECT_EQ(guide->getChildByName(LayerGuide::kPictureName), nullptr);
+        EXPECT_EQ(finger(guide), nullptr);
+    }
+}
+
+TEST_F(GuideOverlay, TheInstanceIsTheGuideBuiltLastAndIsClearedWhenItGoes) {
+    engine::RefPtr<LayerGuide> first = LayerGuide::create();
+    engine::RefPtr<LayerGuide> last = LayerGuide::create();
+    stepFrames(1);  // only the test holds them now
+    EXPECT_EQ(LayerGuide::instance, last.get());
+    last.reset();
+    EXPECT_EQ(LayerGuide::instance, nullptr);
+    first.reset();
+    EXPECT_EQ(LayerGuide::instance, nullptr);
+}
+
+TEST_F(GuideOverlay, ChainedTagsAskTheScreenBesideTheGuideAndAMissingScreenIsLeftAlone) {
+    registerEvent(EActivitiesType::PandaMaze, [] { return 3600; });
+    int step = 5;
+    const GuideStepCounter counter{[&step] { return step; }, [&step](int n) { step = n; }};
+    auto* control = addControl(scene.get(), {300, 200}, log);
+    LayerGuide* guide = addGuide();
+
+    // No maze screen beside the guide: the tap ends the step and nothing else happens.
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::PandaMazeGuide5, counter, control));
+    EXPECT_EQ(guide->tapArea()->getTag(), 15);
+    EXPECT_EQ(guide->bubble()->getPositionX(), 575);
+    EXPECT_EQ(guide->mask()->getOpacity(), 0);
+    tapAt({300, 200});
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_TRUE(log.empty());
+
+    auto* maze = ChainedScreen::create();
+    scene->addChild(maze, 0, nameFromTable(1198));
+    step = 5;
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::PandaMazeGuide5, counter, control));
+    tapAt({300, 200});
+    EXPECT_EQ(maze->tags, std::vector<int>{15});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(step, 6);
+}
+
+TEST_F(GuideOverlay, TheMergeStorageGuideTakesASecondTapWithItsDraggingFinger) {
+    auto* control = addControl(scene.get(), {300, 200}, log);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(guide->showKeyGuide(KeyGuide::MergeStorageGuide, control));
+    EXPECT_EQ(getIntSetting("merge_storage_guide", 0), 1);
+    tapAt({640, 360});
+    EXPECT_EQ(getIntSetting("merge_storage_guide", 0), 2);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_NE(guide->getChildByName(LayerGuide::kFingerMoveName), nullptr);
+    EXPECT_EQ(finger(guide), nullptr);
+    EXPECT_EQ(guide->mask()->getOpacity(), 0);
+
+    tapAt({640, 360});
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(guide->getChildByName(LayerGuide::kFingerMoveName), nullptr);
+    EXPECT_EQ(guide->mask()->getOpacity(), 150);
+    EXPECT_EQ(getIntSetting("merge_storage_guide", 0), 2);
+}
+
+// Records the saved step each time the guide draws it: the highlight draws the target while it shows.
+class StepWitness : public engine::Node {
+  public:
+    static StepWitness* create() { return engine::createRef<StepWitness>(); }
+    void visit() override {
+        seen.push_back(getIntSetting("monthly_guide", 0));
+        engine::Node::visit();
+    }
+    std::vector<int> seen;
+};
+
+TEST_F(GuideOverlay, KeyGuidesWriteTheirNextStepBeforeShowingAndARefusedGuardChangesNothing) {
+    auto* icon = StepWitness::create();
+    icon->setPosition({440, 75});
+    scene->addChild(icon);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(guide->showMonthlyGuide1(icon));
+    EXPECT_EQ(icon->seen.front(), 1);
+    guide->clearGuideNodes();
+
+    // Cut short, the step does not come again; nor does a later step show out of turn.
+    const size_t children = guide->getChildrenCount();
+    for (KeyGuide refused : {KeyGuide::MonthlyGuide1, KeyGuide::TreasureExpressGuide1, KeyGuide::MergeGuide1,
+                             KeyGuide::MergeStoreGuide1}) {
+        EXPECT_FALSE(guide->showKeyGuide(refused, icon)) << static_cast<int>(refused);
+        EXPECT_FALSE(guide->isVisible());
+        EXPECT_EQ(guide->getChildrenCount(), children);
+    }
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 1);
+    EXPECT_EQ(getIntSetting("te_guide", 0), 0);
+    EXPECT_EQ(getIntSetting("merge_guide", 0), 0);
+    ASSERT_TRUE(guide->showKeyGuide(KeyGuide::MonthlyGuide2, icon));
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 2);
+    EXPECT_EQ(guide->tapArea()->getTag(), 6);
+    EXPECT_EQ(guide->tapArea()->getScaleX(), 100);
+}
+
+TEST_F(GuideOverlay, EventStepsAreRefusedForUnbuiltOrEndedEventsAndAdvanceOnlyFromTheirStep) {
+    auto* icon = addControl(scene.get(), {80, 190}, log);
+    LayerGuide* guide = addGuide();
+    int step = 0;
+    int writes = 0;
+    const GuideStepCounter counter{[&step] { return step; },
+                                   [&step, &writes](int n) {
+                                       step = n;
+                                       ++writes;
+                                   }};
+    // Nobody built the egg smash: its steps are refused.
+    EXPECT_FALSE(guide->showEventGuide(EventGuide::EggSmashIconGuide, counter, icon));
+    int left = -1;
+    registerEvent(EActivitiesType::EggSmash, [&left] { return left; });
+    // Ended: the icon guide is refused, a later step is not the saved one.
+    EXPECT_FALSE(guide->showEventGuide(EventGuide::EggSmashIconGuide, counter, icon));
+    EXPECT_FALSE(guide->showEventGuide(EventGuide::EggSmashGuide1, counter, icon));
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(guide->isVisible());
+
+    left = 600;
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::EggSmashIconGuide, counter, icon));
+    EXPECT_EQ(step, 1);
+    EXPECT_FALSE(guide->showEventGuide(EventGuide::EggSmashIconGuide, counter, icon));
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::EggSmashGuide1, counter, icon));
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::EggSmashGuide2, counter, icon));
+    EXPECT_EQ(guide->tapArea()->getScaleX(), 3.5f);
+    EXPECT_EQ(guide->tapArea()->getScaleY(), 0.8f);
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(writes, 3);
+}
+
+TEST_F(GuideOverlay, ThePassingSnowmanStepsLetTouchesThroughUntilCleared) {
+    registerEvent(EActivitiesType::SnowmanRider, [] { return 600; });
+    int step = 2;
+    const GuideStepCounter counter{[&step] { return step; }, [&step](int n) { step = n; }};
+    auto* control = addControl(scene.get(), {900, 500}, log);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(guide->showEventGuide(EventGuide::SnowmanRiderGuide2, counter, control));
+    tapAt({900, 500});
+    EXPECT_EQ(log, std::vector<std::string>{"control"});
+    EXPECT_TRUE(guide->isVisible());
+    guide->clearGuideNodes();
+    EXPECT_TRUE(guide->maskPanel()->isEnabled());
+    EXPECT_TRUE(guide->tapArea()->isEnabled());
+}
+
+TEST_F(GuideOverlay, TheBoosterGuideShowsOncePerKindAndPassesItsTapToTheCell) {
+    auto* owner = engine::Layer::create();
+    scene->addChild(owner);
+    addControl(owner, {500, 300}, log);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Light));
+    EXPECT_EQ(getIntSetting("booster_guide3", 0), 1);
+    EXPECT_EQ(guide->tapArea()->getTag(), 3);
+    // The picture is a copy of the booster cell, standing on the cell.
+    engine::Node* copy = guide->getChildByName(LayerGuide::kPictureName);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getPosition(), engine::Vec2(500, 300));
+    EXPECT_FALSE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Light));
+    EXPECT_FALSE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Coins));
+
+    tapAt({500, 300});
+    EXPECT_EQ(log, std::vector<std::string>{"control"});
+    EXPECT_FALSE(guide->isVisible());
+
+    // The popup went before the tap: the tap ends the guide only.
+    ASSERT_TRUE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Qualifier));
+    owner->removeFromParent();
+    tapAt({500, 300});
+    EXPECT_EQ(log, std::vector<std::string>{"control"});
+    EXPECT_FALSE(guide->isVisible());
+}
+
+// The card guides on a real table in the level scene.
+class LevelGuides : public FlowTest {
+  protected:
+    // The level scene of the level, entered from home after level 1.
+    bool startLevel(int number) {
+        writeLevel(number, oneCardLevel());
+        boot(number);
+        if (!level())
+            SceneLevel::replaceRunning();
+        return stepUntil([this] { return level() != nullptr; });
+    }
+    LayerGuide* addGuide() {
+        auto* guide = LayerGuide::create();
+        level()->root()->addGuideLayer(guide);
+        stepFrames(1);
+        return guide;
+    }
+};
+
+TEST_F(LevelGuides, LevelOneShowsAtEveryPlayAndItsTapPlaysTheCard) {
+    ASSERT_TRUE(startLevel(1));
+    LayerGuide* guide = addGuide();
+    EXPECT_EQ(guide->table(), table());
+    // The first open card lands: the table asks for the first-move guide.
+    ASSERT_TRUE(stepUntil([guide] { return guide->isVisible(); }));
+    ASSERT_TRUE(waitForPlay());
+    NodeCard* card = table()->tableCards().front().get();
+    EXPECT_TRUE(guide->cardTarget()->isVisible());
+    EXPECT_EQ(guide->cardTarget()->getPosition(), card->getPosition());
+    EXPECT_NE(guide->cardPanel()->getChildByName(nameFromTable(1744)), nullptr);
+    EXPECT_TRUE(guide->showLevelGuide(LevelGuide::Level1, *card));
+
+    tap(guide, "root/card_panel/card_target");
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(guide->cardPanel()->getChildByName(nameFromTable(1744)), nullptr);
+    EXPECT_TRUE(table()->tableCards().empty());
+}
+
+TEST_F(LevelGuides, OtherLevelGuidesShowOnceARunAndOnlyOnTheirLevel) {
+    ASSERT_TRUE(startLevel(23));
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(waitForPlay());
+    NodeCard& card = *table()->tableCards().front();
+    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::Level41, card));
+    EXPECT_FALSE(guide->isVisible());
+    ASSERT_TRUE(guide->showLevelGuide(LevelGuide::Level23, card));
+    EXPECT_EQ(guide->cardTarget()->getOpacity(), 0);
+    guide->clearGuideNodes();
+    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::Level23, card));
+
+    // The medusa's second guide follows its first, once.
+    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
+    setIntSetting("medusa_guide", 1);
+    EXPECT_TRUE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
+    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
+}
+
+TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
+    ASSERT_TRUE(startLevel(5));
+    dealTwice();
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+    LayerGuide* guide = addGuide();
+    const size_t dealt = table()->openPile().size();
+    ASSERT_TRUE(table()->canUndo());
+    guide->showMissedMoveGuide();
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->tapArea()->getTag(), 1);
+    EXPECT_EQ(getIntSetting("miss_guide", 0), 1);
+    tap(guide, "root/button");
+    step(1);
+    EXPECT_EQ(table()->openPile().size(), dealt - 1);
+    guide->showMissedMoveGuide();
+    EXPECT_FALSE(guide->isVisible());
+}
+
+}  // namespace
