@@ -61,6 +61,8 @@ void logLevelLost(int level, const LevelPlayStats& stats) {
 void logABGroupWin(int level) {
     if (level > kLastABGroupWin)
         return;
-    const int group = getIntSetting("a_test_bg", 1) == 2 ? 2 : 1;
+    const int group = getIntSetting("a_test_bg", 0);
+    if (group != 1 && group != 2)
+        return;
     logEvent("a_test_bg", std::to_string(level) + "@" + std::to_string(group) + "r");
 }

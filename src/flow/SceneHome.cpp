@@ -307,8 +307,10 @@ LayerLevelStart* SceneHome::showLevelStartLayer() {
     if (auto* open = dynamic_cast<LayerLevelStart*>(getChildByName(name)))
         return open;
     LayerLevelStart* popup = LayerLevelStart::create(false);
-    if (popup)
+    if (popup) {
+        popup->setGuide(guide_.get());
         addChild(popup, 0, name);
+    }
     return popup;
 }
 

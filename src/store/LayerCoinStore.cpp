@@ -102,10 +102,7 @@ bool LayerCoinStore::init() {
         return false;
     root_ = popup.root;
     timeline_ = popup.timeline;
-    auto* backdrop = engine::findChild<engine::ui::Widget>(root_, "backdrop");
-    addPopupBackdrop(backdrop);
-    if (backdrop)
-        backdrop->setTouchEnabled(true);  // the popup keeps taps from the scene below
+    addBlockingBackdrop(root_, "backdrop");
     listenToButtons(root_,
                     [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     showSecondPage(false);

@@ -24,10 +24,7 @@ bool LayerCoinsPurchaseComplete::init() {
     if (!popup.root)
         return false;
     timeline_ = popup.timeline;
-    auto* backdrop = engine::findChild<engine::ui::Widget>(popup.root, "backdrop");
-    addPopupBackdrop(backdrop);
-    if (backdrop)
-        backdrop->setTouchEnabled(true);  // the popup keeps taps from the scene below
+    addBlockingBackdrop(popup.root, "backdrop");
     panel_ = engine::findChild<engine::Node>(popup.root, "panel");
     if (auto* close = engine::findChild<engine::ui::Button>(panel_, "close_button"))
         close->addTouchEventListener(

@@ -19,7 +19,6 @@
 #include "play/InventoryManager.h"
 #include "play/LevelDataManager.h"
 #include "play/RewardIcons.h"
-#include "store/BlockingBackdrop.h"
 #include "store/GrantedRewardFlight.h"
 
 bool LayerDailyReward::hasShow = false;

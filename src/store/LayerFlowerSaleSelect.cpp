@@ -8,7 +8,6 @@
 #include "engine/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "play/RewardIcons.h"
-#include "store/BlockingBackdrop.h"
 #include "store/LayerFlowerSale.h"
 
 namespace {

@@ -1,13 +1,10 @@
 // The saved state and the pack rules of the flower sale, apart from its screen.
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
-#include "app/ActivityScheduler.h"
-#include "app/GameClock.h"
-#include "app/ProcessState.h"
+#include "app/ActivityRegistry.h"
+#include "app/SavedSlots.h"
 #include "app/Settings.h"
-#include "engine/NotificationCenter.h"
 #include "play/InventoryManager.h"
 #include "play/Saturating.h"
 #include "store/LayerFlowerSale.h"
@@ -19,7 +16,6 @@ constexpr int kPurchaseFirst = kChoiceSlots;
 constexpr int kShownSlot = kPurchaseFirst + LayerFlowerSale::kPacks;
 constexpr int kSlotCount = kShownSlot + 1;
 constexpr int kMaxPurchases = 2;
-constexpr int kLastDay = 86400;
 constexpr int kHour = 3600;
 constexpr int kLastHourSlot = 23;
 
@@ -29,38 +25,15 @@ std::vector<int> startValues() {
     return values;
 }
 
-struct State {
-    std::vector<int> slots;
-    bool loaded = false;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-[[maybe_unused]] const bool registered = ProcessState::registerReset([] { state() = State{}; });
-
 // Slots the saved text lacks keep their start values: an unchosen slot reads -1, not 0.
-std::vector<int>& slots() {
-    State& s = state();
-    if (!s.loaded) {
-        s.slots = startValues();
-        const std::string text = getStringSetting(kConfigKey, "");
-        if (!text.empty()) {
-            const size_t saved = static_cast<size_t>(std::count(text.begin(), text.end(), '*')) + 1;
-            const std::vector<int> read = getIntListSetting(kConfigKey, kSlotCount);
-            std::copy_n(read.begin(), std::min<size_t>(saved, kSlotCount), s.slots.begin());
-        }
-        s.loaded = true;
-    }
-    return s.slots;
+std::vector<int> readSlots(const std::string& key) {
+    std::vector<int> values = startValues();
+    const std::vector<int> saved = getWholeIntListSetting(key, 0);
+    std::copy_n(saved.begin(), std::min<size_t>(saved.size(), kSlotCount), values.begin());
+    return values;
 }
 
-void save() {
-    setIntListSetting(kConfigKey, slots());
-    engine::NotificationCenter::instance().postNotification(LayerFlowerSale::kChangedNotification);
-}
+SavedSlots config{kConfigKey, readSlots, LayerFlowerSale::kChangedNotification};
 
 bool isPack(int pack) {
     return pack >= 0 && pack < LayerFlowerSale::kPacks;
@@ -76,9 +49,7 @@ int hoursLeft(int secondsLeft) {
 }  // namespace
 
 int LayerFlowerSale::secondsLeft() {
-    const std::int64_t left =
-        std::int64_t{ActivityScheduler::getEndTime(EActivitiesType::FlowerSale)} - nowSeconds();
-    return left > 0 && left <= kLastDay ? static_cast<int>(left) : -1;
+    return ActivityRegistry::genericSecondsLeft(EActivitiesType::FlowerSale);
 }
 
 bool LayerFlowerSale::canAutoShow() {
@@ -86,34 +57,34 @@ bool LayerFlowerSale::canAutoShow() {
     if (left < 0)
         return false;
     // Each hour of the last day has one showing; one that was missed may still show, once.
-    return slots()[kShownSlot] <= kLastHourSlot - hoursLeft(left);
+    return config.values()[kShownSlot] <= kLastHourSlot - hoursLeft(left);
 }
 
 void LayerFlowerSale::markShown() {
-    int& shown = slots()[kShownSlot];
+    int& shown = config.values()[kShownSlot];
     const int left = secondsLeft();
     // Catches up with the current hour, so that a missed hour gives no second showing within this one.
     const int next = saturatingAdd(shown, 1);
     shown = left < 0 ? next : std::max(next, kLastHourSlot + 1 - hoursLeft(left));
-    save();
+    config.save();
 }
 
 void LayerFlowerSale::reset() {
-    slots() = startValues();
-    save();
+    config.values() = startValues();
+    config.save();
 }
 
 int LayerFlowerSale::choice(int pack, int slot) {
     if (!isPack(pack) || !isItemSlot(slot))
         return kNoChoice;
-    return std::clamp(slots()[pack * kItemSlots + slot], kNoChoice, kChoices - 1);
+    return std::clamp(config.values()[pack * kItemSlots + slot], kNoChoice, kChoices - 1);
 }
 
 void LayerFlowerSale::setChoice(int pack, int slot, int value) {
     if (!isPack(pack) || !isItemSlot(slot) || value < kNoChoice || value >= kChoices)
         return;
-    slots()[pack * kItemSlots + slot] = value;
-    save();
+    config.values()[pack * kItemSlots + slot] = value;
+    config.save();
 }
 
 bool LayerFlowerSale::hasAnyChoice() {
@@ -172,13 +143,13 @@ int LayerFlowerSale::firstMissingChoice(int pack) {
 void LayerFlowerSale::addPurchase(int pack) {
     if (!isPack(pack))
         return;
-    int& bought = slots()[kPurchaseFirst + pack];
+    int& bought = config.values()[kPurchaseFirst + pack];
     bought = saturatingAdd(std::max(bought, 0), 1);
-    save();
+    config.save();
 }
 
 int LayerFlowerSale::purchases(int pack) {
-    return isPack(pack) ? std::clamp(slots()[kPurchaseFirst + pack], 0, kMaxPurchases) : 0;
+    return isPack(pack) ? std::clamp(config.values()[kPurchaseFirst + pack], 0, kMaxPurchases) : 0;
 }
 
 std::vector<ShownReward> LayerFlowerSale::grantPack(int pack) {

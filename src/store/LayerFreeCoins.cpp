@@ -15,7 +15,6 @@
 #include "engine/LayoutLoader.h"
 #include "play/HudItem.h"
 #include "play/RewardIcons.h"
-#include "store/BlockingBackdrop.h"
 
 namespace {
 constexpr int kLayoutSlot = 3042;

@@ -14,7 +14,6 @@
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
 #include "play/RewardIcons.h"
-#include "store/BlockingBackdrop.h"
 #include "store/GrantedRewardFlight.h"
 #include "store/LayerFreeCoins.h"
 

@@ -30,10 +30,7 @@ std::vector<InboxMail> mailList;
 // Four numbers a mail; a damaged list loses only its trailing partial mail, and a cell that is not
 // a number reads 0.
 void loadMails() {
-    const std::string text = getStringSetting(kKey, "");
-    const size_t cells =
-        text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), '*')) + 1;
-    const std::vector<int> values = getIntListSetting(kKey, cells);
+    const std::vector<int> values = getWholeIntListSetting(kKey, 0);
     mailList.clear();
     for (size_t i = 0; i + kFieldsPerMail <= values.size(); i += kFieldsPerMail)
         mailList.push_back({values[i], values[i + 1], values[i + 2] != 0, values[i + 3]});
@@ -106,10 +103,7 @@ bool LayerInbox::init() {
     if (!popup.root)
         return false;
     timeline_ = popup.timeline;
-    auto* backdrop = engine::findChild<engine::ui::Widget>(popup.root, "backdrop");
-    addPopupBackdrop(backdrop);
-    if (backdrop)
-        backdrop->setTouchEnabled(true);  // the popup keeps taps from the scene below
+    addBlockingBackdrop(popup.root, "backdrop");
     panel_ = engine::findChild<engine::Node>(popup.root, "panel");
     list_ = engine::findChild<engine::ui::ListView>(panel_, "list");
     for (const char* name : {"close_button", "claim_button", "remove_button"})

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ActivityScheduler.h"
+#include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
 #include "app/LabelText.h"
 #include "app/LayoutGeometry.h"
 #include "app/NameTable.h"
-#include "app/ProcessState.h"
 #include "app/PurchaseRegistry.h"
+#include "app/SavedSlots.h"
 #include "app/Settings.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -88,64 +88,53 @@ std::string barText(int stars) {
     return std::to_string(stars) + "/" + std::to_string(LayerMagicalContract::kBarSize);
 }
 
+std::vector<int> readState(const std::string& key) {
+    return getIntListSetting(key, LayerMagicalContract::kSlotCount, kMinimumPieces);
+}
+
 std::string bonusText(int step) {
     return std::to_string(LayerMagicalContract::bonusPercent(step)) + "%";
 }
 }  // namespace
 
-std::vector<int> LayerMagicalContract::configs;
-bool LayerMagicalContract::loaded = false;
-const bool LayerMagicalContract::registeredReset = ProcessState::registerReset([] {
-    configs.clear();
-    loaded = false;
-});
+SavedSlots LayerMagicalContract::configs{kStateKey, readState};
 
 int LayerMagicalContract::secondsLeft() {
-    const std::int64_t left =
-        std::int64_t{ActivityScheduler::getEndTime(EActivitiesType::MagicalContract)} - nowSeconds();
-    return left > 0 && left <= kWindowSeconds ? static_cast<int>(left) : -1;
+    return ActivityRegistry::genericSecondsLeft(EActivitiesType::MagicalContract);
 }
 
 void LayerMagicalContract::loadState() {
-    configs = getIntListSetting(kStateKey, kSlotCount, kMinimumPieces);
-    loaded = true;
+    configs.load();
 }
 
 void LayerMagicalContract::saveState() {
-    setIntListSetting(kStateKey, state());
+    configs.save();
 }
 
 void LayerMagicalContract::reset() {
-    configs.assign(kSlotCount, 0);
-    loaded = true;
+    configs.values().assign(kSlotCount, 0);
     saveState();
 }
 
-std::vector<int>& LayerMagicalContract::state() {
-    if (!loaded)
-        loadState();
-    return configs;
-}
-
 int LayerMagicalContract::starCount() {
-    return state()[kStarSlot];
+    return configs.values()[kStarSlot];
 }
 
 void LayerMagicalContract::setStarCount(int n) {
-    state()[kStarSlot] = n;
+    configs.values()[kStarSlot] = n;
     saveState();
 }
 
 int LayerMagicalContract::rewardStep() {
-    return std::clamp(state()[kStepSlot], 0, kLastStep);
+    return std::clamp(configs.values()[kStepSlot], 0, kLastStep);
 }
 
 int LayerMagicalContract::barStars() {
-    return std::clamp(state()[kBarSlot], 0, kBarSize);
+    return std::clamp(configs.values()[kBarSlot], 0, kBarSize);
 }
 
 void LayerMagicalContract::setRewardStep(int n) {
-    state()[kStepSlot] = n;
+    configs.values()[kStepSlot] = n;
     saveState();
 }
 
@@ -154,11 +143,12 @@ int LayerMagicalContract::bonusPercent(int step) {
 }
 
 bool LayerMagicalContract::canAutoShow() {
-    return std::int64_t{barStars()} + starCount() > kBarSize - 1 && state()[kShownSlot] == rewardStep();
+    return std::int64_t{barStars()} + starCount() > kBarSize - 1 &&
+           configs.values()[kShownSlot] == rewardStep();
 }
 
 void LayerMagicalContract::markShown() {
-    state()[kShownSlot] = saturatingAdd(state()[kShownSlot], 1);
+    configs.values()[kShownSlot] = saturatingAdd(configs.values()[kShownSlot], 1);
     saveState();
 }
 
@@ -172,7 +162,7 @@ std::optional<LayerMagicalContract::Pass> LayerMagicalContract::recordPass() {
     const bool takesStars = bar < kBarSize;
     const int filled =
         takesStars ? static_cast<int>(std::min<std::int64_t>(std::int64_t{bar} + stars, kBarSize)) : bar;
-    std::vector<int>& slots = state();
+    std::vector<int>& slots = configs.values();
     slots[kStarSlot] = takesStars ? 0 : stars;
     slots[kStepSlot] = step + 1;
     slots[kBarSlot] = 0;

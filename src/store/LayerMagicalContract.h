@@ -2,11 +2,12 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Timeline.h"
 #include "store/PassPopup.h"
+
+class SavedSlots;
 
 namespace engine::ui {
 class LoadingBar;
@@ -21,7 +22,6 @@ class LayerMagicalContract : public PassPopup {
   public:
     static constexpr int kCloseTag = 0;
     static constexpr int kBuyTag = 1;
-    static constexpr int kWindowSeconds = 172800;
     static constexpr int kLastStep = 4;
     static constexpr int kBarSize = 3;
     static constexpr int kStepCount = kLastStep + 1;
@@ -71,7 +71,6 @@ class LayerMagicalContract : public PassPopup {
     void showProgress();
 
   private:
-    static std::vector<int>& state();
     void onButton(engine::ui::Widget* widget, int tag) override;
     void showCountdown();
     // Shows a step and a bar as they stand, without animation.
@@ -89,7 +88,5 @@ class LayerMagicalContract : public PassPopup {
     std::array<engine::Node*, kStepCount> steps_{};
     std::array<engine::RefPtr<engine::Timeline>, kStepCount> stepTimelines_;
 
-    static std::vector<int> configs;
-    static bool loaded;
-    static const bool registeredReset;
+    static SavedSlots configs;
 };

@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ActivityScheduler.h"
+#include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
-#include "app/ProcessState.h"
+#include "app/SavedSlots.h"
 #include "app/Settings.h"
-#include "engine/NotificationCenter.h"
 #include "play/InventoryManager.h"
 #include "play/LevelDataManager.h"
 #include "play/Saturating.h"
@@ -20,40 +19,16 @@ constexpr size_t kMinSlots = 3;
 constexpr size_t kResetSlot = 0;
 constexpr size_t kShownSlot = 1;
 constexpr size_t kDealSlot = 2;
-constexpr int kRunLength = 172800;
 constexpr int kAutoShowGap = 1200;
 constexpr int kAutoShowFromLevel = 32;
 constexpr int kRepeatLength = LayerWonderDeals::kRows - LayerWonderDeals::kRepeatFirst;
 
-struct State {
-    std::vector<int> slots;
-    bool loaded = false;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-[[maybe_unused]] const bool registered = ProcessState::registerReset([] { state() = State{}; });
-
 // Every slot the text holds is kept, and written back, even those this game does not read.
-std::vector<int>& slots() {
-    State& s = state();
-    if (!s.loaded) {
-        const std::string text = getStringSetting(kConfigKey, "");
-        const size_t pieces =
-            text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), '*')) + 1;
-        s.slots = getIntListSetting(kConfigKey, std::max(pieces, kMinSlots));
-        s.loaded = true;
-    }
-    return s.slots;
+std::vector<int> readSlots(const std::string& key) {
+    return getWholeIntListSetting(key, kMinSlots);
 }
 
-void save() {
-    setIntListSetting(kConfigKey, slots());
-    engine::NotificationCenter::instance().postNotification(LayerWonderDeals::kChangedNotification);
-}
+SavedSlots config{kConfigKey, readSlots, LayerWonderDeals::kChangedNotification};
 
 int rowOf(int deal) {
     return deal < LayerWonderDeals::kRows
@@ -91,34 +66,32 @@ std::string LayerWonderDeals::priceText(int deal) {
 
 int LayerWonderDeals::dealIndex() {
     // A damaged negative index starts the chain again rather than reading before the table.
-    return std::max(slots()[kDealSlot], 0);
+    return std::max(config.values()[kDealSlot], 0);
 }
 
 void LayerWonderDeals::setDealIndex(int deal) {
-    slots()[kDealSlot] = std::max(deal, 0);
-    save();
+    config.values()[kDealSlot] = std::max(deal, 0);
+    config.save();
 }
 
 void LayerWonderDeals::markShown() {
-    slots()[kShownSlot] = nowSeconds();
-    save();
+    config.values()[kShownSlot] = nowSeconds();
+    config.save();
 }
 
 void LayerWonderDeals::reset() {
-    auto& values = slots();
+    auto& values = config.values();
     for (size_t slot : {kResetSlot, kShownSlot, kDealSlot})
         values[slot] = 0;
-    save();
+    config.save();
 }
 
 int LayerWonderDeals::secondsLeft() {
-    const std::int64_t left =
-        std::int64_t{ActivityScheduler::getEndTime(EActivitiesType::WonderDeals)} - nowSeconds();
-    return left > 0 && left <= kRunLength ? static_cast<int>(left) : -1;
+    return ActivityRegistry::genericSecondsLeft(EActivitiesType::WonderDeals);
 }
 
 bool LayerWonderDeals::canAutoShow() {
-    const std::int64_t sinceShown = std::int64_t{nowSeconds()} - slots()[kShownSlot];
+    const std::int64_t sinceShown = std::int64_t{nowSeconds()} - config.values()[kShownSlot];
     if (sinceShown <= kAutoShowGap || LevelDataManager::level() < kAutoShowFromLevel)
         return false;
     return secondsLeft() > 0;

@@ -18,10 +18,7 @@ bool PassPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
         return false;
     root_ = layout.root;
     timeline_ = layout.timeline;
-    if (auto* backdrop = child<engine::ui::Widget>(nameFromTable(kBackdropSlot))) {
-        addPopupBackdrop(backdrop);
-        backdrop->setTouchEnabled(true);  // a touch beside the panel stops here
-    }
+    addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
     playEffect(sound);
     return true;
 }

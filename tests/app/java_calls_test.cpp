@@ -110,6 +110,8 @@ TEST_F(JavaCallsTest, ABGroupWinsUpToLevel19) {
     setIntSetting("a_test_bg", 1);
     logABGroupWin(3);
     logABGroupWin(20);
+    setIntSetting("a_test_bg", 7);  // a damaged group sends nothing
+    logABGroupWin(4);
     EXPECT_EQ(java.events(),
               (std::vector<platform::LoggedEvent>{{"a_test_bg", "19@2r"}, {"a_test_bg", "3@1r"}}));
 }
