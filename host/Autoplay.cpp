@@ -80,6 +80,10 @@ bool Autoplay::afterFrame(float dt) {
 
 bool Autoplay::act() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene != scene_) {
+        scene_ = scene;
+        outOfCoins_ = false;
+    }
     if (auto* level = dynamic_cast<SceneLevel*>(scene))
         return actOnLevel(*level);
     if (auto* home = dynamic_cast<SceneHome*>(scene))
@@ -94,8 +98,11 @@ bool Autoplay::tap(engine::Node* root, const char* path) {
 bool Autoplay::answerDialogs(engine::Node* scene) {
     if (auto* box = findDialog<LayerMessageBox>(scene))
         return tap(box, "confirm_button");
-    if (auto* store = findDialog<LayerCoinStore>(scene))
+    if (auto* store = findDialog<LayerCoinStore>(scene)) {
+        // The store opens when coins fall short: buy nothing more until the next scene.
+        outOfCoins_ = true;
         return tap(store, "close_button");
+    }
     if (auto* refill = findDialog<LayerLivesRefill>(scene))
         return tap(refill, CoinWallet::coins() >= LayerLivesRefill::kPrice ? "btn_buy" : "btn_close");
     if (auto* start = findDialog<LayerLevelStart>(scene))
@@ -125,6 +132,9 @@ bool Autoplay::answerOtherPopup(SceneHome& home) {
 bool Autoplay::actOnHome(SceneHome& home) {
     if (answerDialogs(&home) || answerOtherPopup(home))
         return true;
+    // Out of lives and of coins to refill them: wait for the next life.
+    if (LivesManager::getLives() == 0 && CoinWallet::coins() < LayerLivesRefill::kPrice)
+        return false;
     return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
 }
 
@@ -133,7 +143,8 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
     if (auto* win = findDialog<LayerLevelWin>(root))
         return tap(win, "continue_button");
     if (auto* lose = findDialog<LayerLose>(&level))
-        return tap(lose, LivesManager::getLives() > 0 ? "retry_button" : "quit_button");
+        return tap(lose, LivesManager::getLives() > 0 ? "retry_button" : "quit_button") ||
+               tap(lose, "close_button");
     if (auto* guide = findDialog<LayerPiggyBankGuide>(root))
         return tap(guide, "backdrop");
     if (auto* offer = findDialog<LayerWatchVideoExtraCards>(root)) {
@@ -161,7 +172,8 @@ bool Autoplay::play(SceneLevel& level) {
     if (!table->stockPile().empty())
         return tap(table->stockPile().front().get(), "button");
     engine::Node* hud = level.root()->hud() ? level.root()->hud()->root() : nullptr;
-    if (CoinWallet::coins() >= kExtraCardsBudget && tap(hud, "bottom_group/add_five/group/button"))
+    if (!outOfCoins_ && CoinWallet::coins() >= kExtraCardsBudget &&
+        tap(hud, "bottom_group/add_five/group/button"))
         return true;
     return tap(hud, "bottom_group/quit_level/group/quit_button");
 }

@@ -43,4 +43,6 @@ class Autoplay {
     int finished_ = 0;
     float wait_ = 0;
     const engine::Node* videoAskedBy_ = nullptr;
+    const engine::Scene* scene_ = nullptr;
+    bool outOfCoins_ = false;
 };
