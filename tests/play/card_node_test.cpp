@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "CardNodeTest.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
@@ -10,31 +11,11 @@
 #include "play/CardFactory.h"
 #include "play/NodeCard.h"
 #include "play/ShowType.h"
-#include "support/GameTest.h"
 
 namespace {
 
-class CardNode : public GameTest {
+class CardNode : public CardNodeTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::LayoutLoader::instance().setStrict(true);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override {
-        engine::LayoutLoader::instance().setStrict(false);
-        GameTest::TearDown();
-    }
-
-    NodeCard* make(CardData record) {
-        NodeCard* card = makeCardNode(record);
-        card->setCardData(record);
-        scene->addChild(card);
-        stepFrames(1);
-        engine::Audio::instance().clearRecord();
-        return card;
-    }
     static CardData suitCard(int suit, int rank) {
         CardData c;
         c.type = suit;
@@ -45,8 +26,6 @@ class CardNode : public GameTest {
         auto* label = dynamic_cast<engine::ui::Text*>(card->findChild(name));
         return label ? label->getString() : "<none>";
     }
-
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(CardNode, SandglassTicksDownAndGoesAtZero) {

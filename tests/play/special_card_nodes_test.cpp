@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "CardNodeTest.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
@@ -21,30 +22,11 @@
 #include "play/NodeProjectCard.h"
 #include "play/NodeTumblerCard.h"
 #include "play/NodeWildCards.h"
-#include "support/GameTest.h"
 
 namespace {
 
-class SpecialCardNodes : public GameTest {
+class SpecialCardNodes : public CardNodeTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::LayoutLoader::instance().setStrict(true);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override {
-        engine::LayoutLoader::instance().setStrict(false);
-        GameTest::TearDown();
-    }
-    NodeCard* make(CardData record) {
-        NodeCard* card = makeCardNode(record);
-        card->setCardData(record);
-        scene->addChild(card);
-        stepFrames(1);
-        engine::Audio::instance().clearRecord();
-        return card;
-    }
     static CardData kind(int type, int number = -1) {
         CardData c;
         c.type = type;
@@ -61,8 +43,6 @@ class SpecialCardNodes : public GameTest {
         auto* text = part ? dynamic_cast<engine::ui::TextBMFont*>(part->findChild("bitmap_label")) : nullptr;
         return text ? text->getString() : "<none>";
     }
-
-    engine::Scene* scene = nullptr;
 };
 
 struct KindNode {
