@@ -13,12 +13,3 @@ struct EventTicketLinks {
 
 // Seconds left of the ticket's event; above 0 while it runs.
 int eventSecondsLeft(EventTicket event);
-
-// The reward-registry item under which the event's owner takes its tickets: the event's own
-// GameItem where it has one, else the ticket items numbered from 64 (merge, magic pair, monkey run,
-// wish wheel, treasure express, super roulette, snowman rider).
-int eventTicketItem(EventTicket event);
-
-// Tickets of a played card, granted to their event through the reward registry when they are
-// handed over; the HUD counter only shows them flying in.
-void grantEventTickets(EventTicket event, int count);

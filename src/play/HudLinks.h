@@ -72,6 +72,9 @@ struct HudLinks {
     // The HUD's ticket counters, by EventTicket; each binds a counter to the widget on the HUD.
     using TicketCounterBinder = std::function<HudTicketCounter*(engine::Node* widget, engine::Node* hud)>;
     std::array<TicketCounterBinder, kEventTicketKinds> ticketCounters;
+    // The tickets of each event, by EventTicket, gathered in the level being played: what quitting
+    // it would forfeit [0].
+    std::array<std::function<int()>, kEventTicketKinds> ticketStakes;
 };
 
 HudLinks& hudLinks();
