@@ -13,3 +13,8 @@ struct EventTicketLinks {
 
 // Seconds left of the ticket's event; above 0 while it runs.
 int eventSecondsLeft(EventTicket event);
+
+// The reward-registry item under which the event's owner takes its tickets: the event's own
+// GameItem where it has one, else the ticket items numbered from 64 (merge, magic pair, monkey run,
+// wish wheel, treasure express, super roulette, snowman rider).
+int eventTicketItem(EventTicket event);

@@ -79,6 +79,12 @@ TEST_F(SpecialMarkers, APlayedCardsTicketsFlyToTheHudAndAreNotGrantedYet) {
     EXPECT_TRUE(poker(1)->hasNoTicket());
 }
 
+TEST_F(SpecialMarkers, TicketItemsOfEventsWithoutAGameItemFollowOnFrom64) {
+    EXPECT_EQ(eventTicketItem(EventTicket::Merge), 64);
+    EXPECT_EQ(eventTicketItem(EventTicket::SnowmanRider), 70);
+    EXPECT_EQ(eventTicketItem(EventTicket::PandaBingo), toInt(GameItem::PandaBingoTickets));
+}
+
 TEST_F(SpecialMarkers, ThePlayableCardIsTheFirstOnLevelOneAndTheLastElsewhere) {
     // Level 1 opens on 5, level 2 on 12; the sandglass card and the flowered one never count, the
     // flower card always does.
