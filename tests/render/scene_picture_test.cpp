@@ -2,9 +2,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -51,6 +54,14 @@ class Picture {
             *reinterpret_cast<const std::uint32_t*>(data + row * stride + static_cast<int>(x) * 4);
         return {static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
                 static_cast<int>(argb & 0xFF)};
+    }
+
+    std::vector<Pixel> area(const Rect& r) const {
+        std::vector<Pixel> pixels;
+        for (float x = r.minX(); x < r.maxX(); ++x)
+            for (float y = r.minY(); y < r.maxY(); ++y)
+                pixels.push_back(at(x, y));
+        return pixels;
     }
 
   private:
@@ -161,6 +172,25 @@ TEST_F(ScenePictureTest, TextIsDrawnInItsColourFromItsBox) {
         }
     EXPECT_GT(green, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A font without a script's glyphs draws every one of them as the same empty box.
+TEST_F(ScenePictureTest, TheTablesScriptsShowTheirOwnGlyphs) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"赢", "宝"}, {"ク", "リ"}, {"레", "벨"}, {"П", "Ж"}, {"é", "ô"}};
+    ui::Text* text = ui::Text::create("", "", 40);
+    text->setAnchorPoint({0, 0});
+    text->setPosition(400, 300);
+    scene->addChild(text);
+    const Rect area(400, 300, 60, 48);
+    for (const auto& [one, other] : pairs) {
+        text->setString(one);
+        const std::vector<Pixel> first = draw().area(area);
+        text->setString(other);
+        const std::vector<Pixel> second = draw().area(area);
+        EXPECT_NE(first, second) << one << " and " << other;
+        EXPECT_NE(std::count(first.begin(), first.end(), kBlack), static_cast<long>(first.size())) << one;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "NodeLooks.h"
 
-#include <cairo-ft.h>
-
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "PackagedFonts.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -22,8 +21,6 @@ namespace engine::render {
 
 namespace {
 
-// The packaged font (fonts-dejavu-core), read from its file so no font lookup is involved.
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr double kNameFontSize = 10;
 constexpr double kNameMargin = 2;
 constexpr double kOutlineWidth = 2;
@@ -65,39 +62,12 @@ double alphaOf(const Node* node) {
     return node->getDisplayedOpacity() / 255.0;
 }
 
-// Loaded once and kept for the process, with the FreeType face under it.
-cairo_font_face_t* packagedFont() {
-    static cairo_font_face_t* const face = [] {
-        FT_Library library = nullptr;
-        FT_Face ft = nullptr;
-        if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kFontFile, 0, &ft) == 0)
-            return cairo_ft_font_face_create_for_ft_face(ft, 0);
-        return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    }();
-    return face;
-}
-
-void useFont(cairo_t* cr, double size) {
-    cairo_set_font_face(cr, packagedFont());
-    cairo_set_font_size(cr, size);
-}
-
 void setColour(cairo_t* cr, Rgb rgb, double alpha) {
     cairo_set_source_rgba(cr, rgb.r, rgb.g, rgb.b, alpha);
 }
 
 void boxPath(cairo_t* cr, double x, double y, Size size) {
     cairo_rectangle(cr, x, y, size.width, size.height);
-}
-
-// Text reads upright in a y-up space: the glyphs are flipped back about the baseline.
-void showTextAt(cairo_t* cr, double x, double baseline, const std::string& text) {
-    cairo_save(cr);
-    cairo_translate(cr, x, baseline);
-    cairo_scale(cr, 1, -1);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, text.c_str());
-    cairo_restore(cr);
 }
 
 std::string baseName(const std::string& path) {
@@ -108,13 +78,12 @@ std::string baseName(const std::string& path) {
 // The picture's base name in small dark text, centred, where it fits inside the box.
 void drawPictureName(cairo_t* cr, const std::string& picture, Size size, Rgb fill, double alpha) {
     const std::string name = baseName(picture);
-    useFont(cr, kNameFontSize);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, name.c_str(), &extents);
-    if (extents.x_advance > size.width - 2 * kNameMargin || kNameFontSize > size.height - 2 * kNameMargin)
+    setFontSize(cr, kNameFontSize);
+    const double advance = lineAdvance(cr, name);
+    if (advance > size.width - 2 * kNameMargin || kNameFontSize > size.height - 2 * kNameMargin)
         return;
     setColour(cr, darker(darker(fill)), alpha);
-    showTextAt(cr, (size.width - extents.x_advance) / 2, (size.height - kNameFontSize * 0.7) / 2, name);
+    showLine(cr, (size.width - advance) / 2, (size.height - kNameFontSize * 0.7) / 2, name);
 }
 
 void drawPicture(cairo_t* cr, const Node* node, const std::string& picture, Size size) {
@@ -154,19 +123,17 @@ void drawText(cairo_t* cr, const Node* node, const TextLook& look) {
     const double top = look.v == TextVAlignment::Top      ? box.height
                        : look.v == TextVAlignment::Center ? (box.height + height) / 2
                                                           : height;
-    useFont(cr, look.fontSize);
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
+    setFontSize(cr, look.fontSize);
+    const cairo_font_extents_t font = fontExtents(cr);
     setColour(cr, tinted(fromColor(look.colour), node->getDisplayedColor()), alphaOf(node));
     for (size_t i = 0; i < look.lines.size(); ++i) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, look.lines[i].c_str(), &extents);
+        const double advance = lineAdvance(cr, look.lines[i]);
         const double x = look.h == TextHAlignment::Left     ? 0
-                         : look.h == TextHAlignment::Center ? (box.width - extents.x_advance) / 2
-                                                            : box.width - extents.x_advance;
+                         : look.h == TextHAlignment::Center ? (box.width - advance) / 2
+                                                            : box.width - advance;
         const double lineTop = top - i * lineHeight;
         const double baseline = lineTop - (lineHeight - font.ascent - font.descent) / 2 - font.ascent;
-        showTextAt(cr, x, baseline, look.lines[i]);
+        showLine(cr, x, baseline, look.lines[i]);
     }
 }
 
