@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "render/ScenePicture.h"
@@ -119,6 +120,23 @@ TEST_F(ScenePictureTest, DrawsWhatTheEngineShowsWhereItPlacesIt) {
     panel->setPosition({900, 400});
     panel->addChild(layer({255, 255, 0}, {200, 200}, {0, 0}));
     scene->addChild(panel);
+    Node* skewed = layer({255, 0, 0}, {50, 50}, {1150, 600});
+    skewed->setSkewX(45);
+    scene->addChild(skewed);
+    Node* scaled = layer({0, 0, 255}, {20, 20}, {1100, 100});
+    scaled->setScale(3);
+    scene->addChild(scaled);
+    Node* faint = layer({255, 255, 255}, {50, 50}, {1100, 300});
+    faint->setOpacity(51);
+    scene->addChild(faint);
+    for (bool enabled : {true, false}) {
+        ui::Button* button = ui::Button::create();
+        button->setAnchorPoint({0, 0});
+        button->setContentSize({80, 40});
+        button->setPosition({700, enabled ? 100.0f : 200.0f});
+        button->setEnabled(enabled);
+        scene->addChild(button);
+    }
     // The higher z is on top whatever the order of adding.
     scene->addChild(layer({255, 0, 0}, {100, 100}, {100, 100}), 2);
     scene->addChild(layer({0, 0, 255}, {100, 100}, {150, 100}), 1);
@@ -130,6 +148,9 @@ TEST_F(ScenePictureTest, DrawsWhatTheEngineShowsWhereItPlacesIt) {
     const Pixel card = picture.at(110, 550);
     EXPECT_NE(card, kBlack);
     EXPECT_EQ(picture.at(310, 550), card);
+    const Pixel enabled = picture.at(740, 120);
+    EXPECT_NE(enabled, kBlack);
+    EXPECT_NE(picture.at(700, 120), enabled) << "outline";
 
     struct Probe {
         float x, y;
@@ -146,6 +167,11 @@ TEST_F(ScenePictureTest, DrawsWhatTheEngineShowsWhereItPlacesIt) {
         {1000, 500, kBlack, "outside the clipping panel"},
         {175, 150, kRed, "higher z over lower"},
         {225, 150, kBlue, "lower z where nothing covers it"},
+        {1240, 645, kRed, "skewed top edge"},
+        {1155, 645, kBlack, "where the top edge would be unskewed"},
+        {1150, 150, kBlue, "scaled up"},
+        {1125, 325, {51, 51, 51}, "a fifth opaque white"},
+        {740, 220, {140, 140, 140}, "disabled button"},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(picture.at(p.x, p.y), p.expected) << p.what;
