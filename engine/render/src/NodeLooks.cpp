@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kNameFontSize = 10;
 constexpr double kNameMargin = 2;
+// Of the font size: how far capitals rise above the baseline, to centre a name by eye.
+constexpr double kCapHeight = 0.7;
 constexpr double kOutlineWidth = 2;
 constexpr double kGrey = 0.55;
 
@@ -66,8 +68,8 @@ void setColour(cairo_t* cr, Rgb rgb, double alpha) {
     cairo_set_source_rgba(cr, rgb.r, rgb.g, rgb.b, alpha);
 }
 
-void boxPath(cairo_t* cr, double x, double y, Size size) {
-    cairo_rectangle(cr, x, y, size.width, size.height);
+void boxPath(cairo_t* cr, Size size) {
+    cairo_rectangle(cr, 0, 0, size.width, size.height);
 }
 
 std::string baseName(const std::string& path) {
@@ -83,7 +85,7 @@ void drawPictureName(cairo_t* cr, const std::string& picture, Size size, Rgb fil
     if (advance > size.width - 2 * kNameMargin || kNameFontSize > size.height - 2 * kNameMargin)
         return;
     setColour(cr, darker(darker(fill)), alpha);
-    showLine(cr, (size.width - advance) / 2, (size.height - kNameFontSize * 0.7) / 2, name);
+    showLine(cr, (size.width - advance) / 2, (size.height - kNameFontSize * kCapHeight) / 2, name);
 }
 
 void drawPicture(cairo_t* cr, const Node* node, const std::string& picture, Size size) {
@@ -91,7 +93,7 @@ void drawPicture(cairo_t* cr, const Node* node, const std::string& picture, Size
         return;
     const Rgb fill = tinted(colourForName(picture), node->getDisplayedColor());
     const double alpha = alphaOf(node);
-    boxPath(cr, 0, 0, size);
+    boxPath(cr, size);
     setColour(cr, fill, alpha);
     cairo_fill(cr);
     drawPictureName(cr, picture, size, fill, alpha);
@@ -149,7 +151,7 @@ void drawButton(cairo_t* cr, const ui::Button* button) {
     if (!disabled)
         fill = tinted(fill, button->getDisplayedColor());
     const double alpha = alphaOf(button);
-    boxPath(cr, 0, 0, size);
+    boxPath(cr, size);
     setColour(cr, fill, alpha);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, kOutlineWidth);
@@ -170,7 +172,7 @@ void drawLoadingBar(cairo_t* cr, const ui::LoadingBar* bar) {
 
 void drawPanel(cairo_t* cr, const ui::Layout* panel) {
     if (panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::None) {
-        boxPath(cr, 0, 0, panel->getContentSize());
+        boxPath(cr, panel->getContentSize());
         setColour(cr, tinted(fromColor(panel->getBackGroundColor()), panel->getDisplayedColor()),
                   alphaOf(panel) * panel->getBackGroundColorOpacity() / 255.0);
         cairo_fill(cr);
@@ -185,7 +187,7 @@ void drawNodeLook(cairo_t* cr, const Node* node) {
         const std::string& frame = sprite->getSpriteFrameName();
         drawPicture(cr, node, frame.empty() ? sprite->getTextureName() : frame, node->getContentSize());
     } else if (auto* layer = dynamic_cast<const LayerColor*>(node)) {
-        boxPath(cr, 0, 0, layer->getContentSize());
+        boxPath(cr, layer->getContentSize());
         setColour(cr, fromColor(layer->getDisplayedColor()), alphaOf(layer));
         cairo_fill(cr);
     } else if (auto* label = dynamic_cast<const Label*>(node)) {
