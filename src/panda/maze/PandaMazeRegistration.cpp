@@ -1,13 +1,22 @@
 #include "panda/maze/PandaMazeRegistration.h"
 
 #include "app/ActivityRegistry.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
+#include "events/EventEntryIcon.h"
+#include "flow/LayerGuide.h"
+#include "flow/SceneHome.h"
+#include "panda/maze/LayerPandaMaze.h"
+#include "panda/maze/LayerPandaMazeShops.h"
+#include "panda/maze/LayerPandaMazeWin.h"
 #include "panda/maze/PandaMazeRewards.h"
 #include "panda/maze/PandaMazeState.h"
 
 namespace {
 using S = PandaMazeState;
+constexpr int kIconSlot = 3231;
 
 void registerOwners() {
     const struct {
@@ -24,25 +33,39 @@ void registerOwners() {
             [count = owner.count](int) { return count(); });
 }
 
-void onPackBought(engine::Node* /*scene*/, const Purchase& purchase) {
-    PandaMazeRewards::grant(PandaMazeRewards::pack(purchase.product - PandaMazeRewards::kFirstPackProduct));
+void openMaze() {
+    if (SceneHome* home = SceneHome::instance)
+        addNamedPopup(home, nameFromTable(LayerPandaMaze::kNameSlot),
+                      [] { return LayerPandaMaze::create(); });
 }
 
-void onStashBought(engine::Node* /*scene*/, const Purchase& /*purchase*/) {
-    PandaMazeRewards::grant(PandaMazeRewards::stashContents());
-    S::addStashCount(-1);
+engine::Node* createIcon() {
+    return EventEntryIcon::create({kIconSlot, true, S::secondsLeft,
+                                   [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; },
+                                   openMaze});
+}
+
+bool showIconGuide(engine::Node* icon) {
+    LayerGuide* guide = LayerGuide::instance;
+    return guide &&
+           guide->showEventGuide(EventGuide::PandaMazeIconGuide, {S::guideStep, S::setGuideStep}, icon);
 }
 }  // namespace
 
 void registerPandaMaze() {
     ActivityHooks hooks;
-    hooks.secondsLeft = [] { return S::secondsLeft(); };
-    hooks.start = [] { S::reset(); };
-    hooks.cacheEndTime = [](int end) { S::cacheEndTime(end); };
+    hooks.secondsLeft = S::secondsLeft;
+    hooks.start = S::reset;
+    hooks.cacheEndTime = S::cacheEndTime;
+    hooks.createHomeIcon = createIcon;
+    hooks.createWinPanel = []() -> engine::Node* { return LayerPandaMazeWin::create(); };
+    hooks.showGuideStep = showIconGuide;
     ActivityRegistry::registerActivity(EActivitiesType::PandaMaze, hooks);
     registerOwners();
     for (int p = 0; p < PandaMazeRewards::kPacks; ++p)
-        PurchaseRegistry::registerProduct(PandaMazeRewards::kFirstPackProduct + p, onPackBought);
+        PurchaseRegistry::registerProduct(PandaMazeRewards::kFirstPackProduct + p,
+                                          LayerPandaMazeGhostlyGoodsComplete::onPackBought);
     for (int p = 0; p < 2; ++p)
-        PurchaseRegistry::registerProduct(PandaMazeRewards::kFirstStashProduct + p, onStashBought);
+        PurchaseRegistry::registerProduct(PandaMazeRewards::kFirstStashProduct + p,
+                                          LayerPandaMazePumpkinStashComplete::onStashBought);
 }

@@ -137,6 +137,10 @@ bool buyLives() {
         return false;
     S::addTickets(-price);
     S::addLives(kLivesBought);
+    // The panda stands up again: a relaunch shows it idle, facing where it fell.
+    const int facing = S::pandaFacing();
+    if (facing >= static_cast<int>(NPCMoveType::DieLeft) && facing <= static_cast<int>(NPCMoveType::DieDown))
+        S::setPandaFacing(facing + 4);
     return true;
 }
 
