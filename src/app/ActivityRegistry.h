@@ -98,7 +98,7 @@ class ActivityRegistry {
     // Null for a type without a screen.
     static engine::Node* createHomeIcon(EActivitiesType type);
     static engine::Node* createWinPanel(EActivitiesType type);
-    // Nothing while the activity does not run, or for a null icon.
+    // Both do nothing while the activity does not run; the icon effect, nothing for a null icon.
     static void onLevelWon(EActivitiesType type, int stars);
     static void playIconEffectAfterWin(EActivitiesType type, engine::Node* icon);
     static bool showGuideStep(EActivitiesType type, engine::Node* host);

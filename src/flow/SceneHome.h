@@ -46,7 +46,9 @@ enum class EnterLevelFromType : int {
 // The hub scene: the Play button with the player's level, the icons of the running activities, the
 // HUD items of the top bar, the bottom row and the right column, and the one place that opens popups
 // by their ELayers value. It flies the stars of the level just won into the star chest, then hands
-// over to the automatic popups. A new home scene is built on every entry.
+// over to the automatic popups. The merge game's entry and the villa view behind the interface come
+// from the home feature registry; touches no widget takes go to the villa view. A new home scene is
+// built on every entry.
 class SceneHome : public SceneShopBase {
   public:
     static constexpr int kLevelStartNameSlot = 1074;

@@ -15,6 +15,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Text.h"
 #include "flow/LayerConfirmQuitLevel.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
@@ -269,6 +270,23 @@ TEST_F(EventHooks, TheMergeEntryShowsWhileItsSeasonRunsAfterTheBottomIcons) {
     const int before = shown(1031) + shown(1032) + shown(1033);
     EXPECT_EQ(next->mergeEntry()->getPosition(), engine::Vec2(static_cast<float>(200 + 120 * before), 75));
     EventTicketLinks::mergeSecondsLeft = nullptr;
+}
+
+TEST_F(EventHooks, TheMergeEntrysFirstGuideIsAnAutomaticPopup) {
+    withAutoPopups = true;
+    writeLevel(10, oneCardLevel());
+    boot(10);
+    step(1);
+    EventTicketLinks::mergeSecondsLeft = [] { return 3600; };
+    mergeGuideLinks().seasonSecondsLeft = [] { return 3600; };
+    HomeFeatureRegistry::registerMerge({[] { return engine::Node::create(); }, nullptr});
+    SceneHome* next = enterHome(EnterLevelFromType::LevelLeft);
+    ASSERT_NE(next, nullptr);
+    step(0.6);
+    EXPECT_TRUE(next->guide()->isVisible());
+    EXPECT_EQ(getIntSetting("merge_guide", 0), 1);
+    EventTicketLinks::mergeSecondsLeft = nullptr;
+    mergeGuideLinks() = {};
 }
 
 TEST_F(EventHooks, TheVillaOnDisplayStandsBehindTheHomeSceneAndTakesItsTouches) {
