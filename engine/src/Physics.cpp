@@ -273,16 +273,13 @@ void PhysicsBody::applyMass() {
     cpFloat area = 0;
     for (cpShape* piece : pieces_)
         area += cpShapeGetArea(piece);
-    for (cpShape* piece : pieces_) {
-        if (area > 0)
-            cpShapeSetDensity(piece, mass_ / area);
-        else
-            cpShapeSetMass(piece, mass_ / static_cast<cpFloat>(pieces_.size()));
-    }
+    // A shape without area has no moment to give: it gets none of the mass.
+    for (cpShape* piece : pieces_)
+        cpShapeSetDensity(piece, area > 0 ? mass_ / area : 0);
     // The shapes count for the body only once it is in a world.
     if (!moving() || !cpBodyGetSpace(body_))
         return;
-    if (!(cpBodyGetMass(body_) > 0))
+    if (!(area > 0))
         cpBodySetMass(body_, mass_);
     if (!rotation_ || !(cpBodyGetMoment(body_) > 0))
         cpBodySetMoment(body_, INFINITY);

@@ -391,4 +391,29 @@ TEST_F(PhysicsTest, ABodyTakenOutInItsBeginLeavesTheWorldAndComesBack) {
     EXPECT_EQ(scene->getPhysicsWorld()->getContactCount(), 0u);
 }
 
+TEST_F(PhysicsTest, BodiesWithoutAreaStillFallAndLand) {
+    // Sizes come from layout nodes, which may have none.
+    struct Case {
+        const char* name;
+        PhysicsBody* body;
+        float restsAt;  // its lowest point's distance below its position
+    };
+    const Case cases[] = {
+        {"empty box", PhysicsBody::createBox({0, 0}), 0},
+        {"flat box", PhysicsBody::createBox({0, 10}), 5},
+        {"point", PhysicsBody::createCircle(0), 0},
+        {"edge of no length", PhysicsBody::createEdgeSegment({0, 0}, {0, 0}), 0.5f},
+    };
+    addFloor();
+    std::vector<Node*> nodes;
+    float x = 600;
+    for (const Case& c : cases) {
+        c.body->setDynamic(true);
+        nodes.push_back(addBody(layer, c.body, {x += 20, 300}, c.name));
+    }
+    step(2);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_NEAR(nodes[i]->getPositionY(), 150 + cases[i].restsAt, 0.5f) << cases[i].name;
+}
+
 }  // namespace
