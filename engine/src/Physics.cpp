@@ -60,35 +60,13 @@ float thickness(const PhysicsShape& shape) {
     return nearest + shape.radius;
 }
 
-bool isSegment(const PhysicsShape& shape) {
-    return shape.core.size() == 2;
-}
-
-// A segment that goes on into the next one of its outline is told so, so that what slides along
-// the outline does not catch on the joint.
-void joinNeighbours(cpShape* piece, const std::vector<PhysicsShape>& shapes, size_t i) {
-    const PhysicsShape& self = shapes[i];
-    const PhysicsShape& before = shapes[(i + shapes.size() - 1) % shapes.size()];
-    const PhysicsShape& after = shapes[(i + 1) % shapes.size()];
-    const bool joinsBefore = &before != &self && isSegment(before) && before.core[1] == self.core[0];
-    const bool joinsAfter = &after != &self && isSegment(after) && after.core[0] == self.core[1];
-    if (!joinsBefore && !joinsAfter)
-        return;
-    // With no neighbour, the segment's own far end keeps that end as it is.
-    const Vec2 previous = joinsBefore ? before.core[0] : self.core[0] - (self.core[1] - self.core[0]);
-    const Vec2 next = joinsAfter ? after.core[1] : self.core[1] + (self.core[1] - self.core[0]);
-    cpSegmentShapeSetNeighbors(piece, toLibrary(previous), toLibrary(next));
-}
-
-cpShape* makePiece(cpBody* body, const std::vector<PhysicsShape>& shapes, size_t i) {
-    const PhysicsShape& shape = shapes[i];
+cpShape* makePiece(cpBody* body, const PhysicsShape& shape, size_t index) {
     const std::vector<Vec2>& core = shape.core;
     cpShape* piece = nullptr;
     if (core.size() == 1) {
         piece = cpCircleShapeNew(body, shape.radius, toLibrary(core[0]));
     } else if (core.size() == 2) {
         piece = cpSegmentShapeNew(body, toLibrary(core[0]), toLibrary(core[1]), shape.radius);
-        joinNeighbours(piece, shapes, i);
     } else {
         std::vector<cpVect> corners;
         for (Vec2 p : core)
@@ -97,7 +75,7 @@ cpShape* makePiece(cpBody* body, const std::vector<PhysicsShape>& shapes, size_t
                                shape.radius);
     }
     // The shape's index, for the keys of its contacts.
-    cpShapeSetUserData(piece, reinterpret_cast<cpDataPointer>(i));
+    cpShapeSetUserData(piece, reinterpret_cast<cpDataPointer>(index));
     return piece;
 }
 
@@ -145,7 +123,7 @@ bool PhysicsBody::init(std::vector<PhysicsShape> shapes, const PhysicsMaterial& 
     cpBodySetVelocityUpdateFunc(body_, updateVelocity);
     reach_ = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < shapes_.size(); ++i) {
-        pieces_.push_back(makePiece(body_, shapes_, i));
+        pieces_.push_back(makePiece(body_, shapes_[i], i));
         reach_ = std::min(reach_, thickness(shapes_[i]));
     }
     applyType();

@@ -309,6 +309,32 @@ TEST_F(PhysicsTest, EdgesTurnWithTheirNodesAndRestitutionsMultiply) {
     EXPECT_LT(node->getPositionX(), 690);
 }
 
+TEST_F(PhysicsTest, AChainStopsWhatMeetsItsEndAndCarriesWhatSlidesAlongIt) {
+    // The free end of a chain stops what comes at it along the chain.
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    addBody(layer, PhysicsBody::createEdgeChain({{-100, 0}, {0, 0}, {100, 0}}), {640, 300}, "chain");
+    Node* node = addBall({900, 300}, {}, nullptr, 10, {});
+    ball->setVelocity({-200, 0});
+    step(2);
+    EXPECT_NEAR(ball->getVelocity().x, 200 * 0.25f, 1e-3);
+    EXPECT_GT(node->getPositionX(), 750);
+
+    // What slides along a chain does not catch on its joints.
+    layer->removeAllChildren();
+    scene->getPhysicsWorld()->setGravity({0, -2940});
+    std::vector<Vec2> flat;
+    for (int i = 0; i <= 400; ++i)
+        flat.emplace_back(i * 5.0f, 0);
+    addBody(layer, PhysicsBody::createEdgeChain(flat, {0.1f, 0, 0}), {100, 200}, "ground");
+    PhysicsBody* sled = PhysicsBody::createBox({30, 30}, {0.1f, 0, 0});
+    sled->setRotationEnable(false);
+    node = addBody(layer, sled, {120, 216}, "sled");
+    sled->setVelocity({800, 0});
+    step(2);
+    EXPECT_NEAR(sled->getVelocity().x, 800, 1);
+    EXPECT_NEAR(node->getPositionX(), 1720, 5);
+}
+
 TEST_F(PhysicsTest, AFastBallDoesNotPassAThinEdge) {
     scene->getPhysicsWorld()->setGravity({0, 0});
     // Starts that would land a whole step's travel either side of the edge.
