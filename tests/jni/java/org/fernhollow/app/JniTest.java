@@ -66,7 +66,7 @@ public final class JniTest {
         int[] products = {1, 6, 67};
         int[] bought = new int[products.length];
         int threads = 8;
-        int perThread = 12;
+        int perThread = 30;
         CountDownLatch go = new CountDownLatch(1);
         List<Thread> buyers = new ArrayList<>();
         for (int t = 0; t < threads; ++t) {
@@ -88,7 +88,7 @@ public final class JniTest {
 
         // The level scene credits one coin pack a frame and keeps what it cannot grant.
         int coins = Driver.coins();
-        Driver.stepFrames(60 * 3);
+        Driver.stepFrames(60 * 4);
         check(Driver.intSetting("item_bought1") == 0 && Driver.intSetting("item_bought6") == 0, "coin packs taken");
         check(Driver.intSetting("item_bought67") == bought[2], "the product the scene cannot grant is kept");
         int credited = bought[0] * Driver.packCoins(1) + bought[1] * Driver.packCoins(6);
