@@ -21,7 +21,7 @@ final class Calls {
         valueCallers.add(Thread.currentThread());
     }
 
-    static RuntimeException thrown(String method) {
+    static RuntimeException failure(String method) {
         thrown.incrementAndGet();
         return new IllegalStateException(method + " failed on purpose");
     }

@@ -10,10 +10,10 @@ public final class CJni {
 
     public static int getValue(int id) {
         Calls.value(id);
-        throw Calls.thrown("getValue");
+        throw Calls.failure("getValue");
     }
 
     public static void onEventNew(String name, String payload) {
-        throw Calls.thrown("onEventNew");
+        throw Calls.failure("onEventNew");
     }
 }
