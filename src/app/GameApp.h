@@ -41,9 +41,9 @@ class GameApp : public engine::Application {
     void enterForeground() override;
 };
 
-// The library's load entry: logs its name under "main", wires the built subsystems into the registries
-// and makes the process's application object, destroying any made before. The Java environment is not
-// used.
-void nativeInit(void* javaEnv);
+// The library's load entry, exported unmangled and called from JNI_OnLoad: logs its name under "main", wires
+// the built subsystems into the registries and makes the process's application object, destroying any made
+// before. The Java environment is not used.
+extern "C" void nativeInit(void* javaEnv);
 // The application object made by nativeInit; null before.
 GameApp* gameApp();
