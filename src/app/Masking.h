@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -17,9 +18,13 @@ inline constexpr unsigned char kTableByte = 0x5A;
 // The name table's slots are stored with every byte XOR-ed with this constant.
 inline constexpr unsigned char kNameTableByte = 0x3C;
 
+// A key's length at a time, so that the inner loop has no division and vectorises.
 inline void maskLevel(unsigned char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i)
-        data[i] ^= static_cast<unsigned char>(kLevelKey[i % kLevelKey.size()]);
+    for (std::size_t start = 0; start < size; start += kLevelKey.size()) {
+        const std::size_t length = std::min(kLevelKey.size(), size - start);
+        for (std::size_t i = 0; i < length; ++i)
+            data[start + i] ^= static_cast<unsigned char>(kLevelKey[i]);
+    }
 }
 
 inline void maskTable(unsigned char* data, std::size_t size) {

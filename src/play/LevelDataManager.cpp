@@ -45,6 +45,11 @@ struct Refusal {
 };
 using Check = std::optional<Refusal>;
 
+// cJSON's own type tests are calls into the library, made about ten times a card.
+bool isType(int type, const cJSON* item) {
+    return item && (item->type & 0xFF) == type;
+}
+
 const cJSON* member(const cJSON* object, const char* key) {
     return cJSON_GetObjectItemCaseSensitive(object, key);
 }
@@ -53,17 +58,17 @@ Check requiredInt(const cJSON* root, const char* key, int& out) {
     const cJSON* item = member(root, key);
     if (!item)
         return Refusal{std::string("missing \"") + key + "\""};
-    if (!cJSON_IsNumber(item))
+    if (!isType(cJSON_Number, item))
         return Refusal{std::string("\"") + key + "\" is not a number"};
     out = item->valueint;
     return std::nullopt;
 }
 
 Check intArray(const cJSON* array, const std::string& what, std::vector<int>& out) {
-    if (!cJSON_IsArray(array))
+    if (!isType(cJSON_Array, array))
         return Refusal{what + " is not an array"};
     for (const cJSON* item = array->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item))
+        if (!isType(cJSON_Number, item))
             return Refusal{what + " holds a non-number"};
         out.push_back(item->valueint);
     }
@@ -156,12 +161,12 @@ const CardKey* cardKey(const char* name) {
 
 // "num" (-1 stands for any rank of the suit), then the two faces in their order.
 const char* readSpecial(const cJSON* special, CardData& record) {
-    if (!cJSON_IsObject(special))
+    if (!isType(cJSON_Object, special))
         return "has a \"special\" that is not an object";
     const cJSON* up = nullptr;
     const cJSON* down = nullptr;
     for (const cJSON* item = special->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item))
+        if (!isType(cJSON_Number, item))
             continue;
         if (std::strcmp(item->string, "num") == 0)
             record.number = item->valueint == -1 ? CardKind::AnyRank : item->valueint;
@@ -178,11 +183,11 @@ const char* readSpecial(const cJSON* special, CardData& record) {
 }
 
 const char* readCovers(const cJSON* o, CardData& record) {
-    if (!cJSON_IsArray(o))
+    if (!isType(cJSON_Array, o))
         return "has an \"o\" that is not a list of ids";
     record.coveredBy.reserve(cJSON_GetArraySize(o));
     for (const cJSON* id = o->child; id; id = id->next) {
-        if (!cJSON_IsNumber(id))
+        if (!isType(cJSON_Number, id))
             return "has an \"o\" that is not a list of ids";
         record.coveredBy.push_back(id->valueint);
     }
@@ -192,7 +197,7 @@ const char* readCovers(const cJSON* o, CardData& record) {
 // One walk over the card's members (the loader's hot path); says what is wrong with the card, if
 // anything. A key that is not a number where one is expected counts as absent.
 const char* readCardInto(const cJSON* card, CardData& record) {
-    if (!cJSON_IsObject(card))
+    if (!isType(cJSON_Object, card))
         return "is not an object";
     bool hasId = false;
     std::optional<int> type;
@@ -200,7 +205,7 @@ const char* readCardInto(const cJSON* card, CardData& record) {
         const CardKey* key = cardKey(item->string);
         if (!key)
             continue;
-        const bool number = cJSON_IsNumber(item);
+        const bool number = isType(cJSON_Number, item);
         const int value = item->valueint;
         const char* problem = nullptr;
         switch (key->rule) {
@@ -302,7 +307,7 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
 }
 
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
-    if (!cJSON_IsArray(desk))
+    if (!isType(cJSON_Array, desk))
         return Refusal{what + " is not an array"};
     out.reserve(cJSON_GetArraySize(desk));
     for (const cJSON* card = desk->child; card; card = card->next) {
@@ -317,14 +322,14 @@ Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>
 }
 
 Check readSpare(const cJSON* spare, LevelData& level) {
-    if (!cJSON_IsObject(spare))
+    if (!isType(cJSON_Object, spare))
         return Refusal{"\"spare\" is not an object"};
     const cJSON* desks = member(spare, "desks");
-    if (!cJSON_IsArray(desks))
+    if (!isType(cJSON_Array, desks))
         return Refusal{"\"spare\" has no \"desks\" array"};
     for (const cJSON* element = desks->child; element; element = element->next) {
         const std::string what = "spare desk " + std::to_string(level.extraTablesCards.size() + 1);
-        if (!cJSON_IsObject(element))
+        if (!isType(cJSON_Object, element))
             return Refusal{what + " is not an object"};
         if (auto bad = readDesk(member(element, "desk"), what, level.extraTablesCards.emplace_back()))
             return bad;
@@ -346,7 +351,7 @@ Check checkTables(const LevelData& level) {
 
 // The keys in the order the game reads them.
 Check readLevel(const cJSON* root, LevelData& level) {
-    if (!cJSON_IsObject(root))
+    if (!isType(cJSON_Object, root))
         return Refusal{"not a JSON object"};
     std::vector<int> rewardCoins;
     Check bad;
@@ -383,7 +388,8 @@ Check parseLevel(std::vector<unsigned char>& bytes, LevelData& level) {
     masking::maskLevel(bytes.data(), bytes.size());
     // The unmasked text ends at its first NUL.
     const char* text = reinterpret_cast<const char*>(bytes.data());
-    const size_t length = std::find(bytes.begin(), bytes.end(), 0) - bytes.begin();
+    const void* end = std::memchr(bytes.data(), 0, bytes.size());
+    const size_t length = end ? static_cast<const unsigned char*>(end) - bytes.data() : bytes.size();
     Json& document = lastDocument();
     document.reset();  // before the parse, which takes over its blocks
     document.reset(cJSON_ParseWithLength(text, length));
