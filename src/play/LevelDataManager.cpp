@@ -34,9 +34,17 @@ Json& lastDocument() {
     return document;
 }
 
+// The main desk of the level before the last, kept for its storage: the next load overwrites its
+// records and their lists rather than freeing them and allocating them again.
+std::vector<CardData>& spareDesk() {
+    static std::vector<CardData> desk;
+    return desk;
+}
+
 [[maybe_unused]] const bool registered = ProcessState::registerReset([] {
     current() = LevelData{};
     lastDocument().reset();
+    spareDesk() = {};
 });
 
 // Reading stops at the first thing wrong with the file; `why` says what it was.
@@ -64,22 +72,18 @@ Check requiredInt(const cJSON* root, const char* key, int& out) {
     return std::nullopt;
 }
 
-Check intArray(const cJSON* array, const std::string& what, std::vector<int>& out) {
-    if (!isType(cJSON_Array, array))
-        return Refusal{what + " is not an array"};
-    for (const cJSON* item = array->child; item; item = item->next) {
-        if (!isType(cJSON_Number, item))
-            return Refusal{what + " holds a non-number"};
-        out.push_back(item->valueint);
-    }
-    return std::nullopt;
-}
-
 Check requiredList(const cJSON* root, const char* key, std::vector<int>& out) {
     const cJSON* item = member(root, key);
     if (!item)
         return Refusal{std::string("missing \"") + key + "\""};
-    return intArray(item, std::string("\"") + key + "\"", out);
+    if (!isType(cJSON_Array, item))
+        return Refusal{std::string("\"") + key + "\" is not an array"};
+    for (const cJSON* entry = item->child; entry; entry = entry->next) {
+        if (!isType(cJSON_Number, entry))
+            return Refusal{std::string("\"") + key + "\" holds a non-number"};
+        out.push_back(entry->valueint);
+    }
+    return std::nullopt;
 }
 
 // How a card key reaches its record. Plain keys take any integer; the counters marked Positive
@@ -185,7 +189,6 @@ const char* readSpecial(const cJSON* special, CardData& record) {
 const char* readCovers(const cJSON* o, CardData& record) {
     if (!isType(cJSON_Array, o))
         return "has an \"o\" that is not a list of ids";
-    record.coveredBy.reserve(cJSON_GetArraySize(o));
     for (const cJSON* id = o->child; id; id = id->next) {
         if (!isType(cJSON_Number, id))
             return "has an \"o\" that is not a list of ids";
@@ -306,18 +309,35 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
     return std::nullopt;
 }
 
+// The desk's record at index, reset to a fresh record's values; one already there keeps the storage
+// of its lists.
+CardData& freshRecord(std::vector<CardData>& desk, size_t index) {
+    if (index == desk.size())
+        return desk.emplace_back();
+    CardData& record = desk[index];
+    std::vector<std::int32_t> coveredBy = std::move(record.coveredBy);
+    std::vector<std::int32_t> faces = std::move(record.faces);
+    record = CardData{};
+    coveredBy.clear();
+    faces.clear();
+    record.coveredBy = std::move(coveredBy);
+    record.faces = std::move(faces);
+    return record;
+}
+
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
     if (!isType(cJSON_Array, desk))
         return Refusal{what + " is not an array"};
-    out.reserve(cJSON_GetArraySize(desk));
+    size_t count = 0;  // the desk's storage comes from the level before last, grown as needed
     for (const cJSON* card = desk->child; card; card = card->next) {
-        CardData& record = out.emplace_back();
+        CardData& record = freshRecord(out, count++);
         if (const char* problem = readCardInto(card, record))
-            return Refusal{what + ": card object " + std::to_string(out.size()) + " " + problem};
+            return Refusal{what + ": card object " + std::to_string(count) + " " + problem};
         if (!cardNodeKind(record))
             return Refusal{what + ": card " + std::to_string(record.id) + " has unknown kind " +
                            std::to_string(record.type)};
     }
+    out.resize(count);
     return checkCovers(out, what);
 }
 
@@ -434,12 +454,14 @@ bool LevelDataManager::loadLevel(int n) {
 
 bool LevelDataManager::loadLevelBytes(std::vector<unsigned char> masked, const std::string& name) {
     LevelData level;
-    if (auto refusal = parseLevel(masked, level)) {
+    level.cards = std::move(spareDesk());
+    const Check refusal = parseLevel(masked, level);
+    if (refusal)
         engine::log("level", "%s refused: %s", name.c_str(), refusal->why.c_str());
-        return false;
-    }
-    current() = std::move(level);
-    return true;
+    else
+        std::swap(current(), level);
+    spareDesk() = std::move(level.cards);
+    return !refusal;
 }
 
 CardData LevelDataManager::readCard(const cJSON* card) {
