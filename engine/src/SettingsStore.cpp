@@ -40,6 +40,12 @@ class SettingsFile {
     bool backupTo(const std::string& target);
 
     bool readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+    // Whether the file was deleted or renamed since it was opened: commits would go on succeeding
+    // into a file nobody will open again.
+    bool moved() {
+        int moved = 0;
+        return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    }
     // Whether the last failure came from the file's contents rather than from access to it (a plain
     // error here means a settings table of another layout).
     bool damaged() const {
@@ -696,6 +702,9 @@ bool SettingsStore::commitLocked() {
     if (!file_) {
         return true;
     }
+    if (!dirty_.empty() && file_->moved()) {
+        replaceMovedFile();
+    }
     if (!dirty_.empty()) {
         if (!file_->commit(values_, dirty_)) {
             reportFailure(file_->errorText());
@@ -714,6 +723,21 @@ bool SettingsStore::commitLocked() {
         }
     }
     return true;
+}
+
+// A save deleted under the game is made again at its path, with everything the game holds.
+void SettingsStore::replaceMovedFile() {
+    auto file = std::make_unique<SettingsFile>();
+    if (!file->open(path_) || file->readOnly()) {
+        reportFailure("the file was removed and cannot be made again");
+        return;
+    }
+    log("settings", "ERROR: %s was removed while in use; saving everything to a new file there",
+        path_.c_str());
+    file_ = std::move(file);
+    for (const auto& entry : values_) {
+        dirty_.insert(entry.first);
+    }
 }
 
 // Once until saving works again: a full disk would otherwise be logged every frame.

@@ -282,6 +282,21 @@ TEST_F(SettingsStoreTest, AFailedCommitKeepsTheValuesLogsOnceAndIsRetried) {
     EXPECT_EQ(store().getInt("frames", 0), 5);
 }
 
+TEST_F(SettingsStoreTest, ASaveRemovedWhileInUseIsMadeAgainWithEverythingAtTheNextCommit) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("level", 7);
+    ASSERT_TRUE(store().commit());
+    for (const char* side : {"", "-wal", "-shm"}) {
+        fs::remove(path() + side);
+    }
+    store().setInt("coins", 30);
+    ASSERT_TRUE(store().commit());
+    EXPECT_EQ(countLogged("removed while in use"), 1u);
+    reopen();
+    EXPECT_EQ(store().getInt("level", 0), 7);
+    EXPECT_EQ(store().getInt("coins", 0), 30);
+}
+
 TEST_F(SettingsStoreTest, AnAdditionCommittedAtOnceLeavesTheFramesOtherWritesWaiting) {
     ASSERT_TRUE(SettingsStore::open(path()));
     store().setInt("bought", 1);

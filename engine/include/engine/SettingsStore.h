@@ -90,6 +90,7 @@ class SettingsStore {
     int commitAddition(const std::string& key, int delta);
     void closeFile();
     bool commitLocked();
+    void replaceMovedFile();
     void reportFailure(const std::string& error);
     template <typename T>
     T read(const std::string& key, T def, std::optional<T> (*convert)(const Value&)) const;
