@@ -309,20 +309,13 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
     return std::nullopt;
 }
 
-// The desk's record at index, reset to a fresh record's values; one already there keeps the storage
-// of its lists.
+// The desk's record at index, reset to a fresh record's values. One already there is assigned from a
+// fresh record, which keeps the storage of its lists.
 CardData& freshRecord(std::vector<CardData>& desk, size_t index) {
+    static const CardData fresh;
     if (index == desk.size())
         return desk.emplace_back();
-    CardData& record = desk[index];
-    std::vector<std::int32_t> coveredBy = std::move(record.coveredBy);
-    std::vector<std::int32_t> faces = std::move(record.faces);
-    record = CardData{};
-    coveredBy.clear();
-    faces.clear();
-    record.coveredBy = std::move(coveredBy);
-    record.faces = std::move(faces);
-    return record;
+    return desk[index] = fresh;
 }
 
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
