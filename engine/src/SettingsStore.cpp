@@ -573,7 +573,11 @@ bool SettingsStore::openFile(const std::string& path) {
     backupWanted_ = false;
     path_ = path;
     const bool opened = openLocked(path);
-    applyPendingAdds();
+    // A save another process holds is not open here: deliveries wait for one that is.
+    closed_ = inUseElsewhere_;
+    if (!closed_) {
+        applyPendingAdds();
+    }
     return opened;
 }
 

@@ -356,7 +356,8 @@ TEST_F(SettingsStoreTest, ASaveHeldByAnotherProcessIsRefusedUntilThatProcessDies
     EXPECT_TRUE(SettingsStore::inUseElsewhere());
     EXPECT_EQ(countLogged("in use by another"), 1u);
     EXPECT_FALSE(store().has("level"));
-    store().setInt("level", 1);  // kept in memory, never written over the other's save
+    store().setInt("level", 1);            // kept in memory, never written over the other's save
+    store().addIntAndCommit("bought", 1);  // a delivery waits for a save of its own
     SettingsStore::close();
 
     kill(holder, SIGKILL);
@@ -364,6 +365,7 @@ TEST_F(SettingsStoreTest, ASaveHeldByAnotherProcessIsRefusedUntilThatProcessDies
     ASSERT_TRUE(SettingsStore::open(path()));
     EXPECT_FALSE(SettingsStore::inUseElsewhere());
     EXPECT_EQ(store().getInt("level", 0), 4);
+    EXPECT_EQ(store().getInt("bought", 0), 1);
 }
 
 // Runs body in a child process that cannot bypass file permissions; its exit code is body's result.
