@@ -205,6 +205,8 @@ TEST_F(Host, ScriptSnapshotWritesOneNamedPictureInsideTheFolderAtTheScreensDesig
                                                  (pictures / "_._outside.png").string()}));
     for (const fs::path file : written)
         EXPECT_EQ(pngSize(file), std::pair(1440, 720)) << file;
+}
+
 TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     const std::string first = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
                               game("--realtime --seconds 3") + " >/dev/null 2>" +
