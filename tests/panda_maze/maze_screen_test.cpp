@@ -39,7 +39,7 @@ TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
     EXPECT_EQ(S::tickets(), 0);
     EXPECT_EQ(S::lives(), 9);
     EXPECT_TRUE(S::runStarted());
-    step(3);
+    step(5);  // past the hint a landed reward may play, which holds the board 2 s
     ASSERT_TRUE(tapWidget(maze()->boardPage(), "group/top_group/close_button"));
     step(0.5);
     EXPECT_EQ(maze(), nullptr);  // a started run closes the maze; it goes on at the next visit
@@ -88,7 +88,7 @@ TEST_F(MazeScreenTest, OnlyARevealedFreeCellTakesAMove) {
     tapCell({5, 4});  // while the panda walks
     EXPECT_EQ(S::lives(), 9);
     EXPECT_EQ(S::pandaCell(), (MazeCell{5, 2}));
-    step(3);
+    step(5);  // past the hint a landed reward may play, which holds the board 2 s
     tapCell({1, 1});  // far away, revealed: one move
     EXPECT_EQ(S::lives(), 8);
     EXPECT_EQ(S::pandaCell(), (MazeCell{1, 1}));
