@@ -312,6 +312,10 @@ class MazeTutorialTest : public MazeShopsTest {
   protected:
     void SetUp() override {
         MazeShopsTest::SetUp();
+        addGuide();
+    }
+    // The guide overlay above the screens, as the home scene has it.
+    void addGuide() {
         guide = LayerGuide::create();
         scene->addChild(guide, 100);
     }
@@ -369,6 +373,31 @@ TEST_F(MazeTutorialTest, TheBuildShopsStepsGoOnFromTheSpotToItsOverlay) {
     ASSERT_TRUE(tapWidget(shop(), "root/guide_target"));
     EXPECT_FALSE(shown(shop(), "root/guide_target"));
     EXPECT_FALSE(shown(shop(), "root/guide_hand"));
+}
+
+// The pumpkins collected at an exit fly to the stash on the start page, with the tutorial's stash step.
+TEST_F(MazeTutorialTest, ThePumpkinsOfACollectFlyToTheStashOnTheStartPage) {
+    constexpr MazeCell kExit{5, 8};
+    savedRun(kExit, kExit, {{kExit, S::Collected}}, {{21, 6}, {10, 58}, {16, 5}, {25, 2}});
+    addGuide();
+    open();
+    engine::Node* congrats = popupOfSlot(3212);
+    ASSERT_NE(congrats, nullptr);
+    ASSERT_TRUE(tapWidget(congrats, "run_collect_button"));
+    EXPECT_EQ(S::stashCount(), 7);
+    EXPECT_EQ(S::pumpkins(), 5);
+    step(1.9);
+    EXPECT_TRUE(maze()->onStartPage());
+    EXPECT_EQ(S::s_pumpkinStashCount, 5);
+    EXPECT_EQ(S::guideStep(), 6);
+    step(0.5);
+    EXPECT_EQ(S::s_pumpkinStashCount, 0);
+    EXPECT_EQ(S::guideStep(), 7);
+    EXPECT_TRUE(guide->isVisible());
+    step(1.1);
+    engine::Node* glow = maze()->startPage()->findChild("group/top_group/stash_button/button_glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
 }
 
 }  // namespace
