@@ -17,6 +17,15 @@ std::string animation(LayerPandaMaze* maze) {
     return entry ? entry->getAnimationName() : "";
 }
 
+// A revealed floor cell the panda can walk to, where a move finds nothing; none when there is none.
+MazeCell freeFloor(const PandaMazeBoard& board) {
+    for (int r = 0; r < PandaMazeState::kRows; ++r)
+        for (int c = 0; c < PandaMazeState::kCols; ++c)
+            if (board.canMoveTo({r, c}) && board.kind({r, c}) == PandaMazeBoard::Floor)
+                return {r, c};
+    return {};
+}
+
 TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
     S::addTickets(-1);
     open();
@@ -29,11 +38,7 @@ TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
     EXPECT_FALSE(maze()->onStartPage());
     step(0.5);
     EXPECT_EQ(S::tickets(), 30);  // entering costs nothing
-    MazeCell target;
-    for (int r = 0; r < S::kRows && !target.valid(); ++r)
-        for (int c = 0; c < S::kCols && !target.valid(); ++c)
-            if (maze()->board().canMoveTo({r, c}))
-                target = {r, c};
+    const MazeCell target = freeFloor(maze()->board());
     ASSERT_TRUE(target.valid());
     tapCell(target);
     EXPECT_EQ(S::tickets(), 0);
@@ -46,12 +51,9 @@ TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
     open();
     EXPECT_FALSE(maze()->onStartPage());
     EXPECT_EQ(maze()->board().panda(), S::pandaCell());
-    const MazeCell back = S::pandaCell();
-    for (MazeCell c : cellsAround(back))
-        if (maze()->board().canMoveTo(c)) {
-            tapCell(c);
-            break;
-        }
+    const MazeCell next = freeFloor(maze()->board());
+    ASSERT_TRUE(next.valid());
+    tapCell(next);
     EXPECT_EQ(S::tickets(), 0);
     EXPECT_EQ(S::lives(), 8);
 }
