@@ -422,7 +422,7 @@ void LayerPandaMaze::refreshDisplay() {
         for (int c = 0; c < S::kCols; ++c)
             if (engine::Sprite* fog = fog_[r * S::kCols + c])
                 fog->setVisible(S::cellState(r, c) == S::Hidden);
-    setLabelText(ticketLabel_, std::to_string(S::tickets()));
+    updateTicketLabel();
     setLabelText(pumpkinLabel_, "X" + std::to_string(S::pumpkins()));
     setLabelText(buildsLabel_, std::to_string(S::buildLevel()) + "/30");
     showIf(stashGlow_, S::stashCount() > 5);
@@ -448,6 +448,10 @@ void LayerPandaMaze::showGuideAfterDelay(float delay) {
     ++hintCount_;
     callAfterDelay(
         this, [this] { busy_ = false; }, delay + 2);
+}
+
+void LayerPandaMaze::updateTicketLabel() {
+    setLabelText(ticketLabel_, std::to_string(S::tickets()));
 }
 
 void LayerPandaMaze::updateLivesLabel() {

@@ -43,6 +43,7 @@ class LayerPandaMaze : public engine::Layer, public GuidedScreen {
     void showGuideAfterDelay(float delay);
     void updateLivesLabel();
     void updateBuildPointsLabel();
+    void updateTicketLabel();
     void continueGuide(int tag) override;
 
     // The continue of the congratulation has moved the run on (prize saved, next board saved): the
