@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -34,9 +35,16 @@ Json& lastDocument() {
     return document;
 }
 
+// The refusal logged last, so that asking again for a refused file does not fill the log.
+std::string& lastRefusal() {
+    static std::string line;
+    return line;
+}
+
 [[maybe_unused]] const bool registered = ProcessState::registerReset([] {
     current() = LevelData{};
     lastDocument().reset();
+    lastRefusal().clear();
 });
 
 // Reading stops at the first thing wrong with the file; `why` says what it was.
@@ -56,6 +64,12 @@ Check requiredInt(const cJSON* root, const char* key, int& out) {
     if (!cJSON_IsNumber(item))
         return Refusal{std::string("\"") + key + "\" is not a number"};
     out = item->valueint;
+    return std::nullopt;
+}
+
+Check inRange(int value, const std::string& what, int low, int high) {
+    if (value < low || value > high)
+        return Refusal{what + " is outside " + std::to_string(low) + ".." + std::to_string(high)};
     return std::nullopt;
 }
 
@@ -85,7 +99,10 @@ struct CardKey {
     const char* name;
     Rule rule;
     std::int32_t CardData::*field;
+    int max = INT_MAX;  // a larger value refuses the file
 };
+
+constexpr int kCounter = LevelDataManager::kMaxCounter;
 
 constexpr CardKey kCardKeys[] = {
     {"id", Rule::Id, &CardData::id},
@@ -95,21 +112,21 @@ constexpr CardKey kCardKeys[] = {
     {"y", Rule::Y, nullptr},
     {"r", Rule::Plain, &CardData::rotation},
     {"z", Rule::Plain, &CardData::zOrder},
-    {"i", Rule::Plain, &CardData::dealIndex},
-    {"l", Rule::Plain, &CardData::wheat},
-    {"b", Rule::Plain, &CardData::bombCount},
-    {"s", Rule::Plain, &CardData::sandglassCount},
-    {"g", Rule::Plain, &CardData::coinBonus},
-    {"sn", Rule::Positive, &CardData::cloudCount},
-    {"fl", Rule::Positive, &CardData::flowerCount},
-    {"st", Rule::Positive, &CardData::medusaCount},
-    {"sf", Rule::Positive, &CardData::snowflakeCount},
-    {"ti", Rule::Positive, &CardData::wildWave},
-    {"cl", Rule::Positive, &CardData::leafCount},
-    {"var", Rule::Positive, &CardData::rankShift},
-    {"tu", Rule::Positive, &CardData::tumbler},
-    {"h", Rule::Positive, &CardData::robotCount},
-    {"w", Rule::Positive, &CardData::woodpecker},
+    {"i", Rule::Plain, &CardData::dealIndex, LevelDataManager::kMaxDeskCards},
+    {"l", Rule::Plain, &CardData::wheat, kCounter},
+    {"b", Rule::Plain, &CardData::bombCount, kCounter},
+    {"s", Rule::Plain, &CardData::sandglassCount, kCounter},
+    {"g", Rule::Plain, &CardData::coinBonus, kCounter},
+    {"sn", Rule::Positive, &CardData::cloudCount, kCounter},
+    {"fl", Rule::Positive, &CardData::flowerCount, kCounter},
+    {"st", Rule::Positive, &CardData::medusaCount, kCounter},
+    {"sf", Rule::Positive, &CardData::snowflakeCount, kCounter},
+    {"ti", Rule::Positive, &CardData::wildWave, kCounter},
+    {"cl", Rule::Positive, &CardData::leafCount, kCounter},
+    {"var", Rule::Positive, &CardData::rankShift, kCounter},
+    {"tu", Rule::Positive, &CardData::tumbler, kCounter},
+    {"h", Rule::Positive, &CardData::robotCount, kCounter},
+    {"w", Rule::Positive, &CardData::woodpecker, kCounter},
     {"o", Rule::Covers, nullptr},
 };
 
@@ -191,7 +208,7 @@ const char* readCovers(const cJSON* o, CardData& record) {
 
 // One walk over the card's members (the loader's hot path); says what is wrong with the card, if
 // anything. A key that is not a number where one is expected counts as absent.
-const char* readCardInto(const cJSON* card, CardData& record) {
+std::optional<std::string> readCardInto(const cJSON* card, CardData& record) {
     if (!cJSON_IsObject(card))
         return "is not an object";
     bool hasId = false;
@@ -202,6 +219,8 @@ const char* readCardInto(const cJSON* card, CardData& record) {
             continue;
         const bool number = cJSON_IsNumber(item);
         const int value = item->valueint;
+        if (number && value > key->max)
+            return std::string("has \"") + key->name + "\" above " + std::to_string(key->max);
         const char* problem = nullptr;
         switch (key->rule) {
             case Rule::Id:
@@ -237,12 +256,14 @@ const char* readCardInto(const cJSON* card, CardData& record) {
                 break;
         }
         if (problem)
-            return problem;
+            return std::string(problem);
     }
     // Seeded again for every card: the cards drawing a suit within one second all draw the same.
     engine::Random::seed(static_cast<unsigned>(engine::Clock::epochSeconds()));
     record.type = type && *type >= 0 ? *type : engine::Random::next() % 4;
-    return hasId ? nullptr : "has no \"id\"";
+    if (!hasId)
+        return std::string("has no \"id\"");
+    return std::nullopt;
 }
 
 // Every desk must be playable to its end: ids unique, every covering id a card of the same desk, and
@@ -304,14 +325,21 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
     if (!cJSON_IsArray(desk))
         return Refusal{what + " is not an array"};
+    if (cJSON_GetArraySize(desk) > LevelDataManager::kMaxDeskCards)
+        return Refusal{what + " holds more than " + std::to_string(LevelDataManager::kMaxDeskCards) +
+                       " cards"};
     out.reserve(cJSON_GetArraySize(desk));
     for (const cJSON* card = desk->child; card; card = card->next) {
         CardData& record = out.emplace_back();
-        if (const char* problem = readCardInto(card, record))
-            return Refusal{what + ": card object " + std::to_string(out.size()) + " " + problem};
+        if (auto problem = readCardInto(card, record))
+            return Refusal{what + ": card object " + std::to_string(out.size()) + " " + *problem};
         if (!cardNodeKind(record))
             return Refusal{what + ": card " + std::to_string(record.id) + " has unknown kind " +
                            std::to_string(record.type)};
+        if (record.type == CardKind::Number)
+            if (auto bad = inRange(record.number, what + ": number card " + std::to_string(record.id), 0,
+                                   LevelDataManager::kMaxNumberCard))
+                return bad;
     }
     return checkCovers(out, what);
 }
@@ -322,6 +350,9 @@ Check readSpare(const cJSON* spare, LevelData& level) {
     const cJSON* desks = member(spare, "desks");
     if (!cJSON_IsArray(desks))
         return Refusal{"\"spare\" has no \"desks\" array"};
+    if (cJSON_GetArraySize(desks) > LevelDataManager::kMaxExtraDesks)
+        return Refusal{"\"spare\" holds more than " + std::to_string(LevelDataManager::kMaxExtraDesks) +
+                       " desks"};
     for (const cJSON* element = desks->child; element; element = element->next) {
         const std::string what = "spare desk " + std::to_string(level.extraTablesCards.size() + 1);
         if (!cJSON_IsObject(element))
@@ -330,6 +361,26 @@ Check readSpare(const cJSON* spare, LevelData& level) {
             return bad;
     }
     return std::nullopt;
+}
+
+// Prices, rewards and scores are amounts the wallet and the score bar add up.
+Check checkAmounts(const LevelData& level, int rewardCoins) {
+    const std::pair<const char*, const std::vector<int>*> lists[] = {
+        {"\"continuousRewardScores\"", &level.continuousRewardScores},
+        {"\"bottomCardCost\"", &level.bottomCardCost},
+        {"\"cancelCost\"", &level.cancelCost},
+        {"\"boosterCost\"", &level.boosterCost},
+        {"\"continuousRewardCoins\"", &level.continuousRewardCoins},
+        {"\"bottomCardRewardScores\"", &level.bottomCardRewardScores},
+        {"\"wildCost\"", &level.wildCost},
+        {"\"starScores\"", &level.starScores},
+    };
+    constexpr int kMax = LevelDataManager::kMaxAmount;
+    for (const auto& [name, list] : lists)
+        for (int value : *list)
+            if (auto bad = inRange(value, std::string("an entry of ") + name, 0, kMax))
+                return bad;
+    return inRange(rewardCoins, "\"bottomCardRewardCoins\"", 0, kMax);
 }
 
 Check checkTables(const LevelData& level) {
@@ -367,6 +418,9 @@ Check readLevel(const cJSON* root, LevelData& level) {
         (bad = requiredList(root, "starScores", level.starScores)) || (bad = checkTables(level)))
         return bad;
     level.bottomCardRewardCoins = rewardCoins.empty() ? 10 : rewardCoins.front();
+    if ((bad = inRange(level.bottomNum, "\"bottomNum\"", 0, LevelDataManager::kMaxStockCards)) ||
+        (bad = checkAmounts(level, level.bottomCardRewardCoins)))
+        return bad;
     if (const cJSON* spare = member(root, "spare")) {
         if ((bad = readSpare(spare, level)))
             return bad;
@@ -374,7 +428,12 @@ Check readLevel(const cJSON* root, LevelData& level) {
     const cJSON* desk = member(root, "desk");
     if (!desk)
         return Refusal{"missing \"desk\""};
-    return readDesk(desk, "\"desk\"", level.cards);
+    if ((bad = readDesk(desk, "\"desk\"", level.cards)))
+        return bad;
+    // An empty main desk would win the level before a card was played.
+    if (level.cards.empty())
+        return Refusal{"\"desk\" holds no card"};
+    return std::nullopt;
 }
 
 Check parseLevel(std::vector<unsigned char>& bytes, LevelData& level) {
@@ -421,6 +480,10 @@ std::string LevelDataManager::levelFileName(int n) {
     return "take/genericity" + std::to_string(n) + ".data";
 }
 
+bool LevelDataManager::hasLevelFile(int n) {
+    return engine::FileUtils::instance().exists(levelFileName(n));
+}
+
 bool LevelDataManager::loadLevel(int n) {
     const std::string name = levelFileName(n);
     return loadLevelBytes(engine::FileUtils::instance().readBytes(name), name);
@@ -429,10 +492,14 @@ bool LevelDataManager::loadLevel(int n) {
 bool LevelDataManager::loadLevelBytes(std::vector<unsigned char> masked, const std::string& name) {
     LevelData level;
     if (auto refusal = parseLevel(masked, level)) {
-        engine::log("level", "%s refused: %s", name.c_str(), refusal->why.c_str());
+        std::string line = name + " refused: " + refusal->why;
+        if (line != lastRefusal())
+            engine::log("level", "%s", line.c_str());
+        lastRefusal() = std::move(line);
         return false;
     }
     current() = std::move(level);
+    lastRefusal().clear();
     return true;
 }
 

@@ -1,12 +1,17 @@
 // The core game end to end: start-up, levels won in a row, the home scene after level 4, losses,
 // retries and quits, all by touch.
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "FlowTest.h"
+#include "app/LabelText.h"
 #include "app/LivesManager.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -203,7 +208,7 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsNeverPlayedInItsPlace) {
     LevelDataManager::setLevel(9);
     home()->removeChildByName(nameFromTable(1074));
     tap(home(), "root/top_group/play_group/play_button");
-    tap(levelStart(home()), "root/group/popup/play_button");
+    EXPECT_EQ(levelStart(home()), nullptr);
     step(1);
     ASSERT_NE(home(), nullptr);
     EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
@@ -214,6 +219,59 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsNeverPlayedInItsPlace) {
     boot(1);
     ASSERT_NE(home(), nullptr);
     EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
+}
+
+TEST_F(LevelFlow, AfterAWinANextLevelThatCannotBePlayedKeepsThePlayerHomeWithOneMessage) {
+    const struct {
+        const char* name;
+        const char* file;  // null: no file, as past the last shipped level
+        int messageId;
+    } cases[] = {
+        {"refused", "not a level", 746},
+        {"missing", nullptr, 749},
+    };
+    for (const auto& c : cases) {
+        relaunch();
+        engine::Log::setCapture(true);
+        engine::Log::clearCaptured();
+        writeLevel(141, oneCardLevel());
+        const auto next = tempDir() / "res" / "written" / LevelDataManager::levelFileName(142);
+        std::filesystem::remove(next);
+        if (c.file)
+            writeLevel(142, c.file);
+        boot(141);
+        // The first scene is the home scene: play the level from there.
+        ASSERT_TRUE(stepUntil([this] { return home() != nullptr; })) << c.name;
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        tap(levelStart(home()), "root/group/popup/play_button");
+        winLevel();
+        ASSERT_NE(waitForWinDialog(), nullptr) << c.name;
+        tap(winDialog(), "continue_button");
+        ASSERT_TRUE(stepUntil([this] { return home() != nullptr; })) << c.name;
+        step(20);
+        ASSERT_NE(home(), nullptr) << c.name;
+        EXPECT_EQ(levelStart(home()), nullptr) << c.name;
+        auto* box = home()->getChildByName(SceneHome::kLevelUnavailableName);
+        ASSERT_NE(box, nullptr) << c.name;
+        auto* message = dynamic_cast<engine::ui::Text*>(box->findChild("message"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getString(), breakIntoLines(localString(c.messageId), 2)) << c.name;
+        EXPECT_FALSE(localString(c.messageId).empty());
+        // Playing again from the home scene shows the same message and stays home.
+        tap(box, "root/group/popup/confirm_button");
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        step(5);
+        ASSERT_NE(home(), nullptr) << c.name;
+        EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr) << c.name;
+        EXPECT_EQ(levelStart(home()), nullptr) << c.name;
+        const auto lines = engine::Log::captured();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.rfind("[level]", 0) == 0; }),
+                  1)
+            << c.name;
+    }
 }
 
 }  // namespace
