@@ -50,10 +50,12 @@ class RecordingGuide : public TableGuide {
     void showMedusaGuide2(NodeCard&) override { shown.push_back("medusa2"); }
     void showLevel61Guide(NodeCard&) override { shown.push_back("level61"); }
     void showLevel81GuideB(NodeCard&) override { shown.push_back("level81b"); }
-    void showSpecialCardGuide(int level, NodeCard&) override {
+    void showSpecialCardGuide(int level, NodeCard& card) override {
         shown.push_back("kind" + std::to_string(level));
+        specialCards.push_back(card.record().id);
     }
     std::vector<std::string> shown;
+    std::vector<int> specialCards;  // the card each special-card guide pointed at
 };
 
 // A table on real or written levels, in a running scene, played by touch. Written levels go to a
