@@ -15,6 +15,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerGuide.h"
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
 #include "play/LevelDataManager.h"
@@ -208,6 +209,9 @@ bool LayerMonthlyVip::init() {
             {std::max(kScrollStart - kColumnWidth * static_cast<float>(finished / kStageLevels), kScrollEnd),
              kScrollY});
     refreshDisplay();
+    // The monthly tutorial's second step points at the stages, once its first has opened the pass.
+    if (LayerGuide::instance)
+        LayerGuide::instance->showKeyGuide(KeyGuide::MonthlyGuide2, list_);
     return true;
 }
 
