@@ -63,7 +63,7 @@ void TableTest::writeLevel(int level, const std::string& document) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-LayerGameTable* TableTest::start(int level) {
+LayerGameTable* TableTest::start(int level, bool untilPlayable) {
     LevelDataManager::setLevel(level);
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
@@ -73,7 +73,8 @@ LayerGameTable* TableTest::start(int level) {
     table->setHud(&hud);
     table->setGuide(&guide);
     scene->addChild(table, 1);
-    stepUntil([] { return !LayerGameTable::isForbid; });
+    if (untilPlayable)
+        stepUntil([] { return !LayerGameTable::isForbid; });
     return table;
 }
 

@@ -69,8 +69,9 @@ class TableTest : public GameTest {
     static std::string levelDocument(const std::string& desk, int bottomNum, const std::string& extra = "");
     void writeLevel(int level, const std::string& document);
 
-    // Makes the table of the level and steps until the attempt lets the player play (at most 10 s).
-    LayerGameTable* start(int level);
+    // Makes the table of the level and, unless told not to, steps until the attempt lets the player
+    // play (at most 10 s).
+    LayerGameTable* start(int level, bool untilPlayable = true);
     // Steps whole frames until the condition holds or the time is up; whether it held.
     template <typename Condition>
     bool stepUntil(Condition condition, double seconds = 10) {
