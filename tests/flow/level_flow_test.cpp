@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FlowTest.h"
+#include "app/GameClock.h"
 #include "app/LabelText.h"
 #include "app/LivesManager.h"
 #include "app/LocalText.h"
@@ -15,6 +16,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerConfirmQuitLevel.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LayerLose.h"
@@ -23,6 +25,7 @@
 #include "flow/SceneLevel.h"
 #include "play/GameConfigStore.h"
 #include "play/ItemLevelScore.h"
+#include "play/ItemQuest.h"
 #include "play/ItemStarChest.h"
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
@@ -271,6 +274,77 @@ TEST_F(LevelFlow, AfterAWinANextLevelThatCannotBePlayedKeepsThePlayerHomeWithOne
                                 [](const std::string& line) { return line.rfind("[level]", 0) == 0; }),
                   1)
             << c.name;
+    }
+}
+
+TEST_F(LevelFlow, ConfirmQuitShowsTheStakesKeepsPlayingOrGivesUp) {
+    writeLevel(20, oneCardLevel());
+    boot(20);
+    ASSERT_NE(home(), nullptr);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    ItemQuest::tempCount = 3;  // quest points collected in this level
+    const int lives = LivesManager::getLives();
+    const auto confirm = [this] { return hudChild(LayerConfirmQuitLevel::kChildName); };
+
+    tapQuitButton();
+    ASSERT_NE(confirm(), nullptr);
+    for (int stake = 0; stake < LayerConfirmQuitLevel::kStakes; ++stake) {
+        engine::Node* item = confirm()->findChild("root/group/popup/stakes/stake" + std::to_string(stake));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), stake == 2) << stake;
+    }
+    engine::Node* quest = confirm()->findChild("root/group/popup/stakes/stake2");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(quest->findChild("count"))->getString(), "3");
+    engine::Node* icon = quest->findChild("icon");
+    step(0.7);
+    EXPECT_EQ(icon->getChildrenCount(), 0u);
+    step(0.1);
+    EXPECT_EQ(icon->getChildrenCount(), 1u);  // its highlight, 0.7667 s after the dialog opened
+
+    // Keep playing: the dialog goes and the level goes on.
+    tap(confirm(), "confirm_button");
+    step(0.5);
+    EXPECT_EQ(confirm(), nullptr);
+    EXPECT_EQ(loseScreen(), nullptr);
+    EXPECT_EQ(LivesManager::getLives(), lives);
+    EXPECT_TRUE(waitForPlay());
+
+    // Give up: the lose screen, a life less, and no quest points carried home.
+    tapQuitButton();
+    ASSERT_NE(confirm(), nullptr);
+    tap(confirm(), "give_up_button");
+    step(0.5);
+    EXPECT_EQ(confirm(), nullptr);
+    // Opened beside the dialog, on the HUD.
+    ASSERT_NE(hudChild(SceneLevel::kLoseName), nullptr);
+    EXPECT_EQ(LivesManager::getLives(), lives - 1);
+    EXPECT_EQ(ItemQuest::tempCount, 0);
+}
+
+TEST_F(LevelFlow, ALossCountsInTheDifficultyFromLevel16After21SecondsPlayed) {
+    const struct {
+        int level, seconds;
+        bool counted;
+    } cases[] = {{15, 30, false}, {16, 20, false}, {16, 21, true}, {40, 21, true}};
+    for (const auto& c : cases) {
+        relaunch();
+        writeLevel(c.level, oneCardLevel());
+        GameConfigStore::set(EGameConfig::CarriedShift, 0);
+        GameConfigStore::set(EGameConfig::LossCount, 0);
+        boot(c.level);
+        ASSERT_NE(home(), nullptr);
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        tap(levelStart(home()), "root/group/popup/play_button");
+        dealTwice();
+        ASSERT_TRUE(stepUntil([&c] { return nowSeconds() - LayerGameTable::startTime >= c.seconds; }, 40));
+        quitLevel();
+        ASSERT_NE(loseScreen(), nullptr) << c.level << " after " << c.seconds << " s";
+        EXPECT_EQ(GameConfigStore::get(EGameConfig::LossCount), c.counted ? 1 : 0)
+            << c.level << " after " << c.seconds << " s";
     }
 }
 
