@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -16,6 +17,8 @@ class Report {
     void line(const std::string& kind, const std::string& details) const;
     // Scene changes, popups opened on the running scene and, when verbose, sounds and notifications.
     void afterFrame();
+    // The type names of the scene and popups that opened in the last frame.
+    const std::vector<std::string>& opened() const { return opened_; }
 
   private:
     void reportScene();
@@ -27,6 +30,7 @@ class Report {
     double time_ = 0;
     const engine::Node* scene_ = nullptr;
     std::set<const engine::Node*> shown_;
+    std::vector<std::string> opened_;
 };
 
 std::string typeName(const engine::Node* node);

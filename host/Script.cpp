@@ -7,8 +7,8 @@
 #include <sstream>
 
 namespace {
-const std::set<std::string> kVerbs = {"wait",  "tap",        "key",        "bought",
-                                      "video", "background", "foreground", "quit"};
+const std::set<std::string> kVerbs = {"wait",       "tap",        "key",      "bought", "video",
+                                      "background", "foreground", "snapshot", "quit"};
 }
 
 std::optional<Script> Script::load(const std::string& path) {

@@ -1,5 +1,6 @@
 // The desktop host: boots the library the way the device does, drives its frames at 60 a second
 // on a simulated clock and prints what the game did.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +21,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
+#include "render/ScenePicture.h"
 
 namespace {
 
@@ -36,8 +38,21 @@ struct Host {
         : options(o), report(o.verbose), java({o.screenKind, o.language, true, o.autoBuy}, report) {}
 
     bool runCommand(const ScriptCommand& command);
+    void snapshot(const std::string& name);
+    void snapshotOpened();
     void run();
 };
+
+// A name from a script or a type name stays one plain file inside the snapshot folder.
+std::string pictureFileName(const std::string& name) {
+    std::string file;
+    for (char c : name) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                           (c == '.' && !file.empty());
+        file += plain ? c : '_';
+    }
+    return file + ".png";
+}
 
 bool Host::runCommand(const ScriptCommand& c) {
     if (c.verb == "tap") {
@@ -60,10 +75,33 @@ bool Host::runCommand(const ScriptCommand& c) {
         gameApp()->enterBackground();
     } else if (c.verb == "foreground") {
         gameApp()->enterForeground();
+    } else if (c.verb == "snapshot") {
+        snapshot(c.argument);
     } else if (c.verb == "quit") {
         return false;
     }
     return true;
+}
+
+// Into the --snapshot folder, or the data folder when none is given.
+void Host::snapshot(const std::string& name) {
+    const fs::path folder = options.snapshotDir.empty() ? options.dataDir : options.snapshotDir;
+    const std::string path = (folder / pictureFileName(name)).string();
+    auto& director = engine::Director::instance();
+    const engine::Size size = director.getOpenGLView()->getDesignResolutionSize();
+    if (engine::render::writeScenePicture(director.getRunningScene(), size, path))
+        report.line("snapshot", path);
+    else
+        report.line("snapshot", "cannot write " + path);
+}
+
+void Host::snapshotOpened() {
+    if (options.snapshotDir.empty())
+        return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%09.3f", time);
+    for (const std::string& name : report.opened())
+        snapshot(std::string(stamp) + "-" + name);
 }
 
 void Host::run() {
@@ -84,6 +122,7 @@ void Host::run() {
         report.setTime(time);
         java.afterFrame(step);
         report.afterFrame();
+        snapshotOpened();
         running = running && autoplay.afterFrame(step);
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
@@ -130,11 +169,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
         return 2;
     }
+    if (!options->snapshotDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options->snapshotDir, ec);
+    }
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
-    if (!openSave(*options))
-        std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
+    // The store has said why; two games on one save would overwrite each other's progress.
+    if (!openSave(*options) && engine::SettingsStore::inUseElsewhere())
+        return 1;
     engine::FileUtils::instance().setResourceRoot(options->resources);
     platform::JavaBridge::setHost(&host.java);
 
