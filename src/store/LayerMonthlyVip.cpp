@@ -54,6 +54,7 @@ constexpr int kScrollFromLevels = 60;
 constexpr float kScrollStart = 347;
 constexpr float kScrollEnd = -3392;
 constexpr float kScrollY = -2;
+constexpr float kGuideDelay = 1.0f / 3;
 
 struct Flags {
     bool loaded = false;
@@ -210,8 +211,12 @@ bool LayerMonthlyVip::init() {
              kScrollY});
     refreshDisplay();
     // The monthly tutorial's second step points at the stages, once its first has opened the pass.
-    if (LayerGuide::instance)
-        LayerGuide::instance->showKeyGuide(KeyGuide::MonthlyGuide2, list_);
+    scheduleOnce(
+        [this](float) {
+            if (LayerGuide::instance)
+                LayerGuide::instance->showKeyGuide(KeyGuide::MonthlyGuide2, list_);
+        },
+        kGuideDelay, "monthly_guide");
     return true;
 }
 

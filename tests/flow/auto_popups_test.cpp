@@ -247,8 +247,10 @@ TEST_F(AutoPopups, TheMonthlyGuideGoesOnToItsSecondStepWhenItsTapOpensThePass) {
     EXPECT_EQ(getIntSetting("monthly_guide", 0), 1);
     // The first step's tap goes through to the pass's icon, which opens the pass.
     tap(guide, "root/button");
-    step(0.5);
+    step(0.2);
     ASSERT_NE(next->getChildByName(nameFromTable(LayerMonthlyVip::kNameSlot)), nullptr);
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 1);  // the pass asks for it a third of a second in
+    step(0.2);
     EXPECT_EQ(getIntSetting("monthly_guide", 0), 2);
     EXPECT_TRUE(guide->isVisible());
     auto* bubble = dynamic_cast<engine::ui::Text*>(guide->findChild("Text"));
