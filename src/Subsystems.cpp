@@ -3,6 +3,7 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
+#include "arcade/jackpot/JackpotRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -20,4 +21,5 @@ void installSubsystems() {
     registerStoreHomeFeatures();
     registerEventTicketCounters();
     registerPandaMaze();
+    registerJackpotDrop();
 }

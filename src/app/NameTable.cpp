@@ -323,6 +323,7 @@ constexpr SlotName kNames[] = {
     {1258, "first_purchase.csb"},
     {1269, "price_panel"},
     {1339, "ItemVillaStar"},
+    {1352, "jackpot_close"},
     {1373, "win_glow"},
     {1374, "burst_a"},
     {1375, "burst_b"},
@@ -663,6 +664,8 @@ constexpr SlotName kNames[] = {
     {4659, "jolly_santa_tickets"},
     {4660, "decorate_home_tickets"},
     {4661, "panda_bingo_tickets"},
+    {4683, "jackpot_board.csb"},
+    {4763, "jackpot_icon.csb"},
     {4823, "LayerMergeBuild"},
     {4824, "LayerMergeBuildV2"},
 };
