@@ -60,6 +60,7 @@ constexpr int kFloorEffectSlot = 1143;
 constexpr int kBarEffectSlot = 1145;
 
 constexpr int kItemTag = 100;
+constexpr const char* kShowMainButton = "show_main_button";
 constexpr float kWideShift = 80;
 
 // Shell timeline ranges.
@@ -109,6 +110,11 @@ bool LayerShellGame::init() {
     if (screenTimeline_) {
         screen_->runAction(screenTimeline_.get());
         screenTimeline_->gotoFrameAndPause(0);
+        // The opening frames bring the main button into view.
+        screenTimeline_->setFrameEventCallFunc([this](const engine::FrameEvent& event) {
+            if (event.name == kShowMainButton)
+                showNode(mainButton_, true);
+        });
     }
     callAfterDelay(
         this, [this] { screenTimeline_ ? (void)screenTimeline_->gotoFrameAndPlay(0, 75, false) : (void)0; },
