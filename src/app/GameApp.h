@@ -35,7 +35,7 @@ class GameApp : public engine::Application {
     void initGLContextAttributes() override;
     // The start-up sequence; never fails.
     bool launch() override;
-    // Stops the frame loop and pauses every sound and the music.
+    // Stops the frame loop, pauses every sound and the music, and saves the settings with a backup.
     void enterBackground() override;
     // Restarts the frame loop and resumes what was paused.
     void enterForeground() override;
