@@ -4,6 +4,7 @@
 
 #include "app/FoundationPopups.h"
 #include "arcade/jackpot/JackpotRegistration.h"
+#include "arcade/ArcadeRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -22,4 +23,5 @@ void installSubsystems() {
     registerEventTicketCounters();
     registerPandaMaze();
     registerJackpotDrop();
+    registerArcadeGames();
 }
