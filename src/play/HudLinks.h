@@ -72,8 +72,7 @@ struct HudLinks {
     // The HUD's ticket counters, by EventTicket; each binds a counter to the widget on the HUD.
     using TicketCounterBinder = std::function<HudTicketCounter*(engine::Node* widget, engine::Node* hud)>;
     std::array<TicketCounterBinder, kEventTicketKinds> ticketCounters;
-    // The tickets of each event, by EventTicket, gathered in the level being played: what quitting
-    // it would forfeit [0].
+    // By EventTicket: the event's tickets gathered in the current level, which a quit forfeits [0].
     std::array<std::function<int()>, kEventTicketKinds> ticketStakes;
 };
 
