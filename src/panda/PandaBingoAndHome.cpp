@@ -11,6 +11,7 @@
 #include "panda/bingo/LayerPandaBingo.h"
 #include "panda/bingo/PandaBingoPopups.h"
 #include "panda/bingo/PandaBingoState.h"
+#include "panda/home/PandaHomeState.h"
 
 namespace {
 constexpr int kBingoIconSlot = 3573;
@@ -44,8 +45,22 @@ void registerPandaBingo() {
                                           LayerPandaBingoShop::onPackBought);
     PurchaseRegistry::registerProduct(LayerPandaBingoSale::kProduct, LayerPandaBingoSale::onOfferBought);
 }
+
+// The run and the tickets' owner of panda home.
+void registerPandaHome() {
+    using State = PandaHomeState;
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return State::secondsLeft(); };
+    hooks.start = [] { State::reset(); };
+    hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    ActivityRegistry::registerActivity(EActivitiesType::PandaHome, std::move(hooks));
+    RewardRegistry::registerOwner(
+        toInt(GameItem::PandaHomeTickets), [](int, int count) { State::addTickets(count); },
+        [](int) { return State::tickets(); });
+}
 }  // namespace
 
 void registerPandaBingoAndHome() {
     registerPandaBingo();
+    registerPandaHome();
 }
