@@ -8,6 +8,7 @@
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
+#include "panda/PandaBingoAndHome.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -24,4 +25,5 @@ void installSubsystems() {
     registerPandaMaze();
     registerJackpotDrop();
     registerArcadeGames();
+    registerPandaBingoAndHome();
 }

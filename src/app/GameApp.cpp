@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "engine/NotificationCenter.h"
+
 #include <array>
 #include <cstdarg>
 #include <cstdint>
@@ -179,6 +181,8 @@ void GameApp::enterBackground() {
 void GameApp::enterForeground() {
     engine::Director::instance().startAnimation();
     engine::Audio::instance().resumeAll();
+    // Screens waiting on something outside the app (a store payment) learn that the player is back.
+    engine::NotificationCenter::instance().postNotification("app_enter_foreground");
 }
 
 void nativeInit(void* /*javaEnv*/) {
