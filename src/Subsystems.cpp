@@ -5,6 +5,7 @@
 #include "app/FoundationPopups.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
+#include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -18,4 +19,5 @@ void installSubsystems() {
     registerSalesOffers();
     registerStoreHomeFeatures();
     registerEventTicketCounters();
+    registerSeasonalContests();
 }

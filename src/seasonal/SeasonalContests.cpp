@@ -1,0 +1,39 @@
+#include "seasonal/SeasonalContests.h"
+
+#include "app/ActivityRegistry.h"
+#include "app/HomeFeatureRegistry.h"
+#include "app/LayerRegistry.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "seasonal/tournament/ItemTournamentIcon.h"
+#include "seasonal/tournament/LayerTournament.h"
+#include "seasonal/tournament/LayerTournamentResult.h"
+
+namespace {
+constexpr const char* kTournamentResultName = "LayerTournamentResult";
+
+void registerTournament() {
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return LayerTournament::secondsLeft(); };
+    // The scheduler's own rule decides when a round is due; the new round pays the last one first.
+    hooks.start = [] { LayerTournament::reset(); };
+    hooks.cacheEndTime = [](int end) { LayerTournament::cacheEndTime(end); };
+    hooks.createHomeIcon = []() -> engine::Node* { return ItemTournamentIcon::create(); };
+    hooks.onLevelWon = [](int stars) { LayerTournament::addUserStars(stars); };
+    ActivityRegistry::registerActivity(EActivitiesType::Tournament, std::move(hooks));
+    LayerRegistry::registerLayer(ELayers::Tournament,
+                                 []() -> engine::Node* { return LayerTournament::create(); });
+    HomeFeatureRegistry::registerAutoPopup(
+        EAutoPopup::TournamentResult, {[] { return LayerTournament::canAutoShow(); },
+                                       [](engine::Node* home) {
+                                           return addNamedPopup(home, kTournamentResultName,
+                                                                []() -> engine::Node* {
+                                                                    return LayerTournamentResult::create();
+                                                                }) != nullptr;
+                                       }});
+}
+}  // namespace
+
+void registerSeasonalContests() {
+    registerTournament();
+}
