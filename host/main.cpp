@@ -176,8 +176,9 @@ int main(int argc, char** argv) {
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
-    if (!openSave(*options))
-        std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
+    // The store has said why; two games on one save would overwrite each other's progress.
+    if (!openSave(*options) && engine::SettingsStore::inUseElsewhere())
+        return 1;
     engine::FileUtils::instance().setResourceRoot(options->resources);
     platform::JavaBridge::setHost(&host.java);
 

@@ -5,6 +5,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Physics.h"
 #include "engine/Scheduler.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
 
@@ -208,6 +209,7 @@ void Director::setNextScene() {
 void Director::mainLoop(float dt) {
     if (!animating_) {
         AutoreleasePool::instance().drain();
+        SettingsStore::instance().commit();
         return;
     }
     if (fadeScene_) {
@@ -231,6 +233,8 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
     elapsedSeconds_ += dt;
     AutoreleasePool::instance().drain();
+    // Last, so that what the frame wrote, destructors included, is saved whole or not at all.
+    SettingsStore::instance().commit();
 }
 
 void Director::reset() {

@@ -6,6 +6,7 @@
 #include "app/LabelText.h"
 #include "app/NameTable.h"
 #include "app/PressStyle.h"
+#include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
@@ -21,20 +22,16 @@ bool EventEntryIcon::init(EntryIconSpec spec) {
         return false;
     spec_ = std::move(spec);
     const std::string file = nameFromTable(spec_.layoutSlot);
-    auto& loader = engine::LayoutLoader::instance();
-    root_ = loader.createNode(file);
+    root_ = engine::LayoutLoader::instance().createNode(file);
     if (!root_)
         return false;
     addChild(root_);
-    timeline_ = loader.createTimeline(file);
-    if (timeline_) {
-        root_->runAction(timeline_.get());
-        timeline_->gotoFrameAndPlay(0, spec_.loopTimeline ? kLoopTo : 0, spec_.loopTimeline);
-    }
+    timeline_ = playLayoutTimeline(root_, file, 0, spec_.loopTimeline ? kLoopTo : 0, spec_.loopTimeline);
     button_ = engine::findChild<engine::ui::Widget>(root_, nameFromTable(kButtonSlot));
     if (button_) {
         button_->setTouchEnabled(true);
-        button_->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) { onButtonTouch(type); });
+        button_->addTouchEventListener(
+            [this](engine::Ref*, engine::ui::TouchEventType type) { onButtonTouch(type); });
     }
     countdown_ = engine::findChild<engine::ui::Text>(button_, nameFromTable(kCountdownSlot) + "/Text");
     if (spec_.badge) {

@@ -29,7 +29,9 @@ struct EntryIconSpec {
 // event has ended.
 class EventEntryIcon : public engine::Node {
   public:
-    static EventEntryIcon* create(EntryIconSpec spec) { return engine::createRef<EventEntryIcon>(std::move(spec)); }
+    static EventEntryIcon* create(EntryIconSpec spec) {
+        return engine::createRef<EventEntryIcon>(std::move(spec));
+    }
     using engine::Node::init;
     bool init(EntryIconSpec spec);
     ~EventEntryIcon() override;

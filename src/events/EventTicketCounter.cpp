@@ -94,8 +94,8 @@ void EventTicketCounter::flyTickets(engine::Vec2 worldFrom, int n) {
     const engine::Vec2 from = icon->convertToNodeSpace(worldFrom);
     particles->setPosition(from);
     ticket->setPosition(from);
-    const engine::BezierConfig path{RewardIcons::arcControlPoint(from, {}), RewardIcons::arcControlPoint(from, {}),
-                                    {}};
+    const engine::BezierConfig path{
+        RewardIcons::arcControlPoint(from, {}), RewardIcons::arcControlPoint(from, {}), {}};
     // Counted before anything moves: the level's stake holds the tickets in flight too.
     count_ += n;
     const auto seconds = static_cast<float>(std::abs(from.x) / kScreenWidth * kFlightSecondsPerWidth);

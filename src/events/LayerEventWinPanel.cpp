@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LabelText.h"
+#include "app/UiUtilities.h"
 #include "engine/Actions.h"
 #include "engine/LayoutLoader.h"
 #include "engine/ui/LoadingBar.h"
@@ -16,16 +17,11 @@ constexpr float kFillSeconds = 1;
 bool LayerEventWinPanel::initPanel(const std::string& layoutFile, int openTo, const Parts& parts) {
     if (!engine::Layer::init())
         return false;
-    auto& loader = engine::LayoutLoader::instance();
-    root_ = loader.createNode(layoutFile);
+    root_ = engine::LayoutLoader::instance().createNode(layoutFile);
     if (!root_)
         return false;
     addChild(root_);
-    timeline_ = loader.createTimeline(layoutFile);
-    if (timeline_) {
-        root_->runAction(timeline_.get());
-        timeline_->gotoFrameAndPlay(0, openTo, false);
-    }
+    timeline_ = playLayoutTimeline(root_, layoutFile, 0, openTo, false);
     badge_ = engine::findChild<engine::Node>(root_, parts.badge);
     progress_ = engine::findChild<engine::ui::Text>(root_, parts.progress);
     bar_ = engine::findChild<engine::ui::LoadingBar>(root_, parts.bar);
@@ -58,10 +54,12 @@ void LayerEventWinPanel::creditAndShow(int levelTickets, const std::function<voi
 void LayerEventWinPanel::show(const PanelProgress& progress) {
     if (badge_) {
         badge_->setVisible(progress.badgeShown);
-        setLabelText(engine::findChild<engine::ui::Text>(badge_, "Text"), std::to_string(progress.plays.plays));
+        setLabelText(engine::findChild<engine::ui::Text>(badge_, "Text"),
+                     std::to_string(progress.plays.plays));
     }
     if (progress_)
-        progress_->setString(std::to_string(progress.plays.left) + "/" + std::to_string(progress.plays.nextCost));
+        progress_->setString(std::to_string(progress.plays.left) + "/" +
+                             std::to_string(progress.plays.nextCost));
 }
 
 void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& after) {
@@ -73,11 +71,13 @@ void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& after)
     auto* delay = engine::DelayTime::create(kStartDelay);
     if (from < to) {
         if (bar_)
-            bar_->runAction(engine::Sequence::create(
-                {engine::DelayTime::create(kStartDelay), engine::ProgressFromTo::create(kFillSeconds, from, to)}));
+            bar_->runAction(
+                engine::Sequence::create({engine::DelayTime::create(kStartDelay),
+                                          engine::ProgressFromTo::create(kFillSeconds, from, to)}));
         if (marker_)
             marker_->runAction(engine::Sequence::create(
-                {delay, engine::MoveTo::create(kFillSeconds, {to / 100 * kMarkerSpan, marker_->getPositionY()}),
+                {delay,
+                 engine::MoveTo::create(kFillSeconds, {to / 100 * kMarkerSpan, marker_->getPositionY()}),
                  update}));
         else
             runAction(engine::Sequence::create({delay, engine::DelayTime::create(kFillSeconds), update}));

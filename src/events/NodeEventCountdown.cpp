@@ -5,6 +5,7 @@
 #include "app/GameClock.h"
 #include "app/LabelText.h"
 #include "app/NameTable.h"
+#include "app/UiUtilities.h"
 #include "engine/Actions.h"
 #include "engine/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -27,11 +28,7 @@ void NodeEventCountdown::bindWidget(engine::Node* layoutNode, engine::Node* pare
     if (!layoutNode || !parent)
         return;
     layout_ = layoutNode;
-    timeline_ = engine::LayoutLoader::instance().createTimeline(nameFromTable(kTimelineSlot));
-    if (timeline_) {
-        layoutNode->runAction(timeline_.get());
-        timeline_->gotoFrameAndPlay(0, 0, false);
-    }
+    timeline_ = playLayoutTimeline(layoutNode, nameFromTable(kTimelineSlot), 0, 0, false);
     parent->addChild(this, 0, nameFromTable(kNameSlot));
     auto* clock = engine::findChild<engine::Node>(layoutNode, nameFromTable(kClockSlot));
     auto* dial = engine::findChild<engine::Node>(clock, nameFromTable(kDialSlot));

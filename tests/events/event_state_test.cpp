@@ -28,9 +28,9 @@ TEST_F(EventStateTest, LoadsTheSavedListByTheStrictRule) {
     const std::string twelveDigits = "999999999999";
     const LoadCase cases[] = {
         {"", {0, 0, 0}},
-        {"5", {0, 0, 0}},           // one piece reads as all zeros
-        {"5*7", {5, 7, 0}},         // missing slots are 0
-        {"4*x*9", {4, 0, 9}},       // a non-number piece is 0
+        {"5", {0, 0, 0}},             // one piece reads as all zeros
+        {"5*7", {5, 7, 0}},           // missing slots are 0
+        {"4*x*9", {4, 0, 9}},         // a non-number piece is 0
         {"12ab*-3*+2", {12, -3, 2}},  // leading sign and digits
         {"999999999999*-999999999999*1", {2147483647, -2147483648, 1}},
         {"1*2*3*4*5", {1, 2, 3, 4, 5}},  // extra slots are kept
@@ -103,7 +103,7 @@ struct PlaysCase {
 TEST_F(EventStateTest, PlaysAffordableWalksTheStepTableThenTheFlatCost) {
     const std::vector<int> rising = {1, 2, 3, 4, 5, 6, 7, 8};
     const PlaysCase cases[] = {
-        {0, 1, {0, 0, 1}},   {1, 1, {1, 0, 2}},   {3, 1, {2, 0, 3}},  {5, 1, {2, 2, 3}},
+        {0, 1, {0, 0, 1}},   {1, 1, {1, 0, 2}},    {3, 1, {2, 0, 3}},  {5, 1, {2, 2, 3}},
         {36, 1, {8, 0, 10}}, {59, 1, {10, 3, 10}}, {9, 8, {1, 1, 10}}, {25, 12, {2, 5, 10}},
         {-4, 3, {0, 0, 3}},  {7, 0, {3, 1, 4}},  // step 0 counts as the first
     };

@@ -52,7 +52,8 @@ TEST_F(EventWidgets, TheCountdownShowsTheTimeAndNeverANegativeOne) {
     engine::Node* holder = addChain(scene, {"countdown_holder"});
     engine::Node* hand = addChain(holder, {"clock", "dial", "hand_a"});
     addChain(holder, {"clock", "dial", "hand_b"});
-    engine::findChild<engine::Node>(holder, "clock")->addChild(engine::ui::Text::create("", "", 20), 0, "Text");
+    engine::findChild<engine::Node>(holder, "clock")
+        ->addChild(engine::ui::Text::create("", "", 20), 0, "Text");
     int left = 90061;
     NodeEventCountdown* clock = NodeEventCountdown::attachTo(scene, scene, [&left] { return left; });
     ASSERT_NE(clock, nullptr);
@@ -155,8 +156,11 @@ class TestWinPanel : public LayerEventWinPanel {
             return false;
         const int taken = levelCount;
         levelCount = 0;
-        creditAndShow(taken, [](int n) { tickets += n; },
-                      [] { return PanelProgress{playsAffordable(tickets, 1, {}, 10), tickets >= 10}; });
+        creditAndShow(
+            taken, [](int n) { tickets += n; },
+            [] {
+                return PanelProgress{playsAffordable(tickets, 1, {}, 10), tickets >= 10};
+            });
         return true;
     }
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -203,6 +205,24 @@ TEST_F(Host, ScriptSnapshotWritesOneNamedPictureInsideTheFolderAtTheScreensDesig
                                                  (pictures / "_._outside.png").string()}));
     for (const fs::path file : written)
         EXPECT_EQ(pngSize(file), std::pair(1440, 720)) << file;
+}
+
+TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
+    const std::string first = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
+                              game("--realtime --seconds 3") + " >/dev/null 2>" +
+                              (data_ / "first.txt").string();
+    FILE* running = popen(first.c_str(), "r");
+    ASSERT_NE(running, nullptr);
+    // Until the first has the save open.
+    for (int wait = 0; wait < 200 && !fs::exists(data_ / "settings.db-wal"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const HostRun second = run(game("--seconds 1"));
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(errors().find("in use by another game"), std::string::npos) << errors();
+    EXPECT_TRUE(second.lines.empty());
+    const int status = pclose(running);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

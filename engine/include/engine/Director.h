@@ -45,7 +45,7 @@ class GLView : public Ref {
 };
 
 // Owns the running scene and the frame loop. mainLoop(dt) runs schedules and actions,
-// switches scenes, visits the tree and drains the autorelease pool.
+// switches scenes, visits the tree, drains the autorelease pool and commits the settings store.
 class Director {
   public:
     static Director& instance();
