@@ -19,6 +19,10 @@ class SeasonalTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         engine::LayoutLoader::instance().setStrict(true);
+        startScene();
+    }
+    // Texts, the contests and a running scene, as at start-up (again after a relaunch).
+    void startScene() {
         loadLocalTexts();
         registerSeasonalContests();
         scene = engine::Scene::create();
