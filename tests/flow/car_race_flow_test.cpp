@@ -34,6 +34,11 @@ class CarRaceFlow : public FlowTest {
     LayerCarRace* race() const {
         return dynamic_cast<LayerCarRace*>(home()->getChildByName(nameFromTable(1066)));
     }
+    engine::Node* plan() const { return home()->getChildByName(nameFromTable(1067)); }
+    SceneHome* enterHome() {
+        SceneHome::enterHome(EnterLevelFromType::LevelLeft);
+        return stepUntil([this] { return home() != nullptr; }) ? home() : nullptr;
+    }
     static int slot(int i) { return LayerCarRace::configs()[static_cast<size_t>(i)]; }
     static std::string text(engine::Node* root, const std::string& path) {
         auto* label = engine::findChild<engine::ui::Text>(root, path);
@@ -88,6 +93,32 @@ TEST_F(CarRaceFlow, TheIconOpensTheRaceAndAWonLevelMovesThePlayersCarOneStep) {
     // Each contest heard of the win once.
     EXPECT_EQ(LayerCarRace::playerPosition(), 1);
     EXPECT_EQ(LayerTournament::userStars(), stars);
+}
+
+TEST_F(CarRaceFlow, AnEntryOpensThePlanOnceThenTheRaceWhenACarIsFourStepsAheadOfTheScreen) {
+    withAutoPopups = true;
+    writeLevel(31, oneCardLevel());
+    boot(31);
+    startRace();
+    // Not at start-up: the race's popups wait for an entry.
+    EXPECT_EQ(plan(), nullptr);
+    ASSERT_TRUE(enterHome());
+    ASSERT_TRUE(stepUntil([this] { return plan() != nullptr; }, 3));
+    EXPECT_EQ(slot(LayerCarRace::kStartShownSlot), 1);
+    EXPECT_EQ(race(), nullptr);
+
+    // Three steps ahead is not enough; four are.
+    LayerCarRace::configs()[2] = 3;
+    LayerCarRace::saveState();
+    ASSERT_TRUE(enterHome());
+    step(3);
+    EXPECT_EQ(plan(), nullptr);
+    EXPECT_EQ(race(), nullptr);
+    LayerCarRace::configs()[2] = 4;
+    LayerCarRace::saveState();
+    ASSERT_TRUE(enterHome());
+    ASSERT_TRUE(stepUntil([this] { return race() != nullptr; }, 3));
+    EXPECT_EQ(plan(), nullptr);
 }
 
 }  // namespace

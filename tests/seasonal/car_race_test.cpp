@@ -264,6 +264,23 @@ TEST_F(CarRaceScreens, ClosingAFinishedRaceClaimsAndItsPlanStartsTheNext) {
     EXPECT_NE(dynamic_cast<LayerCarRace*>(scene->getChildByName(nameFromTable(1066))), nullptr);
 }
 
+TEST_F(CarRaceScreens, ThePlansCloseButtonAlsoStartsANewRaceOnlyAfterAFinishedOne) {
+    const struct {
+        Slots race;
+        Slots after;
+    } cases[] = {{{15, 17, 16, 3}, {0, 0, 0, 0, 0}}, {{15, 16, 3, 3}, {15, 16, 3, 3, 0}}};
+    for (const auto& c : cases) {
+        runRace(c.race);
+        engine::RefPtr<LayerCarRacePlan> plan(add(LayerCarRacePlan::create()));
+        ASSERT_NE(plan, nullptr);
+        ASSERT_TRUE(tapWidget(plan.get(), "close_button"));
+        EXPECT_EQ(positions(), c.after);
+        step(0.4);
+        EXPECT_EQ(plan->getParent(), nullptr);
+        EXPECT_EQ(scene->getChildByName(nameFromTable(1066)), nullptr);
+    }
+}
+
 TEST_F(CarRaceScreens, TheIconShowsThePlaceOnceThePlayerHasMovedAndPlaysItsCar) {
     runRace({0, 2});
     auto* icon = add(ItemCarRaceIcon::create());
