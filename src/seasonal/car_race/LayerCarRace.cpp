@@ -23,8 +23,6 @@
 namespace {
 constexpr int kLayoutSlot = 4454;
 constexpr int kOpenTo = 20;
-constexpr int kCloseFrom = 80;
-constexpr int kCloseTo = 100;
 constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
 constexpr int kTitlePictureSlot = 6;
@@ -66,14 +64,14 @@ constexpr float kTipGrow = 0.3f;
 constexpr float kTipStay = 2;
 constexpr float kFinalDelay = 1;
 
-std::string raceText(int row) {
-    return LocalText::getCell("table_level_sales.csv", row);
-}
-
 int capped(int position) {
     return std::clamp(position, 0, LayerCarRace::kTrackSteps);
 }
 }  // namespace
+
+std::string raceText(int row) {
+    return LocalText::getCell("table_level_sales.csv", row);
+}
 
 void showRaceTitle(engine::Node* panel) {
     const bool picture = currentLanguage() == 0;
@@ -272,7 +270,7 @@ void LayerCarRace::onButton(engine::ui::Widget* widget, int tag) {
         showTip(widget);
         return;
     }
-    closeWith(kCloseFrom, kCloseTo, true);
+    closeWith(kPopupCloseFrom, kPopupCloseTo, true);
     if (tag == kPlayTag) {
         SceneHome::openLayer(ELayers::LevelStart);
         return;

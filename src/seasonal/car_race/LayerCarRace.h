@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/FramedPopup.h"
@@ -135,5 +136,7 @@ class LayerCarRace : public FramedPopup {
     std::array<engine::Node*, kPodium> bubbles_{};
 };
 
+// A text of the race's screens, by its row of the sales text table.
+std::string raceText(int row);
 // Shows the race's title: the picture in language 0, else the text.
 void showRaceTitle(engine::Node* panel);

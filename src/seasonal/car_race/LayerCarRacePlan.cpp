@@ -1,7 +1,6 @@
 #include "seasonal/car_race/LayerCarRacePlan.h"
 
 #include "app/LabelText.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "engine/ui/Text.h"
@@ -12,8 +11,6 @@
 namespace {
 constexpr int kLayoutSlot = 4477;
 constexpr int kOpenTo = 20;
-constexpr int kCloseFrom = 80;
-constexpr int kCloseTo = 100;
 constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
 constexpr int kGoSlot = 2852;
@@ -23,10 +20,6 @@ constexpr int kRaceNameSlot = 1066;
 constexpr int kGoRow = 27;
 constexpr int kRunningRow = 26;
 constexpr int kFinishedRow = 31;
-
-std::string raceText(int row) {
-    return LocalText::getCell("table_level_sales.csv", row);
-}
 }  // namespace
 
 bool LayerCarRacePlan::init() {
@@ -49,7 +42,7 @@ void LayerCarRacePlan::onButton(engine::ui::Widget*, int tag) {
     // After a finished race either button starts the next one.
     if (!LayerCarRace::hasPodiumPlaceLeft())
         LayerCarRace::reset();
-    closeWith(kCloseFrom, kCloseTo, false);
+    closeWith(kPopupCloseFrom, kPopupCloseTo, false);
     if (tag == kGoTag && getParent())
         addNamedPopup(getParent(), nameFromTable(kRaceNameSlot),
                       []() -> engine::Node* { return LayerCarRace::create(); });
