@@ -224,7 +224,7 @@ TEST_F(CarRaceScreens, ABadgeTellsThePrizeOfItsPlace) {
     LayerCarRace* race = openRace();
     ASSERT_NE(race, nullptr);
     // Car 1 leads: its badge is the first place's.
-    ASSERT_TRUE(tapWidget(race->findChild("car_row1"), "place_badge/badge_button"));
+    ASSERT_TRUE(tapWidget(race->findChild("entry_1"), "place_badge/badge_button"));
     engine::Node* tip = race->bubble(2);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->getPositionY(), 551 - 73 * 3);

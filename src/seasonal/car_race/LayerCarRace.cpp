@@ -11,6 +11,7 @@
 #include "engine/Actions.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/NodeEventCountdown.h"
@@ -53,6 +54,7 @@ constexpr int kPodiumRow = 37;
 constexpr int kMissedRow = 38;
 constexpr int kLastTipRow = 41;
 
+constexpr const char* kSheet = "loop/activate/pronounce/car_race.plist";
 constexpr const char* kPlayerCarFrame = "loop/activate/pronounce/wind_rollerskating.png";
 constexpr const char* kPlayerHolderFrame = "loop/activate/pronounce/wind_different.png";
 constexpr const char* kMoveSound = "car_race_mvoe";
@@ -86,6 +88,8 @@ void showRaceTitle(engine::Node* panel) {
 bool LayerCarRace::init() {
     if (!openLayout(kLayoutSlot, kOpenTo))
         return false;
+    // The player's car and the medals.
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
     panel_ = child<engine::Node>(slotPath({kGroupSlot, kPanelSlot}));
     if (!panel_)
         return false;
