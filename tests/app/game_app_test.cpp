@@ -213,6 +213,7 @@ TEST_F(Startup, PreparesTheViewResourcesAndTexts) {
     EXPECT_EQ(engine::Director::instance().getAnimationInterval(), 1.0f / 60);
     EXPECT_EQ(engine::FileUtils::instance().searchPaths(),
               (std::vector<std::string>{"ending_topological", "port_thriller", "callback_construct"}));
+    // Loaded already by start-up, so this is not read again: it says whether that load found frames.
     EXPECT_TRUE(frames.addSpriteFramesWithFile(GameApp::kSpriteSheet));
     EXPECT_TRUE(frames.hasSpriteFrame("many_to_many/red_1.png"));
     EXPECT_FALSE(localString(0).empty());
