@@ -9,6 +9,7 @@
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
+#include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -26,4 +27,5 @@ void installSubsystems() {
     registerJackpotDrop();
     registerArcadeGames();
     registerPandaBingoAndHome();
+    registerSeasonalContests();
 }
