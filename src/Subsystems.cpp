@@ -3,6 +3,7 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
+#include "chance/ChanceEvents.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "store/DailyAndDeals.h"
@@ -18,4 +19,5 @@ void installSubsystems() {
     registerSalesOffers();
     registerStoreHomeFeatures();
     registerEventTicketCounters();
+    registerChanceEvents();
 }
