@@ -77,9 +77,7 @@ void LayerSpinWinPanel::showTickets(int tickets) {
 }
 
 void LayerSpinWinPanel::run(int fromPercent, int toPercent, bool wraps) {
-    engine::RefPtr<LayerSpinWinPanel> self(this);
-    auto* finalLabels =
-        engine::CallFunc::create([self] { self->showTickets(std::max(self->spec_.tickets(), 0)); });
+    auto* finalLabels = engine::CallFunc::create([this] { showTickets(std::max(spec_.tickets(), 0)); });
     const int countTo = wraps ? 100 : toPercent;
     const auto from = static_cast<float>(fromPercent);
     const auto to = static_cast<float>(toPercent);
@@ -89,8 +87,8 @@ void LayerSpinWinPanel::run(int fromPercent, int toPercent, bool wraps) {
             {engine::DelayTime::create(kStartDelay),
              engine::Repeat::create(
                  engine::Sequence::create({engine::DelayTime::create(kCountStep),
-                                           engine::CallFunc::create([self, fromPercent, countTo] {
-                                               self->countStep(fromPercent, countTo);
+                                           engine::CallFunc::create([this, fromPercent, countTo] {
+                                               countStep(fromPercent, countTo);
                                            })}),
                  kCountSteps)}));
     }

@@ -148,15 +148,14 @@ void LayerEggSmashRewardBoxes::showReward() {
 
 // Closes after `hideAfter` seconds and gives the board its touches back.
 void LayerEggSmashRewardBoxes::handBack(float hideAfter) {
-    engine::RefPtr<LayerEggSmashRewardBoxes> self(this);
     runAction(
-        engine::Sequence::create({engine::DelayTime::create(hideAfter), engine::CallFunc::create([self] {
+        engine::Sequence::create({engine::DelayTime::create(hideAfter), engine::CallFunc::create([this] {
                                       playEffect(kSoundPopupClose);
-                                      playFrames(self->timeline(), 180, 200);
+                                      playFrames(timeline(), 180, 200);
                                   }),
                                   engine::DelayTime::create(kPopupCloseSeconds), engine::Hide::create(),
-                                  engine::DelayTime::create(kStep), engine::CallFunc::create([self] {
-                                      if (LayerEggSmash* board = eggSmashBoardBeside(self.get()))
+                                  engine::DelayTime::create(kStep), engine::CallFunc::create([this] {
+                                      if (LayerEggSmash* board = eggSmashBoardBeside(this))
                                           board->onRewardCollected();
                                   }),
                                   engine::DelayTime::create(kStep), engine::RemoveSelf::create()}));
@@ -168,27 +167,26 @@ void LayerEggSmashRewardBoxes::openBoxes() {
     engine::Node* box = nodeAt(boxPanel, {three ? kThreeBoxNodeSlot : kTwoBoxNodeSlot});
     boxTimeline_ = standTimeline(box, three ? kThreeBoxTimeline : kTwoBoxTimeline, 0);
     playFrames(timeline(), 60, 78);
-    engine::RefPtr<LayerEggSmashRewardBoxes> self(this);
     const bool notice = smash_.boardDone;
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kBoxesAfter), engine::CallFunc::create([self, boxPanel] {
-             playFrames(self->boxTimeline_, 72, 150);
+        {engine::DelayTime::create(kBoxesAfter), engine::CallFunc::create([this, boxPanel] {
+             playFrames(boxTimeline_, 72, 150);
              showIf(boxPanel, true);
-             if (self->anchor_)
-                 showIf(self->anchor_->getChildByTag(kRewardTag), false);
+             if (anchor_)
+                 showIf(anchor_->getChildByTag(kRewardTag), false);
          }),
          engine::DelayTime::create(kContentsAfter),
-         engine::CallFunc::create([self, boxPanel] { self->showBoxContents(boxPanel); }),
+         engine::CallFunc::create([this, boxPanel] { showBoxContents(boxPanel); }),
          engine::DelayTime::create(kContentsShown),
-         engine::CallFunc::create([self, boxPanel] { self->flyBoxContents(boxPanel); }),
-         engine::DelayTime::create(kAfterFlights), engine::CallFunc::create([self, notice] {
+         engine::CallFunc::create([this, boxPanel] { flyBoxContents(boxPanel); }),
+         engine::DelayTime::create(kAfterFlights), engine::CallFunc::create([this, notice] {
              if (notice)
-                 addNamedPopup(self->getParent(), LayerEggSmashMysteryEggs::kName,
+                 addNamedPopup(getParent(), LayerEggSmashMysteryEggs::kName,
                                [] { return LayerEggSmashMysteryEggs::create(); });
-             standAt(self->boxTimeline_, 200);
+             standAt(boxTimeline_, 200);
          }),
-         engine::Hide::create(), engine::DelayTime::create(kStep), engine::CallFunc::create([self] {
-             if (LayerEggSmash* board = eggSmashBoardBeside(self.get()))
+         engine::Hide::create(), engine::DelayTime::create(kStep), engine::CallFunc::create([this] {
+             if (LayerEggSmash* board = eggSmashBoardBeside(this))
                  board->onRewardCollected();
          }),
          engine::DelayTime::create(kStep), engine::RemoveSelf::create()}));
@@ -240,7 +238,7 @@ bool LayerEggSmashMysteryEggs::init() {
 
 void LayerEggSmashMysteryEggs::onButton(engine::ui::Widget*, int) {
     if (LayerEggSmash* board = eggSmashBoardBeside(this)) {
-        engine::RefPtr<LayerEggSmash> keep(board);
+        LayerEggSmash* keep = board;
         callAfterDelay(
             board, [keep] { keep->showNextBoard(); }, kPopupCloseSeconds);
     }

@@ -128,17 +128,16 @@ bool LayerEggSmash::init() {
         [this](float) { setLabelText(countdown_, formatCountdownLong(std::max(State::secondsLeft(), 0))); },
         "countdown");
     busy_ = true;
-    engine::RefPtr<LayerEggSmash> self(this);
     runAction(
-        engine::Sequence::create({engine::DelayTime::create(kOpenDelay), engine::CallFunc::create([self] {
-                                      playFrames(self->timeline_.get(), 0, 36);
-                                      self->refreshDisplay();
+        engine::Sequence::create({engine::DelayTime::create(kOpenDelay), engine::CallFunc::create([this] {
+                                      playFrames(timeline_.get(), 0, 36);
+                                      refreshDisplay();
                                   }),
-                                  engine::DelayTime::create(kOpenedAfter), engine::CallFunc::create([self] {
+                                  engine::DelayTime::create(kOpenedAfter), engine::CallFunc::create([this] {
                                       if (State::isArmed())
-                                          self->loopWholeEggs();
-                                      self->busy_ = false;
-                                      if (self->offerGuide(EventGuide::EggSmashGuide1, self->progress_))
+                                          loopWholeEggs();
+                                      busy_ = false;
+                                      if (offerGuide(EventGuide::EggSmashGuide1, progress_))
                                           LayerGuide::instance->tapArea()->setTag(kGuideSmashTag);
                                   })}));
     return true;
@@ -402,13 +401,12 @@ void LayerEggSmash::paySmash() {
         if (!view_.broken[static_cast<std::size_t>(k)])
             playFrames(eggs_[static_cast<std::size_t>(k)].glowTimeline, 0, 50);
     busy_ = true;
-    engine::RefPtr<LayerEggSmash> self(this);
     callAfterDelay(
         smashButton_ ? static_cast<engine::Node*>(smashButton_) : this,
-        [self] {
-            self->loopWholeEggs();
-            self->busy_ = false;
-            self->offerGuide(EventGuide::EggSmashGuide3, self->eggSprite(kGuideEgg));
+        [this] {
+            loopWholeEggs();
+            busy_ = false;
+            offerGuide(EventGuide::EggSmashGuide3, eggSprite(kGuideEgg));
         },
         kArmingSeconds);
 }
@@ -478,14 +476,13 @@ void LayerEggSmash::showSmash(const EggSmashState::Smash& smash) {
     if (hammer_ && e.root)
         hammer_->setPosition(e.root->getPosition() + engine::Vec2(0, kHammerLift));
     standAt(e.bodyTimeline, 40);
-    engine::RefPtr<LayerEggSmash> self(this);
     engine::Node* body = e.body;
     engine::Timeline* bodyTimeline = e.bodyTimeline;
     engine::Node* holder = e.rewardHolder;
     const State::Reward reward = smash.reward;
-    auto* hit = engine::CallFunc::create([self] {
+    auto* hit = engine::CallFunc::create([this] {
         playEffect("everyonebl_rec_simplifying");
-        playFrames(self->hammerTimeline_, 0, 41);
+        playFrames(hammerTimeline_, 0, 41);
     });
     auto* crack = engine::CallFunc::create([bodyTimeline] { playFrames(bodyTimeline, 145, 183); });
     auto* burst = engine::CallFunc::create([body] {
@@ -505,8 +502,7 @@ void LayerEggSmash::showSmash(const EggSmashState::Smash& smash) {
         holder->addChild(icon);
         removeNodeAfter(icon, 7.0f / 6);
     });
-    auto* popup =
-        engine::CallFunc::create([self, smash] { openEggSmashRewardBoxes(self->getParent(), smash); });
+    auto* popup = engine::CallFunc::create([this, smash] { openEggSmashRewardBoxes(getParent(), smash); });
     engine::Node* runner = hammer_ ? hammer_ : static_cast<engine::Node*>(this);
     runner->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), hit, engine::DelayTime::create(0.5f), crack,
@@ -537,9 +533,8 @@ void LayerEggSmash::onRewardCollected() {
         const Cell& c = cells_[static_cast<std::size_t>(cell)];
         setShown(c.marker, true);
         playFrames(c.markerTimeline, 0, 28);
-        engine::RefPtr<LayerEggSmash> self(this);
         callAfterDelay(
-            this, [self, cell] { self->colourCell(cell, true); }, kCellColourAfter);
+            this, [this, cell] { colourCell(cell, true); }, kCellColourAfter);
     }
     selected_ = -1;
     updateTicketLabel();
@@ -549,12 +544,11 @@ void LayerEggSmash::showNextBoard() {
     playEffect(kSoundPopupOpen);
     playFrames(timeline_.get(), 45, 63);
     busy_ = true;
-    engine::RefPtr<LayerEggSmash> self(this);
     callAfterDelay(
         this,
-        [self] {
-            self->offerGuide(EventGuide::EggSmashGuide4, self->progress_);
-            self->busy_ = false;
+        [this] {
+            offerGuide(EventGuide::EggSmashGuide4, progress_);
+            busy_ = false;
         },
         kNextBoardGuideAfter);
     rebuildBoard();

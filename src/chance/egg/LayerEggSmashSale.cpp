@@ -195,7 +195,6 @@ void LayerEggSmashSale::onOfferBought(engine::Node* scene, const Purchase& purch
 void LayerEggSmashSale::showNextOffer() {
     if (LayerEggSmash* board = eggSmashBoardBeside(this))
         board->updateTicketLabel();
-    engine::RefPtr<LayerEggSmashSale> self(this);
     EggSmashShopItem* first = cells_[0];
     if (engine::Node* widget = first->widget())
         widget->runAction(
@@ -212,17 +211,16 @@ void LayerEggSmashSale::showNextOffer() {
         std::vector<engine::FiniteTimeAction*> steps = {engine::MoveTo::create(
             static_cast<float>(arrivalFrames[i - 1]) / 60, positions_[static_cast<std::size_t>(i - 1)])};
         if (i == 1)
-            steps.insert(steps.end(),
-                         {engine::CallFunc::create([cell] {
-                              playEffect("wonder_deal_unlock");
-                              playFrames(cell->timeline(), 0, kFirstFrame);
-                          }),
-                          engine::DelayTime::create(1.3167f), engine::CallFunc::create([self] {
-                              for (int k = 0; k < kCells; ++k)
-                                  if (engine::Node* w = self->cell(k)->widget())
-                                      w->setPosition(self->positions_[static_cast<std::size_t>(k)]);
-                              self->refreshDisplay();
-                          })});
+            steps.insert(steps.end(), {engine::CallFunc::create([cell] {
+                                           playEffect("wonder_deal_unlock");
+                                           playFrames(cell->timeline(), 0, kFirstFrame);
+                                       }),
+                                       engine::DelayTime::create(1.3167f), engine::CallFunc::create([this] {
+                                           for (int k = 0; k < kCells; ++k)
+                                               if (engine::Node* w = this->cell(k)->widget())
+                                                   w->setPosition(positions_[static_cast<std::size_t>(k)]);
+                                           refreshDisplay();
+                                       })});
         widget->runAction(engine::Sequence::create(steps));
     }
 }
@@ -305,7 +303,7 @@ void EggSmashShopItem::showCollected() {
     playEffect(kSoundPopupOpen);
     enable(buy_, false);
     const int n = itemCount(loop_, index_);
-    engine::RefPtr<LayerEggSmashSale> popup(popup_);
+    LayerEggSmashSale* popup = popup_;
     for (int i = 0; i < n; ++i) {
         const auto item = static_cast<GameItem>(State::offerEntryIn(loop_, index_, 2 + 2 * i));
         engine::Node* node = RewardIcons::createRewardNode(

@@ -137,12 +137,11 @@ bool LayerTreasureExpress::init() {
     badge_ = textAt(root(), {kBadgeHolderSlot, kBadgeSlot});
     close_ = wire(slotChild<engine::ui::Widget>(panel_, {kCloseSlot}), kCloseTag);
     refreshDisplay();
-    engine::RefPtr<LayerTreasureExpress> self(this);
     callAfterDelay(
         this,
-        [self] {
-            if (LayerGuide::instance && self->spinButton_)
-                LayerGuide::instance->showKeyGuide(KeyGuide::TreasureExpressGuide2, self->spinButton_);
+        [this] {
+            if (LayerGuide::instance && spinButton_)
+                LayerGuide::instance->showKeyGuide(KeyGuide::TreasureExpressGuide2, spinButton_);
         },
         1.0f / 3);
     return true;
@@ -293,17 +292,16 @@ void LayerTreasureExpress::stepMarker(int n) {
     engine::Node* cell = ringCell(markerCell_);
     if (!marker_ || !cell)
         return land();
-    engine::RefPtr<LayerTreasureExpress> self(this);
     marker_->runAction(engine::Sequence::create(
         {engine::DelayTime::create(d), engine::CallFunc::create([n] {
              playEffect(n > 0 ? "everyonebl_imp_shape" : "everyonebl_lit_write_only");
          }),
          engine::Place::create(cell->getPosition()), engine::DelayTime::create(2 * d),
-         engine::CallFunc::create([self, n] {
+         engine::CallFunc::create([this, n] {
              if (n > 0)
-                 self->stepMarker(n - 1);
+                 stepMarker(n - 1);
              else
-                 self->land();
+                 land();
          })}));
 }
 
@@ -324,9 +322,8 @@ void LayerTreasureExpress::land() {
     icon->setScale(0.6f);
     ring_->addChild(icon);
     const engine::Vec2 to = ring_->convertToNodeSpace(wagon.holder->convertToWorldSpace({}));
-    engine::RefPtr<LayerTreasureExpress> self(this);
     icon->runAction(engine::Sequence::create({engine::MoveTo::create(kIconFlight, to), engine::Hide::create(),
-                                              engine::CallFunc::create([self] { self->fillWagon(); }),
+                                              engine::CallFunc::create([this] { fillWagon(); }),
                                               engine::RemoveSelf::create()}));
 }
 
@@ -355,20 +352,19 @@ void LayerTreasureExpress::departTrain() {
     enable(refresh_, false);
     playFrames(trainTimeline_, 60, 140, true);
     playEffect("everyonebl_dul_supermarket");
-    engine::RefPtr<LayerTreasureExpress> self(this);
     train_->runAction(
         engine::Sequence::create({engine::MoveTo::create(2, {-300, kTrainY}), engine::DelayTime::create(0.5f),
-                                  engine::CallFunc::create([self] {
+                                  engine::CallFunc::create([this] {
                                       // Off screen: the wagons show what the state holds, an empty train.
-                                      self->holding_ = false;
-                                      self->refreshDisplay();
+                                      holding_ = false;
+                                      refreshDisplay();
                                       playEffect("everyonebl_tow_protocol");
                                   }),
                                   engine::Place::create({1300, kTrainY}),
-                                  engine::MoveTo::create(2, {431, kTrainY}), engine::CallFunc::create([self] {
-                                      standAt(self->trainTimeline_, 0);
-                                      enable(self->close_, true);
-                                      self->refreshDisplay();
+                                  engine::MoveTo::create(2, {431, kTrainY}), engine::CallFunc::create([this] {
+                                      standAt(trainTimeline_, 0);
+                                      enable(close_, true);
+                                      refreshDisplay();
                                   })}));
 }
 
@@ -419,7 +415,7 @@ void LayerTreasureExpressComplete::onButton(engine::ui::Widget*, int tag) {
     if (auto* express = parent ? dynamic_cast<LayerTreasureExpress*>(
                                      parent->getChildByName(nameFromTable(LayerTreasureExpress::kNameSlot)))
                                : nullptr) {
-        engine::RefPtr<LayerTreasureExpress> keep(express);
+        LayerTreasureExpress* keep = express;
         callAfterDelay(
             express, [keep] { keep->departTrain(); }, kPopupCloseSeconds);
     }

@@ -59,10 +59,8 @@ bool LayerWatchVideoX2Offer::showOnHome(engine::Node* home) {
 bool LayerWatchVideoX2Offer::init() {
     if (!openLayout(kOfferLayoutSlot, kOpenTo))
         return false;
-    engine::RefPtr<LayerWatchVideoX2Offer> self(this);
     callAfterDelay(
-        this, [self] { playFrames(self->timeline(), kIdleFrom, kOpenTo, true); },
-        static_cast<float>(kOpenTo) / 60);
+        this, [this] { playFrames(timeline(), kIdleFrom, kOpenTo, true); }, static_cast<float>(kOpenTo) / 60);
     engine::Node* panel = slotChild(root(), {kGroupSlot});
     wire(slotChild<engine::ui::Widget>(panel, {kCloseSlot}), kCloseTag);
     auto* video = wire(slotChild<engine::ui::Widget>(panel, {kVideoSlot}), kVideoTag);
