@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct HostOptions {
     double seconds = 10;  // an hour with --autoplay unless given
@@ -16,8 +17,9 @@ struct HostOptions {
     std::string resources;
     std::string dataDir;
     std::string script;
-    std::string startTime;    // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
-    std::string snapshotDir;  // a picture each time a scene or popup opens; empty: none
+    std::string startTime;        // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
+    std::string snapshotDir;      // a picture each time a scene or popup opens; empty: none
+    std::vector<int> activities;  // activities (EActivitiesType values) whose run starts at launch
 };
 
 // Reads the command line; none (after printing why) when it is wrong.

@@ -13,7 +13,10 @@
 #include "HostOptions.h"
 #include "Report.h"
 #include "Script.h"
+#include "app/ActivityRegistry.h"
+#include "app/ActivityScheduler.h"
 #include "app/GameApp.h"
+#include "app/GameClock.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -141,6 +144,17 @@ bool startClock(const std::string& text) {
     return true;
 }
 
+// Starts a run of each activity asked for, as the scheduler grants one: its end time one run from
+// now, its start counted, its own state reset.
+void startActivities(const std::vector<int>& activities) {
+    for (int activity : activities) {
+        const auto type = static_cast<EActivitiesType>(activity);
+        ActivityScheduler::setEndTime(type, nowSeconds() + ActivityScheduler::duration(type));
+        ActivityScheduler::addStartCount(type);
+        ActivityRegistry::start(type);
+    }
+}
+
 bool openSave(const HostOptions& options) {
     std::error_code ec;
     fs::create_directories(options.dataDir, ec);
@@ -186,6 +200,7 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
+    startActivities(options->activities);
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

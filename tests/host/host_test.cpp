@@ -226,3 +226,37 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+bool hasLine(const HostRun& run, const std::string& kind, const std::string& details) {
+    return std::any_of(run.lines.begin(), run.lines.end(), [&](const std::string& text) {
+        const Line line = parse(text);
+        return line.kind == kind && line.details == details;
+    });
+}
+}  // namespace
+
+TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
+    // Four won levels take a new player to the home scene, where the events' icons are.
+    ASSERT_EQ(run(game("--fresh --autoplay --levels 4 --seconds 900")).exitCode, 0) << errors();
+
+    // The egg smash's icon, the first of the left column, then its tutorial: the progress bar, the
+    // smash button, the sixth egg.
+    const fs::path egg = data_ / "egg.txt";
+    std::ofstream(egg) << "wait 3\ntouch 80 190\nwait 2\ntouch 640 580\nwait 0.5\ntouch 640 80\nwait 1.5\n"
+                          "touch 340 210\nwait 7\n";
+    const HostRun smashed = run(game("--activity 19 --seconds 15 --script " + egg.string()));
+    ASSERT_EQ(smashed.exitCode, 0) << errors();
+    EXPECT_TRUE(hasLine(smashed, "popup", "LayerEggSmash"));
+    EXPECT_TRUE(hasLine(smashed, "popup", "LayerEggSmashRewardBoxes"));
+
+    // The treasure express's icon, then its spin button: the marker lands.
+    const fs::path express = data_ / "express.txt";
+    std::ofstream(express) << "wait 3\ntouch 80 190\nwait 1\ntouch 640 460\nwait 7\n";
+    const HostRun spun = run(game("--activity 9 --verbose --seconds 12 --script " + express.string()));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    EXPECT_TRUE(hasLine(spun, "popup", "LayerTreasureExpress"));
+    EXPECT_TRUE(hasLine(spun, "sound", "mainland/everyonebl_gif_shoulder.ogg"));
+
+    EXPECT_EQ(run(game("--activity 24 --seconds 1")).exitCode, 2);
+}
