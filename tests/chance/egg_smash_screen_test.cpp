@@ -22,6 +22,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "events/EventTicketCounter.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
@@ -387,5 +388,47 @@ TEST_F(EggSmashScreen, TheIconShowsTheSetsTheHammersBuyAndItsGuideStartsTheTutor
     EXPECT_EQ(badge->getString(), "2");
     EXPECT_TRUE(ActivityRegistry::showGuideStep(EActivitiesType::EggSmash, icon));
     EXPECT_EQ(State::guideStep(), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(EggSmashScreen, TheBoardsTutorialChainsFromTheBarToTheSmashButtonToTheSixthEgg) {
+    State::setGuideStep(1);
+    LayerEggSmash* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    LayerGuide* guide = home()->guide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(State::guideStep(), 2);
+    EXPECT_EQ(guide->tapArea()->getTag(), LayerEggSmash::kGuideSmashTag);
+    tap(guide, "root/" + std::string(guide->tapArea()->getName()));
+    EXPECT_EQ(State::guideStep(), 3);
+    // The next step points at the smash button and lets its tap through: the set is paid.
+    ASSERT_TRUE(guide->isVisible());
+    engine::tapWorldPoint(guide->tapArea()->convertToWorldSpace(
+        {guide->tapArea()->getContentSize().width / 2, guide->tapArea()->getContentSize().height / 2}));
+    stepFrames(1);
+    EXPECT_TRUE(State::isArmed());
+    step(1);
+    EXPECT_EQ(State::guideStep(), 4);
+    EXPECT_EQ(guide->tapArea()->getTag(), LayerEggSmash::kGuideEggTag);
+    screen->continueGuide(LayerEggSmash::kGuideEggTag);
+    EXPECT_TRUE(State::isEggBroken(LayerEggSmash::kGuideEgg));
+    EXPECT_EQ(State::revealsDone(), 1);
+}
+
+TEST_F(EggSmashScreen, TheHelpOpensOnceBesideTheBoardAndCloses) {
+    LayerEggSmash* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    tap(screen, "root/button_group/help_button");
+    tap(screen, "root/button_group/help_button");
+    engine::Node* help = home()->getChildByName(LayerEggSmashHelp::kName);
+    ASSERT_NE(help, nullptr);
+    step(2);
+    auto* note = engine::findChild<engine::ui::Text>(help, "root/group/first_note");
+    EXPECT_NE(note->getString().find("hammer"), std::string::npos);
+    tap(help, "root/group/close_button");
+    step(1);
+    EXPECT_EQ(home()->getChildByName(LayerEggSmashHelp::kName), nullptr);
 }
 }  // namespace
