@@ -65,10 +65,6 @@ constexpr float kStep = 0.1f;
 bool isBoxReward(int item) {
     return item == State::kTwoBoxes || item == State::kLastRewardBoxes;
 }
-
-engine::Node* nodeAt(engine::Node* root, std::initializer_list<int> slots) {
-    return slotChild(root, slots);
-}
 }  // namespace
 
 void openEggSmashHelp(engine::Node* parent) {
@@ -93,20 +89,20 @@ bool LayerEggSmashRewardBoxes::init(const EggSmashState::Smash& smash) {
     if (!openLayout(kBoxesLayoutSlot, 40))
         return false;
     smash_ = smash;
-    group_ = nodeAt(root(), {kGroupSlot});
+    group_ = slotChild(root(), {kGroupSlot});
     const bool last = smash_.code == State::kLastRewardCode;
-    engine::Node* ordinary = showIf(nodeAt(group_, {kOrdinaryPanelSlot}), !last);
-    engine::Node* lastPanel = showIf(nodeAt(group_, {kLastPanelSlot}), last);
+    engine::Node* ordinary = showIf(slotChild(group_, {kOrdinaryPanelSlot}), !last);
+    engine::Node* lastPanel = showIf(slotChild(group_, {kLastPanelSlot}), last);
     engine::Node* panel = last ? lastPanel : ordinary;
     auto* collect = wire(slotChild<engine::ui::Widget>(panel, {kCollectSlot}), 0);
     setLabelTextById(engine::findChild<engine::Node>(collect, "Text"), kCollectId);
     if (last) {
-        setLabelTextById(nodeAt(panel, {kLastCaptionGroupSlot, kCaptionSlot}), kLastCaptionId);
-        setLabelTextByIdWrapped(nodeAt(panel, {kLastNoteSlot}), kLastNoteId, 2);
+        setLabelTextById(slotChild(panel, {kLastCaptionGroupSlot, kCaptionSlot}), kLastCaptionId);
+        setLabelTextByIdWrapped(slotChild(panel, {kLastNoteSlot}), kLastNoteId, 2);
     } else {
-        setLabelTextById(nodeAt(panel, {kCaptionSlot}), kOrdinaryCaptionId);
+        setLabelTextById(slotChild(panel, {kCaptionSlot}), kOrdinaryCaptionId);
     }
-    anchor_ = nodeAt(panel, {kAnchorSlot});
+    anchor_ = slotChild(panel, {kAnchorSlot});
     const bool boxes = isBoxReward(smash_.reward.item);
     engine::Node* node = anchor_ ? RewardIcons::createRewardNode(static_cast<GameItem>(smash_.reward.item),
                                                                  smash_.reward.count, 15, !boxes, false, 1)
@@ -117,8 +113,8 @@ bool LayerEggSmashRewardBoxes::init(const EggSmashState::Smash& smash) {
         node->setScale(1.3f);
         anchor_->addChild(node, 0, kRewardTag);
     }
-    showIf(nodeAt(group_, {kTwoBoxPanelSlot}), false);
-    showIf(nodeAt(group_, {kThreeBoxPanelSlot}), false);
+    showIf(slotChild(group_, {kTwoBoxPanelSlot}), false);
+    showIf(slotChild(group_, {kThreeBoxPanelSlot}), false);
     return true;
 }
 
@@ -163,8 +159,8 @@ void LayerEggSmashRewardBoxes::handBack(float hideAfter) {
 
 void LayerEggSmashRewardBoxes::openBoxes() {
     const bool three = smash_.reward.item == State::kLastRewardBoxes;
-    engine::Node* boxPanel = nodeAt(group_, {three ? kThreeBoxPanelSlot : kTwoBoxPanelSlot});
-    engine::Node* box = nodeAt(boxPanel, {three ? kThreeBoxNodeSlot : kTwoBoxNodeSlot});
+    engine::Node* boxPanel = slotChild(group_, {three ? kThreeBoxPanelSlot : kTwoBoxPanelSlot});
+    engine::Node* box = slotChild(boxPanel, {three ? kThreeBoxNodeSlot : kTwoBoxNodeSlot});
     boxTimeline_ = standTimeline(box, three ? kThreeBoxTimeline : kTwoBoxTimeline, 0);
     playFrames(timeline(), 60, 78);
     const bool notice = smash_.boardDone;
@@ -206,7 +202,7 @@ void LayerEggSmashRewardBoxes::showBoxContents(engine::Node* boxPanel) {
         removeNodeAfter(node, kContentsShown);
     }
     playEffect("everyonebl_sax_default");
-    playLayoutEffectOnce(nodeAt(boxPanel, {kBoxEffectHolderSlot}), nameFromTable(kBoxEffectSlot), {}, 0,
+    playLayoutEffectOnce(slotChild(boxPanel, {kBoxEffectHolderSlot}), nameFromTable(kBoxEffectSlot), {}, 0,
                          kContentsShown);
     playFrames(timeline(), 90, 125);
 }
@@ -226,13 +222,13 @@ void LayerEggSmashRewardBoxes::flyBoxContents(engine::Node* boxPanel) {
 bool LayerEggSmashMysteryEggs::init() {
     if (!openLayout(kNoticeLayoutSlot, 20))
         return false;
-    engine::Node* popup = nodeAt(root(), {kGroupSlot, kPopupSlot});
-    setLabelTextById(engine::findChild<engine::Node>(nodeAt(popup, {kNoticeTitleSlot}), "Text"),
+    engine::Node* popup = slotChild(root(), {kGroupSlot, kPopupSlot});
+    setLabelTextById(engine::findChild<engine::Node>(slotChild(popup, {kNoticeTitleSlot}), "Text"),
                      kNoticeTitleId);
     auto* ok = wire(slotChild<engine::ui::Widget>(popup, {kCollectSlot}), 0);
     setLabelTextById(engine::findChild<engine::Node>(ok, "Text"), kCollectId);
     wire(slotChild<engine::ui::Widget>(popup, {kCloseSlot}), 0);
-    setLabelTextByIdWrapped(nodeAt(popup, {kNoticeNoteSlot}), kNoticeNoteId, 3);
+    setLabelTextByIdWrapped(slotChild(popup, {kNoticeNoteSlot}), kNoticeNoteId, 3);
     return true;
 }
 
@@ -251,14 +247,14 @@ bool LayerEggSmashHelp::init() {
     if (!openLayout(kHelpLayoutSlot, 108))
         return false;
     setBackdropOpacity(200);
-    engine::Node* group = nodeAt(root(), {kGroupSlot});
+    engine::Node* group = slotChild(root(), {kGroupSlot});
     wire(slotChild<engine::ui::Widget>(group, {kCloseSlot}), 0);
     const int notes[][2] = {{71, 681}, {72, 682}, {73, 683}};
     for (const auto& note : notes)
-        setLabelTextByIdWrapped(nodeAt(group, {note[0]}), note[1], 2);
-    engine::Node* label = nodeAt(group, {kCaptionSlot});
+        setLabelTextByIdWrapped(slotChild(group, {note[0]}), note[1], 2);
+    engine::Node* label = slotChild(group, {kCaptionSlot});
     setLabelTextById(label, 503);
-    showTitleByLanguage(nodeAt(group, {kNoticeTitleSlot}), label);
+    showTitleByLanguage(slotChild(group, {kNoticeTitleSlot}), label);
     return true;
 }
 
@@ -273,7 +269,7 @@ bool LayerEggSmashWinProgress::init() {
                       slotPath({kPanelGroupSlot, 86}), slotPath({kPanelGroupSlot, 91, 92})};
     if (!initPanel(nameFromTable(kPanelLayoutSlot), 275, parts))
         return false;
-    setLabelTextById(nodeAt(root(), {kPanelGroupSlot, 82}), kPanelTitleId);
+    setLabelTextById(slotChild(root(), {kPanelGroupSlot, 82}), kPanelTitleId);
     creditAndShow(
         NodeEggSmashTicket::takeCount(), [](int hammers) { State::addTickets(hammers); },
         [] {

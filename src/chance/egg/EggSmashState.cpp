@@ -181,11 +181,6 @@ void EggSmashState::addTickets(int n) {
     configs().add(kTickets, n);
 }
 
-void EggSmashState::chooseRewardRow(bool rowZero) {
-    values()[kRow] = rowZero ? 0 : 1;
-    configs().save();
-}
-
 int EggSmashState::revealCode(int k) {
     return k >= 0 && k < kCells ? get(static_cast<int>(kOrder) + k) : kNotLaidOut;
 }

@@ -51,7 +51,6 @@ class EggSmashState {
     static void addTickets(int n);
     static int boardNumber() { return get(1); }
     static int rewardRow() { return get(2); }
-    static void chooseRewardRow(bool rowZero);
     static int revealsDone() { return get(3); }
     static int revealCode(int k);
     static bool isCellCollected(int cell);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/FramedPopup.h"
 #include "app/GameClock.h"
 #include "app/LabelText.h"
 #include "app/LayoutGeometry.h"
@@ -101,11 +102,6 @@ engine::Color3B grey(unsigned char v) {
 void tint(engine::Node* node, unsigned char v) {
     if (node)
         node->setColor(grey(v));
-}
-
-void setShown(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
 }
 
 bool isBoxReward(int item) {
@@ -208,7 +204,7 @@ void LayerEggSmash::buildEggs(engine::Node* area) {
         e.body = slotChild(e.root, {kBodySlot});
         e.shell = slotChild(e.root, {kShellSlot});
         e.glow = slotChild(e.root, {kGlowSlot});
-        setShown(e.glow, false);
+        showIf(e.glow, false);
         e.bodyTimeline = standTimeline(e.body, kBodyTimeline, 0);
         e.shellTimeline = standTimeline(e.shell, kShellTimeline, 0);
         e.glowTimeline = standTimeline(e.glow, kGlowTimeline, 0);
@@ -295,7 +291,7 @@ void LayerEggSmash::colourCells() {
         const Cell& c = cells_[static_cast<std::size_t>(k)];
         const int item =
             State::rewardItems[static_cast<std::size_t>(iconRow_)][static_cast<std::size_t>(k)].item;
-        setShown(c.marker, isBoxReward(item));
+        showIf(c.marker, isBoxReward(item));
         const bool collected = view_.collected[static_cast<std::size_t>(k)];
         standAt(c.markerTimeline, collected ? 28 : 0);
         colourCell(k, collected);
@@ -330,13 +326,13 @@ void LayerEggSmash::refreshDisplay() {
         playFrames(e.bodyTimeline, 0, 15);
         playFrames(e.shellTimeline, 0, 15);
         const bool broken = view_.broken[static_cast<std::size_t>(k)];
-        setShown(e.body, !broken);
-        setShown(e.glow, !broken);
-        setShown(e.shell, broken);
+        showIf(e.body, !broken);
+        showIf(e.glow, !broken);
+        showIf(e.shell, broken);
         if (!broken)
             standAt(e.glowTimeline, armed ? 50 : 0);
     }
-    setShown(smashButton_, !armed);
+    showIf(smashButton_, !armed);
     updateTicketLabel();
 }
 
@@ -381,7 +377,7 @@ void LayerEggSmash::close() {
     for (const Egg& e : eggs_) {
         playFrames(e.bodyTimeline, 300, 327);
         playFrames(e.shellTimeline, 60, 87);
-        setShown(e.glow, false);
+        showIf(e.glow, false);
     }
     playFrames(timeline_.get(), 90, 117);
     removeNodeAfter(this, kCloseSeconds);
@@ -396,7 +392,7 @@ void LayerEggSmash::paySmash() {
     }
     playEffect("everyonebl_ove_ruler");
     updateTicketLabel();
-    setShown(smashButton_, false);
+    showIf(smashButton_, false);
     for (int k = 0; k < State::kEggs; ++k)
         if (!view_.broken[static_cast<std::size_t>(k)])
             playFrames(eggs_[static_cast<std::size_t>(k)].glowTimeline, 0, 50);
@@ -512,7 +508,7 @@ void LayerEggSmash::showSmash(const EggSmashState::Smash& smash) {
 
 void LayerEggSmash::onRewardCollected() {
     busy_ = false;
-    setShown(smashButton_, true);
+    showIf(smashButton_, true);
     for (int k = 0; k < State::kEggs; ++k) {
         if (view_.broken[static_cast<std::size_t>(k)])
             continue;
@@ -523,15 +519,15 @@ void LayerEggSmash::onRewardCollected() {
     if (selected_ >= 0) {
         const Egg& e = eggs_[static_cast<std::size_t>(selected_)];
         view_.broken[static_cast<std::size_t>(selected_)] = true;
-        setShown(e.body, false);
-        setShown(e.glow, false);
-        setShown(e.shell, true);
+        showIf(e.body, false);
+        showIf(e.glow, false);
+        showIf(e.shell, true);
     }
     if (lastCode_ >= 0 && lastCode_ < State::kCells) {
         const int cell = lastCode_;
         view_.collected[static_cast<std::size_t>(cell)] = true;
         const Cell& c = cells_[static_cast<std::size_t>(cell)];
-        setShown(c.marker, true);
+        showIf(c.marker, true);
         playFrames(c.markerTimeline, 0, 28);
         callAfterDelay(
             this, [this, cell] { colourCell(cell, true); }, kCellColourAfter);
