@@ -6,6 +6,8 @@
 #include "app/UiUtilities.h"
 #include "play/CoinCounter.h"
 
+namespace chance {
+
 std::string numberedName(int slot, int number) {
     return nameFromTable(slot) + std::to_string(number);
 }
@@ -59,3 +61,5 @@ void bindCoinCounter(engine::Node* owner, engine::Node* widget) {
     engine::RefPtr<CoinCounter> counter(CoinCounter::create());
     counter->bindWidget(widget, owner);
 }
+
+}  // namespace chance

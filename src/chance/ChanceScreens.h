@@ -10,6 +10,7 @@
 #include "play/HudItem.h"
 
 // What the chance events' screens share.
+namespace chance {
 
 // The node at the path of name-table slots below the root.
 template <typename T = engine::Node>
@@ -34,3 +35,5 @@ void enable(engine::ui::Widget* button, bool enabled);
 
 // A coin counter on the screen's widget; nothing without the widget.
 void bindCoinCounter(engine::Node* owner, engine::Node* widget);
+
+}  // namespace chance

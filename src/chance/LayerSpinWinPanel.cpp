@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "events/EventTicketCounter.h"
 
+using namespace chance;
+
 namespace {
 constexpr int kBoxSlot = 4;
 constexpr int kTitleSlot = 82;

@@ -15,6 +15,8 @@
 #include "play/RewardIcons.h"
 #include "store/GrantedRewardFlight.h"
 
+using namespace chance;
+
 namespace {
 using State = EggSmashState;
 

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "play/RewardIcons.h"
 
+using namespace chance;
+
 namespace {
 using State = EggSmashState;
 

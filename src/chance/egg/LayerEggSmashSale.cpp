@@ -22,6 +22,8 @@
 #include "play/InventoryManager.h"
 #include "play/RewardIcons.h"
 
+using namespace chance;
+
 namespace {
 using State = EggSmashState;
 

@@ -15,6 +15,8 @@
 #include "play/GameItem.h"
 #include "play/RewardIcons.h"
 
+using namespace chance;
+
 namespace {
 using State = TreasureExpressState;
 

@@ -14,6 +14,8 @@
 #include "play/CoinWallet.h"
 #include "play/LevelDataManager.h"
 
+using namespace chance;
+
 namespace {
 constexpr const char* kTable = "table_level_treasure_express.csv";
 constexpr int kOfferLayoutSlot = 1535;
