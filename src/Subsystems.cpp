@@ -10,6 +10,7 @@
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
+#include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -27,5 +28,6 @@ void installSubsystems() {
     registerJackpotDrop();
     registerArcadeGames();
     registerPandaBingoAndHome();
+    registerSeasonalContests();
     registerChanceEvents();
 }

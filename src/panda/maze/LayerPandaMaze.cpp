@@ -80,9 +80,9 @@ bool LayerPandaMaze::init() {
         return false;
     busy_ = true;
     playEffect(kSoundPopupOpen);
-    back_ = addPage(3129);
-    start_ = addPage(3132);
-    boardPage_ = addPage(3135);
+    back_ = addPage(3129, "back_page");
+    start_ = addPage(3132, "start_page");
+    boardPage_ = addPage(3135, "board_page");
     if (!back_.root || !start_.root || !boardPage_.root)
         return false;
     findNodes();
@@ -95,12 +95,14 @@ bool LayerPandaMaze::init() {
     return true;
 }
 
-LayerPandaMaze::Page LayerPandaMaze::addPage(int slot) {
+LayerPandaMaze::Page LayerPandaMaze::addPage(int slot, const char* pageName) {
     auto& loader = engine::LayoutLoader::instance();
     Page page;
     page.root = loader.createNode(name(slot));
     if (!page.root)
         return page;
+    // Named apart, so that a path from the screen reaches each page.
+    page.root->setName(pageName);
     page.root->setPositionX(wide(kWide));
     addChild(page.root);
     if (auto* panel = engine::findChild<engine::Node>(page.root, name(1)))

@@ -69,7 +69,7 @@ class LayerPandaMaze : public engine::Layer, public GuidedScreen {
         engine::Node* root = nullptr;
         engine::RefPtr<engine::Timeline> timeline;
     };
-    Page addPage(int slot);
+    Page addPage(int slot, const char* pageName);
     void findNodes();
     void wire(engine::ui::Widget* button, int tag, bool greyOnly = false);
     void onButton(engine::ui::Widget* button, int tag);

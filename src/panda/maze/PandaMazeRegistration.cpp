@@ -40,9 +40,13 @@ void openMaze() {
 }
 
 engine::Node* createIcon() {
-    return EventEntryIcon::create({kIconSlot, true, S::secondsLeft,
-                                   [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; },
-                                   openMaze});
+    EventEntryIcon* icon = EventEntryIcon::create(
+        {kIconSlot, true, S::secondsLeft,
+         [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; }, openMaze});
+    // Named as its kind, so that a path from the home scene reaches it among the other icons.
+    if (icon)
+        icon->setName("ItemPandaMazeIcon");
+    return icon;
 }
 
 bool showIconGuide(engine::Node* icon) {
