@@ -281,3 +281,56 @@ TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
 }
 
 }  // namespace
+
+namespace {
+// Reads an event's saved integer list from the host's save.
+std::vector<int> savedList(const std::string& save, const std::string& key) {
+    EXPECT_TRUE(engine::SettingsStore::open(save));
+    const std::string text = engine::SettingsStore::instance().getString(key, "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(text);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    return slots;
+}
+
+// A player past the first level starts the egg smash, then the treasure express, from the command
+// line; each icon opens its screen and the tutorial's taps play one smash and one spin.
+TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+
+    // The board's tutorial: the progress bar, the smash button (the set is paid), the sixth egg.
+    const fs::path egg = data_ / "egg.txt";
+    std::ofstream(egg) << "wait 1\ntap root/bottom_group/ItemEggSmashIcon/root/button\nwait 2\n"
+                          "touch 640 580\nwait 0.5\ntouch 640 80\nwait 1.5\ntouch 340 210\nwait 7\n";
+    const HostRun smashed = run(game("--activity 19 --seconds 12 --script " + egg.string()));
+    ASSERT_EQ(smashed.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : smashed.lines)
+        if (const Line line = parse(text); line.kind == "popup")
+            popups.push_back(line.details);
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerEggSmash", "LayerEggSmashRewardBoxes"}));
+    const std::vector<int> board = savedList(save, "egg_smash_config");
+    ASSERT_EQ(board.size(), 40u);
+    EXPECT_EQ(board[0], 0);       // the ten hammers of the run, paid
+    EXPECT_EQ(board[3], 1);       // one reveal
+    EXPECT_EQ(board[24 + 5], 1);  // the sixth egg broken
+    EXPECT_EQ(board[36], 4);      // the tutorial at the step after the egg
+
+    // The express's spin button, which its tutorial points at.
+    const fs::path express = data_ / "express.txt";
+    std::ofstream(express) << "wait 1\ntap root/bottom_group/ItemTreasureExpressIcon/root/button\nwait 1\n"
+                              "touch 640 460\nwait 7\n";
+    const HostRun spun = run(game("--activity 9 --seconds 10 --script " + express.string()));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    const std::vector<int> train = savedList(save, "treasure_express_config");
+    ASSERT_EQ(train.size(), 9u);
+    EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
+    EXPECT_EQ(train[3], 1);         // one wagon loaded
+    EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
+}
+}  // namespace
