@@ -1,6 +1,7 @@
 // Magic pair's entry screen played by touch: the track, paying a level, the level-complete sequence
 // with its chests and restart, the shop and help, the home icon and the level-won panel.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ class MagicPairScreen : public MagicPairTest {
 };
 
 TEST_F(MagicPairScreen, WithNothingStoredItShowsLevelOne) {
+    runActivity(EActivitiesType::MagicPair, 30 * 3600 + 1);
     LayerMagicPairStart* screen = openStart();
+    EXPECT_EQ(textAt(panelOf(screen), "countdown_text"), "06:00:01");  // hours of the day only
     EXPECT_EQ(textAt(panelOf(screen), "ticket_box/Text"), "30");
     EXPECT_EQ(textAt(screen, "cost_text"), "Cost: 30");
     EXPECT_FALSE(screen->findChild("ticket_hint")->isVisible());
@@ -269,6 +272,45 @@ TEST_F(MagicPairScreen, TheLevelWonPanelCreditsTheTicketsOnce) {
         EXPECT_FLOAT_EQ(barOf(panel, "win_bar"), c.percent);
         EXPECT_FLOAT_EQ(panel->findChild("mark")->getPositionX(), c.percent / 100 * 222);
         panel->removeFromParent();
+    }
+}
+
+TEST_F(MagicPairScreen, EachScreenShowsItsTexts) {
+    setIntSetting("magicpair_level", 1);
+    struct Case {
+        std::function<engine::Node*()> make;
+        const char* holder;  // the label's parent, or null for a label found by its own name
+        const char* label;
+        int id;
+    };
+    const Case cases[] = {
+        {[] { return LayerMagicPairStart::create(); }, "play_button", "Text", 507},
+        {[] { return LayerMagicPairStart::create(); }, nullptr, "ticket_hint", 515},
+        {[] { return LayerMagicPairGame::create(); }, "moves_panel", "moves_caption", 500},
+        {[] { return LayerMagicPairGame::create(); }, "quit_button", "Text", 501},
+        {[] { return LayerMagicPairGame::create(); }, "buy_moves_button", "Text", 502},
+        {[] { return LayerMagicPairShop::create(); }, nullptr, "title_text", 499},
+        {[] { return LayerMagicPairHelp::create(); }, nullptr, "title_text", 503},
+        {[] { return LayerMagicPairQuit::create(); }, "title", "Text", 511},
+        {[] { return LayerMagicPairQuit::create(); }, nullptr, "note_text", 512},
+        {[] { return LayerMagicPairQuit::create(); }, "leave_button", "Text", 513},
+        {[] { return LayerMagicPairQuit::create(); }, "stay_button", "Text", 514},
+        {[] { return LayerMagicPairRestart::create(); }, "title", "Text", 499},
+        {[] { return LayerMagicPairRestart::create(); }, nullptr, "message", 509},
+        {[] { return LayerMagicPairRestart::create(); }, "confirm_button", "Text", 510},
+        {[] { return LayerMiniGamePackReward::create(); }, "title", "Text", 17},
+        {[] { return LayerMiniGamePackReward::create(); }, "confirm_button", "Text", 3},
+    };
+    for (const Case& c : cases) {
+        engine::Node* popup = c.make();
+        ASSERT_NE(popup, nullptr) << c.label << " " << c.id;
+        scene->addChild(popup);
+        engine::Node* holder = c.holder ? popup->findChild(c.holder) : popup;
+        ASSERT_NE(holder, nullptr) << c.holder;
+        std::string shown = textAt(holder, c.label);
+        std::erase(shown, '\n');
+        EXPECT_EQ(shown, localString(c.id)) << c.label << " " << c.id;
+        popup->removeFromParent();
     }
 }
 
