@@ -75,7 +75,6 @@ class LayerMagicPairGame : public FramedPopup {
     bool locked() const { return locked_; }
     int movesLeft() const { return movesLeft_; }
     const std::vector<engine::RefPtr<ItemMagicPairTile>>& tiles() const { return tiles_; }
-    engine::Node* panel() const { return panel_; }
 
   private:
     enum Tag { kLeave = 0, kGiveUp = 1, kBuyMoves = 2, kBooster = 3, kShop = 4 };

@@ -29,8 +29,6 @@ class LayerMagicPairStart : public FramedPopup {
     static constexpr int kNameSlot = 4408;
 
     static int secondsLeft();
-    // The end time last read from the scheduler, -1 before the first read.
-    static int endTime();
     static bool canAutoShow();
     static void markShown();
     static void resetData();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 #include "app/GameClock.h"
 #include "app/Settings.h"
@@ -22,7 +23,8 @@ constexpr int kDefaultBoosters = 2;
 constexpr int kOpeningSeconds = 15;
 constexpr int kAutoShowGap = 900;
 constexpr std::array<int, LayerMagicPairStart::kLevels> kCosts = {30, 32, 34, 36, 36, 38, 38, 38};
-constexpr int kCycleCost = 282;
+// Every level once: what a full round of the event costs.
+constexpr int kCycleCost = std::accumulate(kCosts.begin(), kCosts.end(), 0);
 
 EventClock& clock() {
     static EventClock clock(EActivitiesType::MagicPair, LayerMagicPairStart::kWindow);
@@ -37,10 +39,6 @@ int storedTickets() {
 
 int LayerMagicPairStart::secondsLeft() {
     return clock().secondsLeft();
-}
-
-int LayerMagicPairStart::endTime() {
-    return clock().endTime();
 }
 
 bool LayerMagicPairStart::canAutoShow() {
