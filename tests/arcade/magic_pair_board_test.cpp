@@ -64,9 +64,12 @@ class MagicPairBoard : public MagicPairTest {
         }
         std::string slots;
         for (int k = 0; k < tiles; ++k)
-            slots += std::string(k ? "," : "") + R"({"type": "node", "name": "tile)" + std::to_string(k + 1) +
-                     R"(", "position": [)" + std::to_string(300 + 115 * k) +
-                     R"(, 400], "children": [{"type": "button", "name": "button", "size": [100, 110]}]})";
+            slots +=
+                std::string(k ? "," : "") + R"({"type": "node", "name": "tile)" + std::to_string(k + 1) +
+                R"(", "position": [)" + std::to_string(300 + 115 * k) +
+                R"(, 400], "children": [{"type": "button", "name": "button", "size": [100, 110], "children": [)"
+                R"({"type": "node", "name": "icon", "children": [{"type": "node", "name": "content", )"
+                R"("children": [{"type": "sprite", "name": "icon"}]}]}]}]})";
         std::ofstream(root / "written" / "layouts" / ("magic_pair_level" + std::to_string(level) + ".json"))
             << R"({"root": {"type": "node", "name": "level", "size": [1280, 720], "children": [)" << slots
             << "]}}";

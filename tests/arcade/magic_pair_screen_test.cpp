@@ -49,7 +49,7 @@ TEST_F(MagicPairScreen, WithNothingStoredItShowsLevelOne) {
     LayerMagicPairStart* screen = openStart();
     EXPECT_EQ(textAt(panelOf(screen), "countdown_text"), "06:00:01");  // hours of the day only
     EXPECT_EQ(textAt(panelOf(screen), "ticket_box/Text"), "30");
-    EXPECT_EQ(textAt(screen, "cost_text"), "Cost: 30");
+    EXPECT_EQ(textAt(screen, "price_label"), "Cost: 30");
     EXPECT_FALSE(screen->findChild("ticket_hint")->isVisible());
     EXPECT_EQ(barOf(screen), 5);
     for (int i = 0; i < 8; ++i)
@@ -75,7 +75,7 @@ TEST_F(MagicPairScreen, TheTrackShowsTheLevelsAndChestsPassed) {
     EXPECT_EQ(frameOf(screen, "track_chest1"), 40);
     EXPECT_EQ(frameOf(screen, "track_chest2"), 0);
     EXPECT_TRUE(screen->findChild("ticket_hint")->isVisible());
-    EXPECT_EQ(textAt(screen, "cost_text"), "Cost: 36");
+    EXPECT_EQ(textAt(screen, "price_label"), "Cost: 36");
 }
 
 TEST_F(MagicPairScreen, PlayWithoutTheTicketsOpensTheShopAndKeepsThem) {
@@ -269,7 +269,7 @@ TEST_F(MagicPairScreen, TheLevelWonPanelCreditsTheTicketsOnce) {
         EXPECT_EQ(textAt(group, "used_label"), c.after) << c.held << "+" << c.collected;
         EXPECT_EQ(textAt(group, "ready_mark/Text"), std::to_string(c.boards));
         EXPECT_EQ(group->getChildByName("ready_mark")->isVisible(), c.boards > 0);
-        EXPECT_FLOAT_EQ(barOf(panel, "win_bar"), c.percent);
+        EXPECT_FLOAT_EQ(barOf(panel, "panel_bar"), c.percent);
         EXPECT_FLOAT_EQ(panel->findChild("mark")->getPositionX(), c.percent / 100 * 222);
         panel->removeFromParent();
     }

@@ -233,7 +233,7 @@ TEST_F(ShellScreen, TheTicketPopupFillsOneTicket) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(stored("shell_ticket"), 5);
     scene->addChild(panel);
-    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild("shell_win/picture/win_bar"));
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild("shell_win/picture/panel_bar"));
     engine::Node* head = panel->findChild("shell_win/picture/draw_burst/mark");
     EXPECT_EQ(textAt(panel, "used_label"), "4/10");
     EXPECT_FLOAT_EQ(bar->getPercent(), 40);

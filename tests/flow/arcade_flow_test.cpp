@@ -109,7 +109,7 @@ TEST_F(ArcadeFlow, AMagicPairBoardClearedFromTheIconMovesTheEventToLevelTwo) {
     step(2);
     EXPECT_EQ(MagicPair::level(), 2);
     start = onHome<MagicPair>("LayerMagicPairStart");
-    EXPECT_EQ(textOf(start->findChild("popup"), "cost_text"), "Cost: 32");
+    EXPECT_EQ(textOf(start->findChild("popup"), "price_label"), "Cost: 32");
 }
 
 TEST_F(ArcadeFlow, APackBoughtInTheMagicPairShopIsCreditedOnce) {

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "play/CoinCounter.h"
 #include "play/CoinWallet.h"
@@ -36,6 +37,7 @@ constexpr int kFirstLevelLayoutSlot = 4354;
 constexpr int kTileTimelineSlot = 4364;
 constexpr int kTileButtonSlot = 95;
 constexpr int kTilePicturePath[] = {95, 98, 507, 98};
+constexpr const char* kPictureSheet = "geography/debugger/magic_pair_items.plist";
 
 constexpr int kMoves[] = {5, 7, 8, 8, 10, 10, 12, 12};
 constexpr float kWideShift = 80;
@@ -137,6 +139,7 @@ void ItemMagicPairTile::onTouch(engine::ui::TouchEventType type) {
 }
 
 bool LayerMagicPairGame::init() {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kPictureSheet);
     // A level layout that cannot make pairs gives no board, before anything is shown or paid.
     engine::Node* levelLayout = engine::LayoutLoader::instance().createNode(
         nameFromTable(kFirstLevelLayoutSlot + LayerMagicPairStart::level() - 1));

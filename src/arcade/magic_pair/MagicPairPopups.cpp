@@ -152,8 +152,9 @@ void LayerMagicPairRestart::onButton(engine::ui::Widget*, int) {
 }
 
 bool LayerMagicPairWin::init() {
-    if (!openLayout(kWinSlot, 180, "everyonebl_add_north"))
+    if (!engine::Layer::init() || !openPopupLayout(this, nameFromTable(kWinSlot), 180).root)
         return false;
+    playEffect("everyonebl_add_north");
     removeNodeAfter(this, 3);
     return true;
 }

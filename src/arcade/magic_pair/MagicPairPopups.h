@@ -60,16 +60,13 @@ class LayerMagicPairRestart : public FramedPopup {
     void onButton(engine::ui::Widget* widget, int tag) override;
 };
 
-// Shown for 3 s when a board is cleared.
-class LayerMagicPairWin : public FramedPopup {
+// Shown for 3 s when a board is cleared, over the board without dimming it.
+class LayerMagicPairWin : public engine::Layer {
   public:
     static constexpr const char* kChildName = "LayerMagicPairWin";
 
     static LayerMagicPairWin* create() { return engine::createRef<LayerMagicPairWin>(); }
     bool init() override;
-
-  private:
-    void onButton(engine::ui::Widget*, int) override {}
 };
 
 // The event's panel in the level-won dialog: it credits the tickets gathered in the level, once,
