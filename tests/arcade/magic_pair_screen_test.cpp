@@ -8,6 +8,7 @@
 #include "MagicPairTest.h"
 #include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
+#include "app/HomeFeatureRegistry.h"
 #include "app/LayerChestReward2.h"
 #include "app/LayerChestReward3.h"
 #include "app/PurchaseRegistry.h"
@@ -243,6 +244,16 @@ TEST_F(MagicPairScreen, TheIconCountsTheBoardsAndOpensTheEntryScreen) {
     tap(icon, "button");
     step(0.5);
     EXPECT_EQ(start(), nullptr);  // it opens on the home scene, which this scene is not
+}
+
+TEST_F(MagicPairScreen, TheHomeSceneOpensItByItselfOnceAQuarterHour) {
+    ASSERT_TRUE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MagicPairStart, scene));
+    EXPECT_NE(start(), nullptr);
+    EXPECT_EQ(getIntSetting("magicpair_run_showtime", 0), nowSeconds());
+    start()->removeFromParent();
+    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MagicPairStart, scene));
+    engine::Clock::advance(901);
+    EXPECT_TRUE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MagicPairStart, scene));
 }
 
 TEST_F(MagicPairScreen, TheLevelWonPanelCreditsTheTicketsOnce) {
