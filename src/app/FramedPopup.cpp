@@ -18,7 +18,8 @@ bool FramedPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
     root_ = layout.root;
     timeline_ = layout.timeline;
     addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
-    playEffect(sound);
+    if (sound)
+        playEffect(sound);
     return true;
 }
 

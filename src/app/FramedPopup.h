@@ -30,7 +30,7 @@ class FramedPopup : public engine::Layer {
     bool isClosing() const { return closing_; }
 
   protected:
-    // False when the layout cannot be made.
+    // False when the layout cannot be made. A null sound: the popup opens silently.
     bool openLayout(int layoutSlot, int openTo, const char* sound = kSoundPopupOpen);
     // The backdrop is as dark as most popups' (150) unless told otherwise.
     void setBackdropOpacity(unsigned char opacity);
