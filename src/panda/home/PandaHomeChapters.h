@@ -40,6 +40,10 @@ class LayerPandaHomeChapters : public FramedPopup {
     void refreshTicketCount();
     // The frame each chapter's state shows at first.
     static int stateFrame(int chapter, int current, bool afterChapterEnd);
+    // The timeline of a chapter's state: done, current or locked.
+    engine::Timeline* chapterState(int chapter) const {
+        return states_.at(static_cast<std::size_t>(chapter));
+    }
 
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
