@@ -7,8 +7,9 @@
 #include <sstream>
 
 namespace {
-const std::set<std::string> kVerbs = {"wait",       "tap",        "key",      "bought", "video",
-                                      "background", "foreground", "snapshot", "quit"};
+const std::set<std::string> kVerbs = {"wait",       "tap",        "touch",         "key",
+                                      "bought",     "video",      "video-watched", "video-ready",
+                                      "background", "foreground", "snapshot",      "quit"};
 }
 
 std::optional<Script> Script::load(const std::string& path) {

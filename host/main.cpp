@@ -13,7 +13,10 @@
 #include "HostOptions.h"
 #include "Report.h"
 #include "Script.h"
+#include "app/ActivityRegistry.h"
+#include "app/ActivityScheduler.h"
 #include "app/GameApp.h"
+#include "app/GameClock.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -141,6 +144,15 @@ bool startClock(const std::string& text) {
     return true;
 }
 
+// A run of the activity from now, for one run's length, whatever the scheduler would decide.
+void startActivityRun(int activity) {
+    const auto type = static_cast<EActivitiesType>(activity);
+    const int end = nowSeconds() + ActivityScheduler::duration(type);
+    ActivityScheduler::setEndTime(type, end);
+    ActivityRegistry::cacheEndTime(type, end);
+    ActivityRegistry::start(type);
+}
+
 bool openSave(const HostOptions& options) {
     std::error_code ec;
     fs::create_directories(options.dataDir, ec);
@@ -186,6 +198,8 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
+    if (options->activity >= 0)
+        startActivityRun(options->activity);
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

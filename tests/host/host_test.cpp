@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Settings.h"
+#include "engine/SettingsStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,6 +78,17 @@ class Host : public ::testing::Test {
     std::string errors() const {
         std::ifstream in(data_ / "stderr.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // An integer list of the save the last run left, read as the next launch would.
+    std::vector<int> savedList(const std::string& key) const {
+        std::vector<int> values;
+        if (!engine::SettingsStore::open((data_ / "settings.db").string()))
+            return values;
+        std::istringstream text(getStringSetting(key, ""));
+        engine::SettingsStore::close();
+        for (std::string piece; std::getline(text, piece, '*');)
+            values.push_back(std::stoi(piece));
+        return values;
     }
     static std::string game(const std::string& arguments) {
         return std::string("--resources ") + FERN_TEST_RESOURCES + " --time \"2026-01-02 12:00:00\" " +
@@ -144,6 +158,9 @@ TEST_F(Host, BadOptionsAndMissingResourcesEndWithAClearMessage) {
     const HostRun bad = run(game("--levels -3"));
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(errors().find("--levels"), std::string::npos) << errors();
+    const HostRun unknown = run(game("--activity 24"));
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(errors().find("--activity"), std::string::npos) << errors();
 
     const HostRun missing = run("--resources " + (data_ / "nothing").string() + " --seconds 1");
     EXPECT_NE(missing.exitCode, 0);
@@ -223,6 +240,54 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_TRUE(second.lines.empty());
     const int status = pclose(running);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// An event started at launch is played from its home icon: one draw of panda bingo, then one block
+// of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
+// the taps through to what they point at.
+TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
+    // Four won levels: the next launches open on the home scene.
+    ASSERT_EQ(run(game("--fresh --autoplay --levels 4 --seconds 600")).exitCode, 0) << errors();
+    const auto playScript = [this](const std::string& name, const std::string& commands) {
+        const fs::path script = data_ / name;
+        std::ofstream(script) << commands;
+        return script.string();
+    };
+    const auto opened = [](const HostRun& played, const std::string& popup) {
+        return std::any_of(played.lines.begin(), played.lines.end(), [&](const std::string& text) {
+            const Line line = parse(text);
+            return line.kind == "popup" && line.details == popup;
+        });
+    };
+    const std::string bingo = playScript("bingo.txt",
+                                         "wait 2\ntouch 80 190\n"
+                                         "wait 2\ntap LayerPandaBingo/play_button\n"
+                                         "wait 1\ntap LayerPandaBingo/play_button\n"
+                                         "wait 2\ntap LayerPandaBingoBoard/draw_button\n"
+                                         "wait 1\ntap LayerPandaBingoBoard/draw_button\nwait 8\nquit\n");
+    const HostRun drawn = run(game("--activity 23 --seconds 20 --script " + bingo));
+    ASSERT_EQ(drawn.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingo"));
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingoBoard"));
+    // A run starts with 10 tickets; the draw took them and called one number.
+    const std::vector<int> bingoState = savedList("panda_bingo_config");
+    ASSERT_EQ(bingoState.size(), 182u);
+    EXPECT_EQ(bingoState[0], 0);
+    EXPECT_GE(bingoState[7], 1);
+    EXPECT_EQ(bingoState[8], 0);
+
+    // The home icon comes first in its column; block (0, 1) of the first board lies under the guide.
+    const std::string home =
+        playScript("home.txt", "wait 2\ntouch 80 190\nwait 2\ntouch 692 260\nwait 3\nquit\n");
+    const HostRun lifted = run(game("--activity 18 --seconds 10 --script " + home));
+    ASSERT_EQ(lifted.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(lifted, "LayerPandaHome"));
+    // A run starts with 2 tickets; the block took one and is lifted.
+    const std::vector<int> homeState = savedList("panda_home_config");
+    ASSERT_EQ(homeState.size(), 48u);
+    EXPECT_EQ(homeState[0], 1);
+    EXPECT_EQ(homeState[12 + 1], 0);
+    EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
 
 }  // namespace
