@@ -377,4 +377,20 @@ TEST_F(PandaHomeFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {
     ASSERT_NE(ActivityRegistry::createWinPanel(EActivitiesType::PandaHome), nullptr);
     EXPECT_EQ(State::tickets(), 5);
 }
+TEST_F(PandaHomeFlow, ABoardLaidOutWithItsItemUncoveredFindsItAtOnce) {
+    layOut(3, 1, 1, 4);
+    for (int block : footprintBlocks())
+        State::uncoverBlock(block);
+    const int coins = CoinWallet::coins();
+    engine::Random::script({10, 0});  // a prize of 2000, no double
+    LayerPandaHome* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+    EXPECT_EQ(State::boardIndex(), 4);
+    EXPECT_EQ(State::tickets(), 4);
+    EXPECT_TRUE(screen->isBusy());
+    step(0.2);
+    EXPECT_NE(screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot)), nullptr);
+}
+
 }  // namespace
