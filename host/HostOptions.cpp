@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ActivityRegistry.h"
-
 namespace {
 
 constexpr double kAutoplaySeconds = 3600;
@@ -77,7 +75,7 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
         else if (arg == "--snapshot")
             ok = takeText(options.snapshotDir);
         else if (arg == "--activity")
-            ok = takeNumber(options.activity) && isActivityType(options.activity);
+            ok = takeNumber(options.activity) && options.activity >= 0;
         else if (arg == "--levels")
             ok = takeNumber(options.levels) && options.levels >= 0;
         else if (arg == "--autoplay")

@@ -2,6 +2,7 @@
 // on a simulated clock and prints what the game did.
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
+#include "play/Saturating.h"
 #include "render/ScenePicture.h"
 
 namespace {
@@ -144,15 +146,6 @@ bool startClock(const std::string& text) {
     return true;
 }
 
-// A run of the activity from now, for one run's length, whatever the scheduler would decide.
-void startActivityRun(int activity) {
-    const auto type = static_cast<EActivitiesType>(activity);
-    const int end = nowSeconds() + ActivityScheduler::duration(type);
-    ActivityScheduler::setEndTime(type, end);
-    ActivityRegistry::cacheEndTime(type, end);
-    ActivityRegistry::start(type);
-}
-
 bool openSave(const HostOptions& options) {
     std::error_code ec;
     fs::create_directories(options.dataDir, ec);
@@ -162,6 +155,16 @@ bool openSave(const HostOptions& options) {
             fs::remove(save.string() + suffix, ec);
     engine::FileUtils::instance().setWritablePath(options.dataDir);
     return engine::SettingsStore::open(save.string());
+}
+
+// A run of the activity starts now, as the scheduler starts one, whatever the player's level and the
+// activity's cool-down: so that any event can be tried from a fresh save.
+void startActivity(EActivitiesType type) {
+    const int end = clampToInt(std::int64_t{nowSeconds()} + ActivityScheduler::duration(type));
+    ActivityRegistry::cacheEndTime(type, end);
+    ActivityScheduler::addStartCount(type);
+    ActivityScheduler::setEndTime(type, end);
+    ActivityRegistry::start(type);
 }
 
 }  // namespace
@@ -176,6 +179,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fernhollow: no game resources in \"%s\" (build them first)\n",
                      options->resources.c_str());
         return 1;
+    }
+    if (options->activity >= 0 && !isActivityType(options->activity)) {
+        std::fprintf(stderr, "fernhollow: no activity %d\n", options->activity);
+        return 2;
     }
     if (!startClock(options->startTime)) {
         std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
@@ -199,7 +206,7 @@ int main(int argc, char** argv) {
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
     if (options->activity >= 0)
-        startActivityRun(options->activity);
+        startActivity(static_cast<EActivitiesType>(options->activity));
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

@@ -36,7 +36,6 @@ constexpr float kWideDesignWidth = 1440;
 constexpr float kDesignWidth = 1280;
 constexpr std::array<const char*, 3> kSearchPaths = {"ending_topological", "port_thriller",
                                                      "callback_construct"};
-constexpr const char* kSpriteSheet = "everyonebl_fru_sidebyside.plist";
 
 constexpr int kDataVersion = 5;
 constexpr int kLastAdoptedLanguage = 29;
@@ -80,7 +79,7 @@ void configureView(int screenKind) {
 void loadResources() {
     for (const char* path : kSearchPaths)
         engine::FileUtils::instance().addSearchPath(path);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSpriteSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
     loadLocalTexts();
 }
 

@@ -7,6 +7,7 @@
 #include "FlowTest.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
@@ -108,6 +109,10 @@ TEST_F(PandaHomeFlow, WithoutTicketsABlockOpensTheShopAndStaysCovered) {
     layOut(2, 1, 1, 0);
     LayerPandaHome* screen = openScreen();
     ASSERT_NE(screen, nullptr);
+    auto* title = engine::findChild<engine::ui::Text>(screen, nameFromTable(30));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), localString(640));
+    EXPECT_FALSE(title->getString().empty());
     tapBlock(screen, 0);
     EXPECT_NE(named(LayerPandaHomeTicketShop::kNameSlot), nullptr);
     EXPECT_TRUE(State::isBlockCovered(0));

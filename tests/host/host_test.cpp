@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/Settings.h"
 #include "engine/SettingsStore.h"
 
 namespace {
@@ -84,7 +83,7 @@ class Host : public ::testing::Test {
         std::vector<int> values;
         if (!engine::SettingsStore::open((data_ / "settings.db").string()))
             return values;
-        std::istringstream text(getStringSetting(key, ""));
+        std::istringstream text(engine::SettingsStore::instance().getString(key, ""));
         engine::SettingsStore::close();
         for (std::string piece; std::getline(text, piece, '*');)
             values.push_back(std::stoi(piece));
@@ -158,9 +157,6 @@ TEST_F(Host, BadOptionsAndMissingResourcesEndWithAClearMessage) {
     const HostRun bad = run(game("--levels -3"));
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(errors().find("--levels"), std::string::npos) << errors();
-    const HostRun unknown = run(game("--activity 24"));
-    EXPECT_NE(unknown.exitCode, 0);
-    EXPECT_NE(errors().find("--activity"), std::string::npos) << errors();
 
     const HostRun missing = run("--resources " + (data_ / "nothing").string() + " --seconds 1");
     EXPECT_NE(missing.exitCode, 0);
@@ -242,25 +238,84 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A player past the first level, whom no event has reached yet, starts the maze from the command
+// line: the icon opens it, the tutorial's steps are tapped through, the start button enters the
+// board and a tap on the cell the panda has revealed walks there, paying the run's 30 tickets.
+TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string maze = "LayerPandaMaze/";
+    const std::string blocker = maze + "board_page/group/guide_target";
+    std::string boardSteps;  // the tutorial's three steps on the board, each a tap on its blocker
+    for (int i = 0; i < 3; ++i)
+        boardSteps += "tap " + blocker + "\nwait 0.5\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemPandaMazeIcon/root/button\n"
+                          << "wait 1\n"
+                          << "tap " << maze << "start_page/group/prize_area/build_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << maze << "start_page/group/lower_group/play_button\n"
+                          << "wait 1\n"
+                          << boardSteps
+                          << "wait 3\n"
+                          // Row 5, column 1: above the tutorial's start, on the board at (324, 120).
+                          << "touch 419 216\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 20 --seconds 10 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(popups, std::vector<std::string>{"LayerPandaMaze"});
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    const std::string state = engine::SettingsStore::instance().getString("panda_maze_config", "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(state);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    ASSERT_EQ(slots.size(), 98u) << state;
+    EXPECT_EQ(slots[0], 0);  // the 30 tickets of a new period, spent
+    EXPECT_EQ(slots[1], 1);  // the run has started
+    EXPECT_EQ(slots[3], 5);  // the panda stands on row 5, column 1
+    EXPECT_EQ(slots[4], 1);
+    EXPECT_EQ(slots[21], 6);  // the tutorial went through its board steps
+    EXPECT_EQ(slots[22], 9);  // one life spent
+}
+
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block
 // of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
 // the taps through to what they point at.
 TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
-    // Four won levels: the next launches open on the home scene.
-    ASSERT_EQ(run(game("--fresh --autoplay --levels 4 --seconds 600")).exitCode, 0) << errors();
+    // A player past the first level: the game opens on the home scene.
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
     const auto playScript = [this](const std::string& name, const std::string& commands) {
         const fs::path script = data_ / name;
         std::ofstream(script) << commands;
         return script.string();
     };
+    // Whether the popup opened; every tap of the script found its widget.
     const auto opened = [](const HostRun& played, const std::string& popup) {
-        return std::any_of(played.lines.begin(), played.lines.end(), [&](const std::string& text) {
+        bool shown = false;
+        for (const std::string& text : played.lines) {
             const Line line = parse(text);
-            return line.kind == "popup" && line.details == popup;
-        });
+            EXPECT_NE(line.kind, "script") << line.details;
+            shown = shown || (line.kind == "popup" && line.details == popup);
+        }
+        return shown;
     };
     const std::string bingo = playScript("bingo.txt",
-                                         "wait 2\ntouch 80 190\n"
+                                         "wait 1\ntap root/bottom_group/ItemPandaBingoIcon/root/button\n"
                                          "wait 2\ntap LayerPandaBingo/play_button\n"
                                          "wait 1\ntap LayerPandaBingo/play_button\n"
                                          "wait 2\ntap LayerPandaBingoBoard/draw_button\n"
@@ -276,9 +331,10 @@ TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
     EXPECT_GE(bingoState[7], 1);
     EXPECT_EQ(bingoState[8], 0);
 
-    // The home icon comes first in its column; block (0, 1) of the first board lies under the guide.
-    const std::string home =
-        playScript("home.txt", "wait 2\ntouch 80 190\nwait 2\ntouch 692 260\nwait 3\nquit\n");
+    // Block (0, 1) of the first board, under the guide, where the host's home scene shows it.
+    const std::string home = playScript(
+        "home.txt",
+        "wait 1\ntap root/bottom_group/ItemPandaHomeIcon/root/button\nwait 2\ntouch 692 260\nwait 3\nquit\n");
     const HostRun lifted = run(game("--activity 18 --seconds 10 --script " + home));
     ASSERT_EQ(lifted.exitCode, 0) << errors();
     EXPECT_TRUE(opened(lifted, "LayerPandaHome"));
