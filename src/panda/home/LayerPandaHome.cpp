@@ -59,7 +59,7 @@ bool LayerPandaHome::init() {
     if (!openLayout(kLayoutSlot, 50))
         return false;
     group_ = find(root(), nameFromTable(3));
-    closeButton_ = wire(engine::findChild<engine::ui::Widget>(group_, nameFromTable(12)), Close);
+    wire(engine::findChild<engine::ui::Widget>(group_, nameFromTable(12)), Close);
     if (auto* help = wire(engine::findChild<engine::ui::Widget>(group_, nameFromTable(111)), Help))
         help->setPositionX(help->getPositionX() - wideShift());
     wire(engine::findChild<engine::ui::Widget>(group_, nameFromTable(119)), Chapters);
@@ -79,19 +79,7 @@ bool LayerPandaHome::init() {
     setLabelTextById(title, 640);
     showTitleByLanguage(find(group_, nameFromTable(6)), title);
     setLabelTextById(find(group_, nameFromTable(129)), 641);
-    for (int i = 0; i < 3; ++i) {
-        const ShownReward& reward = State::topRewardItems[static_cast<std::size_t>(i)];
-        engine::Node* icon =
-            addIcon(find(group_, named(117, i + 1)), reward, 20, false, i == 0 ? 0.32f : 0.4f);
-        engine::Node* text = find(icon, "Text");
-        if (text)
-            text->setScale(1.2f);
-        if (i == 0) {
-            showIf(text, false);
-            setLabelText(find(group_, nameFromTable(118)),
-                         LocalText::formatThousandsText(std::to_string(reward.count)));
-        }
-    }
+    showGrandReward(group_, 0.4f, 0.32f, 20);
     for (int i = 0; i < State::kChapters; ++i)
         setLabelText(find(chapterPanel_, named(127, i + 1)), localString(257) + " " + std::to_string(i + 1));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
@@ -101,7 +89,7 @@ bool LayerPandaHome::init() {
         board_->addChild(picture_, 0);
     }
     buildBoard();
-    busy_ = true;
+    busy_ = true;  // the board takes no touch while it opens
     refreshDisplay();
     engine::NotificationCenter::instance().addObserver(this, kShopNotification,
                                                        [this](engine::Ref*) { openTicketShop(); });

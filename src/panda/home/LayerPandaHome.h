@@ -76,7 +76,6 @@ class LayerPandaHome : public FramedPopup, public GuidedScreen {
     engine::Node* progressLabel_ = nullptr;
     engine::Node* albumLabel_ = nullptr;
     engine::ui::Widget* albumButton_ = nullptr;
-    engine::ui::Widget* closeButton_ = nullptr;
     engine::Node* shopIcon_ = nullptr;
     engine::Node* chapterPanel_ = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touches_;

@@ -1,6 +1,7 @@
 #include "panda/home/PandaHomeChapters.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/UiUtilities.h"
+#include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
 #include "panda/PandaScreens.h"
@@ -192,7 +194,7 @@ bool LayerPandaHomeChapters::init(bool afterChapterEnd) {
         this,
         [this, afterChapterEnd, current] {
             if (!afterChapterEnd) {
-                close_->setEnabled(true);
+                enableClose();
                 return;
             }
             if (engine::Timeline* done =
@@ -205,8 +207,13 @@ bool LayerPandaHomeChapters::init(bool afterChapterEnd) {
         kStateDelay);
     if (afterChapterEnd)
         callAfterDelay(
-            this, [this] { close_->setEnabled(true); }, 2 * kStateDelay);
+            this, [this] { enableClose(); }, 2 * kStateDelay);
     return true;
+}
+
+void LayerPandaHomeChapters::enableClose() {
+    if (close_)
+        close_->setEnabled(true);
 }
 
 void LayerPandaHomeChapters::refreshTicketCount() {

@@ -48,6 +48,7 @@ class LayerPandaHomeChapters : public FramedPopup {
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
     void refreshCountdown();
+    void enableClose();
     bool buttonsEnabled_ = false;
     std::array<engine::Timeline*, 4> states_{};
     engine::Node* tickets_ = nullptr;
