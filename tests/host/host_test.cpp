@@ -78,6 +78,17 @@ class Host : public ::testing::Test {
         std::ifstream in(data_ / "stderr.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // An integer list of the save the last run left, read as the next launch would.
+    std::vector<int> savedList(const std::string& key) const {
+        std::vector<int> values;
+        if (!engine::SettingsStore::open((data_ / "settings.db").string()))
+            return values;
+        std::istringstream text(engine::SettingsStore::instance().getString(key, ""));
+        engine::SettingsStore::close();
+        for (std::string piece; std::getline(text, piece, '*');)
+            values.push_back(std::stoi(piece));
+        return values;
+    }
     static std::string game(const std::string& arguments) {
         return std::string("--resources ") + FERN_TEST_RESOURCES + " --time \"2026-01-02 12:00:00\" " +
                arguments;
@@ -278,6 +289,61 @@ TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
     EXPECT_EQ(slots[4], 1);
     EXPECT_EQ(slots[21], 6);  // the tutorial went through its board steps
     EXPECT_EQ(slots[22], 9);  // one life spent
+}
+
+// An event started at launch is played from its home icon: one draw of panda bingo, then one block
+// of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
+// the taps through to what they point at.
+TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
+    // A player past the first level: the game opens on the home scene.
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const auto playScript = [this](const std::string& name, const std::string& commands) {
+        const fs::path script = data_ / name;
+        std::ofstream(script) << commands;
+        return script.string();
+    };
+    // Whether the popup opened; every tap of the script found its widget.
+    const auto opened = [](const HostRun& played, const std::string& popup) {
+        bool shown = false;
+        for (const std::string& text : played.lines) {
+            const Line line = parse(text);
+            EXPECT_NE(line.kind, "script") << line.details;
+            shown = shown || (line.kind == "popup" && line.details == popup);
+        }
+        return shown;
+    };
+    const std::string bingo = playScript("bingo.txt",
+                                         "wait 1\ntap root/bottom_group/ItemPandaBingoIcon/root/button\n"
+                                         "wait 2\ntap LayerPandaBingo/play_button\n"
+                                         "wait 1\ntap LayerPandaBingo/play_button\n"
+                                         "wait 2\ntap LayerPandaBingoBoard/draw_button\n"
+                                         "wait 1\ntap LayerPandaBingoBoard/draw_button\nwait 8\nquit\n");
+    const HostRun drawn = run(game("--activity 23 --seconds 20 --script " + bingo));
+    ASSERT_EQ(drawn.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingo"));
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingoBoard"));
+    // A run starts with 10 tickets; the draw took them and called one number.
+    const std::vector<int> bingoState = savedList("panda_bingo_config");
+    ASSERT_EQ(bingoState.size(), 182u);
+    EXPECT_EQ(bingoState[0], 0);
+    EXPECT_GE(bingoState[7], 1);
+    EXPECT_EQ(bingoState[8], 0);
+
+    // Block (0, 1) of the first board, under the guide, where the host's home scene shows it.
+    const std::string home = playScript(
+        "home.txt",
+        "wait 1\ntap root/bottom_group/ItemPandaHomeIcon/root/button\nwait 2\ntouch 692 260\nwait 3\nquit\n");
+    const HostRun lifted = run(game("--activity 18 --seconds 10 --script " + home));
+    ASSERT_EQ(lifted.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(lifted, "LayerPandaHome"));
+    // A run starts with 2 tickets; the block took one and is lifted.
+    const std::vector<int> homeState = savedList("panda_home_config");
+    ASSERT_EQ(homeState.size(), 48u);
+    EXPECT_EQ(homeState[0], 1);
+    EXPECT_EQ(homeState[12 + 1], 0);
+    EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
 
 }  // namespace
