@@ -73,7 +73,6 @@ constexpr int kStreakFromLevel = 16;
 constexpr int kCarriedShiftAfterWin = -100;
 constexpr int kLastChainedLevel = 4;
 constexpr int kAlwaysInterstitialAfter = 49;
-constexpr float kFadeSeconds = 0.6f;
 
 constexpr float kPanelDelay = 2.0833f;
 constexpr int kPanelTo = 35;
