@@ -1,5 +1,8 @@
 #include "Autoplay.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "app/LayerLivesRefill.h"
@@ -19,6 +22,7 @@
 #include "flow/LevelOutcome.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
+#include "play/CardKinds.h"
 #include "play/CoinWallet.h"
 #include "play/LayerGameHud.h"
 #include "play/LayerGameRoot.h"
@@ -53,11 +57,12 @@ Autoplay::Autoplay(const HostOptions& options, Report& report)
     LevelOutcome::setObserver({[this](int level, int stars) {
                                    report_.line("level-won",
                                                 std::to_string(level) + " " + std::to_string(stars));
-                                   ++finished_;
+                                   ++won_;
+                                   stars_ += stars;
                                },
                                [this](int level) {
                                    report_.line("level-lost", std::to_string(level));
-                                   ++finished_;
+                                   ++lost_;
                                }});
 }
 
@@ -68,7 +73,7 @@ Autoplay::~Autoplay() {
 bool Autoplay::afterFrame(float dt) {
     if (!enabled_)
         return true;
-    if (levels_ > 0 && finished_ >= levels_)
+    if (levels_ > 0 && finishedLevels() >= levels_)
         return false;
     wait_ -= dt;
     if (wait_ > 0 || engine::Director::instance().isInTransition())
@@ -76,6 +81,11 @@ bool Autoplay::afterFrame(float dt) {
     if (act())
         wait_ = kThinkSeconds;
     return true;
+}
+
+std::string Autoplay::summary() const {
+    return "won " + std::to_string(won_) + " lost " + std::to_string(lost_) + " stars " +
+           std::to_string(stars_) + " coins " + std::to_string(CoinWallet::coins());
 }
 
 bool Autoplay::act() {
@@ -132,10 +142,19 @@ bool Autoplay::answerOtherPopup(SceneHome& home) {
 bool Autoplay::actOnHome(SceneHome& home) {
     if (answerDialogs(&home) || answerOtherPopup(home))
         return true;
-    // Out of lives and of coins to refill them: wait for the next life.
-    if (LivesManager::getLives() == 0 && CoinWallet::coins() < LayerLivesRefill::kPrice)
+    if (waitForLife())
         return false;
     return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
+}
+
+// Out of lives and of coins to refill them: wait for the next life, and say so once.
+bool Autoplay::waitForLife() {
+    const bool waiting = LivesManager::getLives() == 0 && CoinWallet::coins() < LayerLivesRefill::kPrice;
+    if (waiting && !waitingForLife_)
+        report_.line("autoplay", "waiting for a life, the next in " +
+                                     std::to_string(LivesManager::secondsToNextLife()) + " s");
+    waitingForLife_ = waiting;
+    return waiting;
 }
 
 bool Autoplay::actOnLevel(SceneLevel& level) {
@@ -163,12 +182,49 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
     return play(level);
 }
 
+NodeCard* Autoplay::cardToTrigger(const LayerGameTable& table) {
+    if (&table != table_ || table.attempt() != attempt_) {
+        table_ = &table;
+        attempt_ = table.attempt();
+        triggered_.clear();
+    }
+    static constexpr int kTriggered[] = {CardKind::Magnet, CardKind::Project, CardKind::Key,
+                                         CardKind::MoleChaser};
+    for (const auto& card : table.tableCards()) {
+        const int type = card->record().type;
+        if (!card->isUncovered() || triggered_.count(card.get()))
+            continue;
+        if (type == CardKind::Flower
+                ? flowersReady(table)
+                : std::find(std::begin(kTriggered), std::end(kTriggered), type) != std::end(kTriggered))
+            return card.get();
+    }
+    return nullptr;
+}
+
+// The flower card blows the flowers off the uncovered cards only, once: a player waits until every
+// flowered card lies open, or until the stock is spent.
+bool Autoplay::flowersReady(const LayerGameTable& table) {
+    bool open = false;
+    bool covered = false;
+    for (const auto& card : table.tableCards()) {
+        if (card->record().flowerCount <= 0)
+            continue;
+        (card->isUncovered() ? open : covered) = true;
+    }
+    return open && (!covered || table.stockPile().empty());
+}
+
 bool Autoplay::play(SceneLevel& level) {
     LayerGameTable* table = level.root() ? level.root()->table() : nullptr;
     if (!table || LayerGameTable::isForbid)
         return false;
     if (NodeCard* card = table->findPlayableCard(); card && table->canPlayOnOpenCard(*card))
         return tap(card, "button");
+    if (NodeCard* card = cardToTrigger(*table)) {
+        triggered_.insert(card);
+        return tap(card, "button");
+    }
     if (!table->stockPile().empty())
         return tap(table->stockPile().front().get(), "button");
     engine::Node* hud = level.root()->hud() ? level.root()->hud()->root() : nullptr;

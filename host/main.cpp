@@ -1,13 +1,16 @@
 // The desktop host: boots the library the way the device does, drives its frames at 60 a second
 // on a simulated clock and prints what the game did.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "Activities.h"
 #include "Autoplay.h"
+#include "Finger.h"
 #include "HostJava.h"
 #include "HostOptions.h"
 #include "Report.h"
@@ -18,6 +21,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutLoader.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
 
@@ -30,6 +34,7 @@ struct Host {
     Report report;
     HostJava java;
     std::optional<Script> script;
+    Finger finger;
     double time = 0;
 
     explicit Host(const HostOptions& o)
@@ -37,31 +42,51 @@ struct Host {
 
     bool runCommand(const ScriptCommand& command);
     void run();
+    // A line whose turn came but that could not be carried out; the script goes on.
+    void reportFailure(const ScriptCommand& command, const std::string& why);
 };
 
+void Host::reportFailure(const ScriptCommand& c, const std::string& why) {
+    report.line("script", script->path() + ":" + std::to_string(c.line) + ": " + why);
+}
+
 bool Host::runCommand(const ScriptCommand& c) {
-    if (c.verb == "tap") {
-        if (!engine::tapNamedWidget(engine::Director::instance().getRunningScene(), c.argument))
-            report.line("script",
-                        "no widget " + c.argument + " to tap (line " + std::to_string(c.line) + ")");
-    } else if (c.verb == "touch") {
-        float x = 0, y = 0;
-        if (std::sscanf(c.argument.c_str(), "%f %f", &x, &y) == 2)
-            engine::tapWorldPoint({x, y});
-    } else if (c.verb == "key") {
-        engine::EventDispatcher::instance().keyReleased(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "bought") {
-        java.fireItemBought(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "video-watched") {
-        java.fireVideoWatched();
-    } else if (c.verb == "video-ready") {
-        java.fireVideoStatus(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "background") {
-        gameApp()->enterBackground();
-    } else if (c.verb == "foreground") {
-        gameApp()->enterForeground();
-    } else if (c.verb == "quit") {
-        return false;
+    switch (c.verb) {
+        case ScriptVerb::Tap:
+        case ScriptVerb::Touch:
+            if (const std::string why = finger.tap(c.from); !why.empty())
+                reportFailure(c, why);
+            break;
+        case ScriptVerb::Drag:
+            if (finger.dragging())
+                reportFailure(c, "a drag is still in progress");
+            else if (const std::string why = finger.startDrag(c.from, c.to, c.number); !why.empty())
+                reportFailure(c, why);
+            else
+                script->holdUntil(time + c.number);
+            break;
+        case ScriptVerb::Key:
+            engine::EventDispatcher::instance().keyReleased(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::Bought:
+            java.fireItemBought(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::VideoWatched:
+            java.fireVideoWatched();
+            break;
+        case ScriptVerb::VideoReady:
+            java.fireVideoStatus(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::Background:
+            gameApp()->enterBackground();
+            break;
+        case ScriptVerb::Foreground:
+            gameApp()->enterForeground();
+            break;
+        case ScriptVerb::Quit:
+            return false;
+        case ScriptVerb::Wait:
+            break;
     }
     return true;
 }
@@ -70,7 +95,7 @@ void Host::run() {
     Autoplay autoplay(options, report);
     auto& director = engine::Director::instance();
     const float step = director.getAnimationInterval();
-    const long frames = static_cast<long>(options.seconds / step + 0.5);
+    const long frames = std::lround(options.seconds / step);
     bool running = true;
     for (long frame = 0; running && frame < frames; ++frame) {
         while (running && script)
@@ -82,24 +107,24 @@ void Host::run() {
         director.mainLoop(step);
         time += step;
         report.setTime(time);
+        finger.step(step);
         java.afterFrame(step);
         report.afterFrame();
         running = running && autoplay.afterFrame(step);
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
     }
+    report.line("summary", autoplay.summary() + " seconds " + std::to_string(std::lround(time)));
 }
 
-bool startClock(const std::string& text) {
+void startClock(const std::string& text) {
     if (text.empty()) {
         engine::Clock::setFixedEpoch(static_cast<double>(std::time(nullptr)));
-        return true;
+        return;
     }
     int y, mo, d, h, mi, s;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6)
-        return false;
-    engine::Clock::setFixed(y, mo, d, h, mi, s);
-    return true;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) == 6)
+        engine::Clock::setFixed(y, mo, d, h, mi, s);
 }
 
 bool openSave(const HostOptions& options) {
@@ -116,20 +141,23 @@ bool openSave(const HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A run that is killed keeps every line it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     auto options = parseHostOptions(argc, argv);
-    if (!options) {
-        printHostUsage();
+    if (!options)
         return 2;
+    if (options->help) {
+        printHostUsage(stdout);
+        return 0;
     }
+    engine::Log::setQuiet(!options->verbose);
     if (!fs::exists(fs::path(options->resources) / "inspector" / "table_level.csv")) {
-        std::fprintf(stderr, "fernhollow: no game resources in \"%s\" (build them first)\n",
+        std::fprintf(stderr,
+                     "fernhollow: no game resources in \"%s\" (build them first, or give --resources)\n",
                      options->resources.c_str());
         return 1;
     }
-    if (!startClock(options->startTime)) {
-        std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
-        return 2;
-    }
+    startClock(options->startTime);
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
@@ -142,6 +170,9 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
+    // Granted before the first scene is built, so the home scene finds them running.
+    for (int type : options->activities)
+        host.report.line("activity", startActivity(type));
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;
