@@ -35,6 +35,8 @@ namespace {
 constexpr float kThinkSeconds = 0.25f;
 // Extra cards are bought while the wallet holds this much; below, the level is given up.
 constexpr int kExtraCardsBudget = 2000;
+// How long the run goes on once the last level asked for has ended.
+constexpr float kSettleSeconds = 1.0f;
 
 // The topmost visible node of the type below the node, drawn-last first.
 template <typename T>
@@ -53,7 +55,7 @@ T* findDialog(engine::Node* node) {
 }  // namespace
 
 Autoplay::Autoplay(const HostOptions& options, Report& report)
-    : enabled_(options.autoplay), levels_(options.levels), report_(report) {
+    : enabled_(options.autoplay), levels_(options.levels), report_(report), settle_(kSettleSeconds) {
     LevelOutcome::setObserver({[this](int level, int stars) {
                                    report_.line("level-won",
                                                 std::to_string(level) + " " + std::to_string(stars));
@@ -73,8 +75,11 @@ Autoplay::~Autoplay() {
 bool Autoplay::afterFrame(float dt) {
     if (!enabled_)
         return true;
-    if (levels_ > 0 && finishedLevels() >= levels_)
-        return false;
+    if (levels_ > 0 && finishedLevels() >= levels_) {
+        // The last level's end settles first: its dialog pays and the level moves on.
+        settle_ -= dt;
+        return settle_ > 0;
+    }
     wait_ -= dt;
     if (wait_ > 0 || engine::Director::instance().isInTransition())
         return true;

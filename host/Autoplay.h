@@ -61,6 +61,7 @@ class Autoplay {
     const LayerGameTable* table_ = nullptr;
     int attempt_ = -1;
     float wait_ = 0;
+    float settle_;
     const engine::Node* videoAskedBy_ = nullptr;
     const engine::Scene* scene_ = nullptr;
     bool outOfCoins_ = false;
