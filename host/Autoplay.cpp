@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/LayerLivesRefill.h"
 #include "app/LayerMessageBox.h"
@@ -187,6 +189,69 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
     return play(level);
 }
 
+namespace {
+constexpr int kLookAhead = 6;
+
+bool playable(const NodeCard& card) {
+    return card.isUncovered() && card.record().sandglassCount == 0;
+}
+
+// The longest run of plays from `open` over the open cards not yet used, a few plays deep.
+int chainFrom(const CardData& open, const std::vector<const NodeCard*>& cards, std::vector<bool>& used,
+              int depth) {
+    if (depth == kLookAhead)
+        return 0;
+    int best = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (used[i] || !fitsOpenCard(cards[i]->record(), open))
+            continue;
+        used[i] = true;
+        best = std::max(best, 1 + chainFrom(cards[i]->record(), cards, used, depth + 1));
+        used[i] = false;
+    }
+    return best;
+}
+
+// How many cards the card alone still covers.
+int coversAlone(const LayerGameTable& table, const NodeCard& card) {
+    const int id = card.record().id;
+    return static_cast<int>(
+        std::count_if(table.tableCards().begin(), table.tableCards().end(), [id](const auto& c) {
+            const auto& covers = c->record().coveredBy;
+            return covers.size() == 1 && covers[0] == id;
+        }));
+}
+}  // namespace
+
+// Level 1 is guided: its hint names the card. Elsewhere the card that starts the longest run of
+// plays over the open cards, and of those the one that uncovers most.
+NodeCard* Autoplay::bestCardToPlay(const LayerGameTable& table) {
+    if (table.levelNumber() == 1) {
+        NodeCard* card = table.findPlayableCard();
+        return card && table.canPlayOnOpenCard(*card) ? card : nullptr;
+    }
+    std::vector<const NodeCard*> open;
+    for (const auto& card : table.tableCards())
+        if (playable(*card))
+            open.push_back(card.get());
+    NodeCard* best = nullptr;
+    std::pair<int, int> bestScore{-1, -1};
+    std::vector<bool> used(open.size(), false);
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (!table.canPlayOnOpenCard(*open[i]))
+            continue;
+        used[i] = true;
+        const std::pair<int, int> score{chainFrom(open[i]->record(), open, used, 1),
+                                        coversAlone(table, *open[i])};
+        used[i] = false;
+        if (score > bestScore) {
+            bestScore = score;
+            best = const_cast<NodeCard*>(open[i]);
+        }
+    }
+    return best;
+}
+
 NodeCard* Autoplay::cardToTrigger(const LayerGameTable& table) {
     if (&table != table_ || table.attempt() != attempt_) {
         table_ = &table;
@@ -224,7 +289,7 @@ bool Autoplay::play(SceneLevel& level) {
     LayerGameTable* table = level.root() ? level.root()->table() : nullptr;
     if (!table || LayerGameTable::isForbid)
         return false;
-    if (NodeCard* card = table->findPlayableCard(); card && table->canPlayOnOpenCard(*card))
+    if (NodeCard* card = bestCardToPlay(*table))
         return tap(card, "button");
     if (NodeCard* card = cardToTrigger(*table)) {
         triggered_.insert(card);

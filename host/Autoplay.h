@@ -45,6 +45,7 @@ class Autoplay {
     bool play(SceneLevel& level);
     // A card that acts when tapped though it fits nothing (a flower card blows, a magnet pulls); each
     // is tapped once an attempt.
+    static NodeCard* bestCardToPlay(const LayerGameTable& table);
     NodeCard* cardToTrigger(const LayerGameTable& table);
     static bool flowersReady(const LayerGameTable& table);
     bool waitForLife();

@@ -141,8 +141,9 @@ LEVELS = {
     9: lambda: level(9, [desk(peaks(2, 4), [((1, 2), {"t": 6, "special": {"num": 3}})])], 20),
     10: lambda: level(10, [desk(TRI(), [((1, 1), {"b": 12}), ((1, 7), {"b": 12})])], 26),
     11: lambda: level(11, [desk(pyramid(5), [((0, 1), {"t": 24}), ((0, 3), {"t": 25})])], 18),
+    # The flower card blows only open cards, so it lies on no flowered card.
     12: lambda: level(12, [desk(TRI(), [((1, 0), {"fl": 1}), ((1, 4), {"fl": 2}), ((1, 8), {"fl": 3}),
-                                        ((0, 5), {"t": 23})])], 24),
+                                        ((0, 2), {"t": 23})])], 24),
     13: lambda: level(13, [desk(peaks(2, 3)), desk(pyramid(4), first_id=101), desk(peaks(3, 3), first_id=201)], 40),
     14: lambda: level(14, [desk(TRI(), [((0, 3), {"cl": 2}), ((1, 5), {"cl": 3}), ((2, 2), {"cl": 4})])], 24),
     15: lambda: level(15, [desk(TRI(), [((0, 1), {"l": 1}), ((0, 8), {"l": 1}), ((1, 4), {"l": 1})])], 24),
