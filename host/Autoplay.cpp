@@ -1,7 +1,6 @@
 #include "Autoplay.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -212,19 +211,36 @@ int chainFrom(const CardData& open, const std::vector<const NodeCard*>& cards, s
     return best;
 }
 
-// How many cards the card alone still covers.
-int coversAlone(const LayerGameTable& table, const NodeCard& card) {
+// What playing the card opens: the cards it alone still covers, a flowered one counting more, as
+// the flower card must wait for every flowered card to lie open.
+int opensUp(const LayerGameTable& table, const NodeCard& card) {
+    constexpr int kFlowered = 3;
     const int id = card.record().id;
-    return static_cast<int>(
-        std::count_if(table.tableCards().begin(), table.tableCards().end(), [id](const auto& c) {
-            const auto& covers = c->record().coveredBy;
-            return covers.size() == 1 && covers[0] == id;
-        }));
+    int opened = 0;
+    for (const auto& other : table.tableCards()) {
+        const auto& covers = other->record().coveredBy;
+        if (std::find(covers.begin(), covers.end(), id) == covers.end())
+            continue;
+        if (other->record().flowerCount > 0)
+            opened += kFlowered;
+        else if (covers.size() == 1)
+            ++opened;
+    }
+    return opened;
 }
 }  // namespace
 
+// A cleared desk is followed by the next one, whose open cards take their faces as they land:
+// nothing to play until they have.
+bool Autoplay::dealt(const LayerGameTable& table) {
+    return !table.tableCards().empty() &&
+           std::none_of(table.tableCards().begin(), table.tableCards().end(), [](const auto& card) {
+               return card->isUncovered() && isSuit(card->record().type) && card->record().number < 0;
+           });
+}
+
 // Level 1 is guided: its hint names the card. Elsewhere the card that starts the longest run of
-// plays over the open cards, and of those the one that uncovers most.
+// plays over the open cards, and of those the one that opens most.
 NodeCard* Autoplay::bestCardToPlay(const LayerGameTable& table) {
     if (table.levelNumber() == 1) {
         NodeCard* card = table.findPlayableCard();
@@ -242,7 +258,7 @@ NodeCard* Autoplay::bestCardToPlay(const LayerGameTable& table) {
             continue;
         used[i] = true;
         const std::pair<int, int> score{chainFrom(open[i]->record(), open, used, 1),
-                                        coversAlone(table, *open[i])};
+                                        opensUp(table, *open[i])};
         used[i] = false;
         if (score > bestScore) {
             bestScore = score;
@@ -258,18 +274,34 @@ NodeCard* Autoplay::cardToTrigger(const LayerGameTable& table) {
         attempt_ = table.attempt();
         triggered_.clear();
     }
-    static constexpr int kTriggered[] = {CardKind::Magnet, CardKind::Project, CardKind::Key,
-                                         CardKind::MoleChaser};
-    for (const auto& card : table.tableCards()) {
-        const int type = card->record().type;
-        if (!card->isUncovered() || triggered_.count(card.get()))
-            continue;
-        if (type == CardKind::Flower
-                ? flowersReady(table)
-                : std::find(std::begin(kTriggered), std::end(kTriggered), type) != std::end(kTriggered))
+    for (const auto& card : table.tableCards())
+        if (card->isUncovered() && !triggered_.count(card.get()) && actsWhenTapped(table, *card))
             return card.get();
-    }
     return nullptr;
+}
+
+bool Autoplay::actsWhenTapped(const LayerGameTable& table, const NodeCard& card) {
+    const CardData& c = card.record();
+    const NodeCard* open = table.openCard();
+    // A mirror takes the open card's face when that is a suit card.
+    if (c.mirrorCount > 0)
+        return open && isSuit(open->record().type) && open->record().number >= 0 &&
+               open->record().number < CardKind::AnyRank;
+    switch (c.type) {
+        case CardKind::Magnet:
+        case CardKind::Project:
+        case CardKind::Key:
+            return true;
+        case CardKind::MoleChaser:
+            // It scares an open mole; with none it only shakes.
+            return std::any_of(table.tableCards().begin(), table.tableCards().end(), [](const auto& other) {
+                return other->isUncovered() && other->record().type == CardKind::Mole;
+            });
+        case CardKind::Flower:
+            return flowersReady(table);
+        default:
+            return false;
+    }
 }
 
 // The flower card blows the flowers off the uncovered cards only, once: a player waits until every
@@ -287,7 +319,7 @@ bool Autoplay::flowersReady(const LayerGameTable& table) {
 
 bool Autoplay::play(SceneLevel& level) {
     LayerGameTable* table = level.root() ? level.root()->table() : nullptr;
-    if (!table || LayerGameTable::isForbid)
+    if (!table || LayerGameTable::isForbid || !dealt(*table))
         return false;
     if (NodeCard* card = bestCardToPlay(*table))
         return tap(card, "button");

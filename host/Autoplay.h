@@ -19,8 +19,9 @@ class SceneLevel;
 // game waits for the player, taps through the real touch path as a finger would. It starts levels
 // through the level-start popup, plays a card that fits the open card, deals from the stock, buys
 // extra cards or quits when out of moves, and answers the level dialogs. Special cards that act
-// when tapped (flowers, magnets, project cards, keys, mole chasers) are tapped once each. It also reports how
-// every level ends ("level-won N STARS", "level-lost N"), with or without --autoplay.
+// when tapped (flowers, magnets, project cards, keys, mole chasers, mirrors) are tapped once each.
+// It also reports how every level ends ("level-won N STARS", "level-lost N"), with or without
+// --autoplay.
 class Autoplay {
   public:
     Autoplay(const HostOptions& options, Report& report);
@@ -43,10 +44,13 @@ class Autoplay {
     bool answerDialogs(engine::Node* scene);
     bool answerOtherPopup(SceneHome& home);
     bool play(SceneLevel& level);
-    // A card that acts when tapped though it fits nothing (a flower card blows, a magnet pulls); each
-    // is tapped once an attempt.
+    // Every open card shows its face: a new desk has finished landing.
+    static bool dealt(const LayerGameTable& table);
     static NodeCard* bestCardToPlay(const LayerGameTable& table);
+    // A card that acts when tapped though it fits nothing (a flower card blows, a magnet pulls, a
+    // mirror copies); each is tapped once an attempt.
     NodeCard* cardToTrigger(const LayerGameTable& table);
+    static bool actsWhenTapped(const LayerGameTable& table, const NodeCard& card);
     static bool flowersReady(const LayerGameTable& table);
     bool waitForLife();
     bool tap(engine::Node* root, const char* path);

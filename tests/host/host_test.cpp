@@ -357,4 +357,40 @@ TEST_F(Host, ActivityGivenAtLaunchRunsAsTheSchedulerWouldStartIt) {
     engine::SettingsStore::close();
 }
 
+// The levels the build ships, by number.
+std::vector<int> shippedLevels() {
+    std::vector<int> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(FERN_TEST_RESOURCES) / "take")) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("genericity", 0) == 0)
+            levels.push_back(std::stoi(name.substr(10)));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+class AutoplayLevel : public Host, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayLevel, IsWonWithinThreeTries) {
+    const int level = GetParam();
+    saveAtLevel(level);
+    const HostRun played = run(game("--autoplay --levels 3 --seconds 900"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    int lost = 0;
+    bool won = false;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        if (line.kind == "level-lost" && std::stoi(line.details) == level)
+            ++lost;
+        if (line.kind == "level-won") {
+            EXPECT_EQ(std::stoi(line.details), level);
+            won = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(won) << "level " << level << " lost " << lost << " times";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AutoplayLevel, ::testing::ValuesIn(shippedLevels()));
+
 }  // namespace
