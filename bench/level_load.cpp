@@ -1,5 +1,5 @@
 // Loading a level file against a bare parse of its text: reading, unmasking, checking and turning
-// the cards into records should cost at most half as much again as cJSON's parse alone.
+// the cards into records should cost at most a fifth more than cJSON's parse alone.
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,14 +33,52 @@ class TempSettingsFile {
     fs::path path_;
 };
 
+constexpr int kFrameWrites = 50;
+
+// Keys of a level's end: a few dozen written in one frame.
+const std::vector<std::string>& frameKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kFrameWrites; ++i) {
+            names.push_back("level_state_" + std::to_string(i));
+        }
+        return names;
+    }();
+    return keys;
+}
+
+// One write, with the frame's commit shared among the frame's writes.
 void BM_SettingsWrite(benchmark::State& state) {
     TempSettingsFile file;
+    auto& store = SettingsStore::instance();
     int value = 0;
+    size_t index = 0;
     for (auto _ : state) {
-        SettingsStore::instance().setInt("gold_count", ++value);
+        store.setInt(frameKeys()[index], ++value);
+        if (++index == frameKeys().size()) {
+            store.commit();
+            index = 0;
+        }
     }
 }
 BENCHMARK(BM_SettingsWrite);
+
+// The end of a frame that wrote 50 keys.
+void BM_SettingsFrameCommit(benchmark::State& state) {
+    TempSettingsFile file;
+    auto& store = SettingsStore::instance();
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++value;
+        for (const std::string& key : frameKeys()) {
+            store.setInt(key, value);
+        }
+        state.ResumeTiming();
+        store.commit();
+    }
+}
+BENCHMARK(BM_SettingsFrameCommit);
 
 void BM_SettingsRead(benchmark::State& state) {
     TempSettingsFile file;

@@ -131,6 +131,8 @@ const std::vector<Option>& hostOptions() {
          text(&HostOptions::dataDir)},
         {"--resources", "DIR", "the built resources, build/<type>/resources; default: here",
          text(&HostOptions::resources)},
+        {"--snapshot", "DIR", "write a picture of each scene and popup as it opens into DIR",
+         text(&HostOptions::snapshotDir)},
         {"--verbose", nullptr, "also print sounds, notifications and debug lines",
          flag(&HostOptions::verbose)},
     };
@@ -188,11 +190,12 @@ void printHostUsage(std::FILE* out) {
         "Output: one line a happening on stdout, \"<simulated seconds> <kind> <details>\":\n"
         "  scene NAME, popup NAME, message N MEANING (to the Java side), event NAME PAYLOAD\n"
         "  (analytics), coins A -> B, lives A -> B, level A -> B, level-won LEVEL STARS,\n"
-        "  level-lost LEVEL, activity N NAME, autoplay ..., script FILE:LINE ..., and at the end\n"
-        "  summary won W lost L stars S coins C seconds T.\n"
-        "  With --verbose also sound FILE, notify NAME and placeholder LAYOUT; debug lines go to stderr.\n"
-        "Errors go to stderr. Exit status: 0 done, 1 no resources or start-up failed, 2 bad option\n"
-        "or script.\n\n"
+        "  level-lost LEVEL, activity N NAME, autoplay ..., script FILE:LINE ..., snapshot FILE,\n"
+        "  and at the end summary won W lost L stars S coins C seconds T.\n"
+        "  With --verbose also sound FILE, notify NAME and placeholder LAYOUT, and the game's debug\n"
+        "  lines on stderr (without it only its ERROR lines).\n"
+        "Errors go to stderr. Exit status: 0 done, 1 no resources, the save in use by another game\n"
+        "or start-up failed, 2 bad option or script.\n\n"
         "Save: settings.db in the data folder (see --data); the next run continues from it.\n\n"
         "Activities (--activity N):%s\n",
         scriptVerbHelp().c_str(), activityList().c_str());

@@ -23,7 +23,8 @@ struct HostOptions {
     std::string resources;
     std::string dataDir;
     std::string script;
-    std::string startTime;  // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
+    std::string startTime;    // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
+    std::string snapshotDir;  // a picture each time a scene or popup opens; empty: none
 };
 
 // Reads the command line; none (after printing why to stderr) when it is wrong.

@@ -40,6 +40,7 @@ void Report::afterFrame() {
 void Report::reportScene() {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     std::set<const engine::Node*> now;
+    opened_.clear();
     if (scene)
         collectPopups(scene, 0, now);
     if (scene != scene_) {
@@ -47,12 +48,12 @@ void Report::reportScene() {
         scene_ = scene;
         shown_ = std::move(now);
         if (scene)
-            line("scene", typeName(scene));
+            line("scene", opened_.emplace_back(typeName(scene)));
         return;
     }
     for (const engine::Node* popup : now)
         if (!shown_.count(popup))
-            line("popup", typeName(popup));
+            line("popup", opened_.emplace_back(typeName(popup)));
     shown_ = std::move(now);
 }
 

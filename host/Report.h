@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -18,6 +19,8 @@ class Report {
     // Scene changes, popups opened on the running scene, changes of coins, lives and level and, when
     // verbose, sounds and notifications.
     void afterFrame();
+    // The type names of the scene and popups that opened in the last frame.
+    const std::vector<std::string>& opened() const { return opened_; }
 
   private:
     void reportScene();
@@ -34,6 +37,7 @@ class Report {
     std::optional<int> coins_;
     std::optional<int> lives_;
     std::optional<int> level_;
+    std::vector<std::string> opened_;
 };
 
 // The node's class without its namespace; `engineClass` tells whether it is one of the engine's.

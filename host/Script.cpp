@@ -123,6 +123,15 @@ const std::vector<VerbSpec>& verbs() {
         {"background", ScriptVerb::Background, "", "the app goes to the background", none("no argument")},
         {"foreground", ScriptVerb::Foreground, "", "the app comes back to the foreground",
          none("no argument")},
+        {"snapshot", ScriptVerb::Snapshot, "NAME",
+         "write a picture of the screen, NAME.png, into the --snapshot or data folder",
+         [](const Words& words, ScriptCommand& command) -> std::string {
+             if (words.empty())
+                 return "wants a name";
+             for (const std::string& word : words)
+                 command.text += (command.text.empty() ? "" : " ") + word;
+             return {};
+         }},
         {"quit", ScriptVerb::Quit, "", "end the run here", none("no argument")},
     };
     return specs;

@@ -17,6 +17,7 @@ enum class ScriptVerb {
     VideoReady,
     Background,
     Foreground,
+    Snapshot,
     Quit,
 };
 
@@ -27,11 +28,12 @@ struct ScriptTarget {
 };
 
 // One checked line of a script. `number` is the wait's or the drag's seconds, the key code, the
-// product or the video status.
+// product or the video status; `text` the snapshot's name.
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Quit;
     int line = 0;
     double number = 0;
+    std::string text;
     ScriptTarget from;
     ScriptTarget to;
 };

@@ -1,5 +1,6 @@
 // The desktop host: boots the library the way the device does, drives its frames at 60 a second
 // on a simulated clock and prints what the game did.
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
+#include "render/ScenePicture.h"
 
 namespace {
 
@@ -41,10 +43,23 @@ struct Host {
         : options(o), report(o.verbose), java({o.screenKind, o.language, true, o.autoBuy}, report) {}
 
     bool runCommand(const ScriptCommand& command);
+    void snapshot(const std::string& name);
+    void snapshotOpened();
     void run();
     // A line whose turn came but that could not be carried out; the script goes on.
     void reportFailure(const ScriptCommand& command, const std::string& why);
 };
+
+// A name from a script or a type name stays one plain file inside the snapshot folder.
+std::string pictureFileName(const std::string& name) {
+    std::string file;
+    for (char c : name) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                           (c == '.' && !file.empty());
+        file += plain ? c : '_';
+    }
+    return file + ".png";
+}
 
 void Host::reportFailure(const ScriptCommand& c, const std::string& why) {
     report.line("script", script->path() + ":" + std::to_string(c.line) + ": " + why);
@@ -83,12 +98,36 @@ bool Host::runCommand(const ScriptCommand& c) {
         case ScriptVerb::Foreground:
             gameApp()->enterForeground();
             break;
+        case ScriptVerb::Snapshot:
+            snapshot(c.text);
+            break;
         case ScriptVerb::Quit:
             return false;
         case ScriptVerb::Wait:
             break;
     }
     return true;
+}
+
+// Into the --snapshot folder, or the data folder when none is given.
+void Host::snapshot(const std::string& name) {
+    const fs::path folder = options.snapshotDir.empty() ? options.dataDir : options.snapshotDir;
+    const std::string path = (folder / pictureFileName(name)).string();
+    auto& director = engine::Director::instance();
+    const engine::Size size = director.getOpenGLView()->getDesignResolutionSize();
+    if (engine::render::writeScenePicture(director.getRunningScene(), size, path))
+        report.line("snapshot", path);
+    else
+        report.line("snapshot", "cannot write " + path);
+}
+
+void Host::snapshotOpened() {
+    if (options.snapshotDir.empty())
+        return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%09.3f", time);
+    for (const std::string& name : report.opened())
+        snapshot(std::string(stamp) + "-" + name);
 }
 
 void Host::run() {
@@ -110,6 +149,7 @@ void Host::run() {
         finger.step(step);
         java.afterFrame(step);
         report.afterFrame();
+        snapshotOpened();
         running = running && autoplay.afterFrame(step);
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
@@ -150,7 +190,7 @@ int main(int argc, char** argv) {
         printHostUsage(stdout);
         return 0;
     }
-    engine::Log::setQuiet(!options->verbose);
+    engine::Log::setErrorsOnly(!options->verbose);
     if (!fs::exists(fs::path(options->resources) / "inspector" / "table_level.csv")) {
         std::fprintf(stderr,
                      "fernhollow: no game resources in \"%s\" (build them first, or give --resources)\n",
@@ -158,11 +198,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     startClock(options->startTime);
+    if (!options->snapshotDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options->snapshotDir, ec);
+    }
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
-    if (!openSave(*options))
+    if (!openSave(*options)) {
+        // Two games on one save would overwrite each other's progress.
+        if (engine::SettingsStore::inUseElsewhere())
+            return 1;
         std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
+    }
     engine::FileUtils::instance().setResourceRoot(options->resources);
     platform::JavaBridge::setHost(&host.java);
 

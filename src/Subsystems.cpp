@@ -3,6 +3,7 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
+#include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
@@ -16,4 +17,5 @@ void installSubsystems() {
     registerPassesAndPiggyBank();
     registerSalesOffers();
     registerStoreHomeFeatures();
+    registerEventTicketCounters();
 }

@@ -5,8 +5,14 @@
 #include "engine/ActionManager.h"
 #include "engine/Physics.h"
 #include "engine/Scheduler.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
+
+namespace {
+// Frames of 1/60 s summed in floating point fall a hair short of whole durations.
+constexpr float kFadeEpsilon = 1e-4f;
+}  // namespace
 
 bool GLView::init(const std::string& name) {
     name_ = name;
@@ -117,10 +123,8 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    if (stack_.empty())
-        stack_.emplace_back(scene);
-    else
-        stack_.back() = scene;
+    endFade();
+    replaceTop(scene);
     next_ = scene;
     popToNext_ = true;
 }
@@ -128,10 +132,14 @@ void Director::replaceScene(Scene* scene) {
 void Director::replaceSceneWithFade(Scene* scene, float duration) {
     if (!scene)
         return;
-    if (duration <= 0) {
+    if (duration <= 0 || !running_) {
         replaceScene(scene);
         return;
     }
+    // The stack changes now; only the switch waits. A switch not made yet (a pop earlier in the
+    // same step) gives way, so the scene that pop uncovered is never shown again.
+    replaceTop(scene);
+    next_ = nullptr;
     fadeScene_ = scene;
     fadeDuration_ = duration;
     fadeElapsed_ = 0;
@@ -140,6 +148,7 @@ void Director::replaceSceneWithFade(Scene* scene, float duration) {
 void Director::pushScene(Scene* scene) {
     if (!scene)
         return;
+    endFade();
     stack_.emplace_back(scene);
     next_ = scene;
     popToNext_ = false;
@@ -148,6 +157,7 @@ void Director::pushScene(Scene* scene) {
 void Director::popScene() {
     if (stack_.empty())
         return;
+    endFade();
     stack_.pop_back();
     next_ = stack_.empty() ? nullptr : stack_.back();
     popToNext_ = true;
@@ -159,6 +169,26 @@ void Director::popScene() {
             old->cleanup();
         }
     }
+}
+
+void Director::replaceTop(Scene* scene) {
+    if (stack_.empty()) {
+        stack_.emplace_back(scene);
+        return;
+    }
+    RefPtr<Scene> dropped = std::move(stack_.back());
+    stack_.back() = scene;
+    const bool stillStacked = std::find(stack_.begin(), stack_.end(), dropped) != stack_.end();
+    if (!dropped || dropped == running_ || dropped.get() == scene || stillStacked)
+        return;
+    // Covered earlier, so already out of the running tree; the caller may be one of its nodes.
+    dropped->cleanup();
+    dropped->retain();
+    dropped->autorelease();
+}
+
+void Director::endFade() {
+    fadeScene_ = nullptr;
 }
 
 void Director::setNextScene() {
@@ -179,14 +209,15 @@ void Director::setNextScene() {
 void Director::mainLoop(float dt) {
     if (!animating_) {
         AutoreleasePool::instance().drain();
+        SettingsStore::instance().commit();
         return;
     }
     if (fadeScene_) {
         fadeElapsed_ += dt;
-        if (fadeElapsed_ >= fadeDuration_) {
-            RefPtr<Scene> scene = std::move(fadeScene_);
+        if (fadeElapsed_ + kFadeEpsilon >= fadeDuration_) {
+            next_ = std::move(fadeScene_);
             fadeScene_ = nullptr;
-            replaceScene(scene.get());
+            popToNext_ = true;
         }
     }
     if (next_)
@@ -202,6 +233,8 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
     elapsedSeconds_ += dt;
     AutoreleasePool::instance().drain();
+    // Last, so that what the frame wrote, destructors included, is saved whole or not at all.
+    SettingsStore::instance().commit();
 }
 
 void Director::reset() {

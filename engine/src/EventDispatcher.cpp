@@ -108,6 +108,9 @@ void EventDispatcher::touchBegan(Vec2 viewPoint, int id) {
     // A touch that began again without ending is over for whoever held it.
     if (auto it = active_.find(id); it != active_.end())
         finish(it->second.touch.getLocationInView(), id, Phase::Cancelled);
+    // The scene on show is on its way out.
+    if (Director::instance().isInTransition())
+        return;
     Touch touch(id, toDesign(viewPoint), viewPoint);
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
     for (auto& listener : listenersInOrder<EventListenerTouchOneByOne>(true)) {
@@ -173,6 +176,8 @@ void EventDispatcher::keyReleased(int keyCode) {
 }
 
 void EventDispatcher::deliverKey(int keyCode, KeyHandler EventListenerKeyboard::*which) {
+    if (Director::instance().isInTransition())
+        return;
     for (auto& listener : listenersInOrder<EventListenerKeyboard>(false)) {
         RefPtr<Node> keep = listener->getNode();
         KeyHandler handler = (*listener).*which;

@@ -2,9 +2,11 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -24,10 +26,34 @@ bool staysInside(const std::string& relative) {
     return true;
 }
 
+// The first candidate that opens as a regular file, read whole. Opened without a stat before: a level
+// load feels every system call.
 template <typename Container>
-Container readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+Container readFirst(const std::vector<fs::path>& candidates) {
+    for (const fs::path& candidate : candidates) {
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        Container bytes(static_cast<size_t>(info.st_size), 0);
+        size_t filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got <= 0) {
+                break;
+            }
+            filled += static_cast<size_t>(got);
+        }
+        ::close(fd);
+        bytes.resize(filled);
+        return bytes;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,7 +76,7 @@ bool FileUtils::addSearchPath(const std::string& relative) {
     return true;
 }
 
-std::string FileUtils::fullPathFor(const std::string& name) const {
+std::vector<fs::path> FileUtils::candidatesFor(const std::string& name) const {
     if (name.empty()) {
         return {};
     }
@@ -63,7 +89,11 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
         candidates.push_back(fs::path(root_) / folder / name);
     }
     candidates.push_back(fs::path(root_) / name);
-    for (const fs::path& candidate : candidates) {
+    return candidates;
+}
+
+std::string FileUtils::fullPathFor(const std::string& name) const {
+    for (const fs::path& candidate : candidatesFor(name)) {
         std::error_code error;
         if (fs::is_regular_file(candidate, error)) {
             return candidate.string();
@@ -77,13 +107,11 @@ bool FileUtils::exists(const std::string& name) const {
 }
 
 std::vector<unsigned char> FileUtils::readBytes(const std::string& name) const {
-    const std::string path = fullPathFor(name);
-    return path.empty() ? std::vector<unsigned char>{} : readFile<std::vector<unsigned char>>(path);
+    return readFirst<std::vector<unsigned char>>(candidatesFor(name));
 }
 
 std::string FileUtils::readText(const std::string& name) const {
-    const std::string path = fullPathFor(name);
-    return path.empty() ? std::string{} : readFile<std::string>(path);
+    return readFirst<std::string>(candidatesFor(name));
 }
 
 void FileUtils::reset() {

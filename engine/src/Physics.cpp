@@ -2,38 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
-#include "PhysicsGeometry.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "PhysicsLibrary.h"
 
 namespace engine {
+
+using physics::fromLibrary;
+using physics::toLibrary;
 
 namespace {
 
 unsigned nextSerial = 0;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
-// Time under this is not worth a step (it keeps rounding from dropping one).
-constexpr double kTimeEpsilon = 1e-6;
-
-// Clockwise degrees, summed from the node up to its root.
-float worldRotation(const Node* node) {
-    float degrees = 0;
-    for (; node; node = node->getParent())
-        degrees += node->getRotation();
-    return degrees;
-}
-
-const Node* rootOf(const Node* node) {
-    while (node->getParent())
-        node = node->getParent();
-    return node;
-}
-
-Vec2 worldAnchor(const Node& node) {
-    return node.convertToWorldSpaceAR(Vec2());
-}
 
 std::vector<Vec2> boxCorners(Size size, Vec2 offset) {
     const float w = size.width / 2, h = size.height / 2;
@@ -51,6 +33,50 @@ std::vector<PhysicsShape> outline(const std::vector<Vec2>& points, bool closed, 
     for (size_t i = 0; i < edges; ++i)
         shapes.push_back(segment(points[i] + offset, points[(i + 1) % n] + offset, border));
     return shapes;
+}
+
+// Gravity only for the bodies that have it on.
+void updateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+    const auto* owner = static_cast<const PhysicsBody*>(cpBodyGetUserData(body));
+    cpBodyUpdateVelocity(body, owner->isGravityEnabled() ? gravity : cpvzero, damping, dt);
+}
+
+// From the middle of a shape to its nearest side: how far it may go in one step and still meet a
+// thin edge before its middle has passed it.
+float thickness(const PhysicsShape& shape) {
+    const std::vector<Vec2>& core = shape.core;
+    if (core.size() < 3)
+        return shape.radius;
+    Vec2 middle;
+    for (Vec2 p : core)
+        middle += p;
+    middle = middle / static_cast<float>(core.size());
+    float nearest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < core.size(); ++i) {
+        const Vec2 side = core[(i + 1) % core.size()] - core[i];
+        if (side.length() > 0)
+            nearest = std::min(nearest, std::abs(side.cross(middle - core[i])) / side.length());
+    }
+    return nearest + shape.radius;
+}
+
+cpShape* makePiece(cpBody* body, const PhysicsShape& shape, size_t index) {
+    const std::vector<Vec2>& core = shape.core;
+    cpShape* piece = nullptr;
+    if (core.size() == 1) {
+        piece = cpCircleShapeNew(body, shape.radius, toLibrary(core[0]));
+    } else if (core.size() == 2) {
+        piece = cpSegmentShapeNew(body, toLibrary(core[0]), toLibrary(core[1]), shape.radius);
+    } else {
+        std::vector<cpVect> corners;
+        for (Vec2 p : core)
+            corners.push_back(toLibrary(p));
+        piece = cpPolyShapeNew(body, static_cast<int>(corners.size()), corners.data(), cpTransformIdentity,
+                               shape.radius);
+    }
+    // The shape's index, for the keys of its contacts.
+    cpShapeSetUserData(piece, reinterpret_cast<cpDataPointer>(index));
+    return piece;
 }
 
 }  // namespace
@@ -88,20 +114,170 @@ PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points, const
 bool PhysicsBody::init(std::vector<PhysicsShape> shapes, const PhysicsMaterial& material, bool dynamic,
                        float area) {
     shapes_ = std::move(shapes);
+    std::erase_if(shapes_, [](const PhysicsShape& shape) { return shape.core.empty(); });
     material_ = material;
     dynamic_ = dynamic;
     serial_ = ++nextSerial;
+    body_ = cpBodyNew(0, 0);
+    cpBodySetUserData(body_, this);
+    cpBodySetVelocityUpdateFunc(body_, updateVelocity);
+    reach_ = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        pieces_.push_back(makePiece(body_, shapes_[i], i));
+        reach_ = std::min(reach_, thickness(shapes_[i]));
+    }
+    applyType();
+    applyMaterial();
+    applyFilter();
     setMass(area * material.density);
     return true;
 }
 
+PhysicsBody::~PhysicsBody() {
+    for (cpShape* piece : pieces_)
+        cpShapeFree(piece);
+    cpBodyFree(body_);
+}
+
+void PhysicsBody::setDynamic(bool dynamic) {
+    dynamic_ = dynamic;
+    // In a world, the world makes the switch between its steps.
+    if (!cpBodyGetSpace(body_))
+        applyType();
+}
+
+bool PhysicsBody::moving() const {
+    return cpBodyGetType(body_) == CP_BODY_TYPE_DYNAMIC;
+}
+
+bool PhysicsBody::spinning() const {
+    return moving() && rotation_;
+}
+
+Vec2 PhysicsBody::getPosition() const {
+    return fromLibrary(cpBodyGetPosition(body_));
+}
+
 float PhysicsBody::getRotation() const {
-    return -angle_ / kRadiansPerDegree;
+    return -static_cast<float>(cpBodyGetAngle(body_)) / kRadiansPerDegree;
+}
+
+Vec2 PhysicsBody::getVelocity() const {
+    return moving() ? fromLibrary(cpBodyGetVelocity(body_)) : velocity_;
+}
+
+void PhysicsBody::setVelocity(Vec2 velocity) {
+    velocity_ = velocity;
+    if (moving())
+        cpBodySetVelocity(body_, toLibrary(velocity));
+}
+
+float PhysicsBody::getAngularVelocity() const {
+    return spinning() ? static_cast<float>(cpBodyGetAngularVelocity(body_)) : angularVelocity_;
+}
+
+void PhysicsBody::setAngularVelocity(float radiansPerSecond) {
+    angularVelocity_ = radiansPerSecond;
+    if (spinning())
+        cpBodySetAngularVelocity(body_, radiansPerSecond);
+}
+
+void PhysicsBody::setRotationEnable(bool enabled) {
+    angularVelocity_ = getAngularVelocity();
+    rotation_ = enabled;
+    applyMass();
+    if (spinning())
+        cpBodySetAngularVelocity(body_, angularVelocity_);
 }
 
 void PhysicsBody::setMass(float mass) {
-    if (mass > 0)
-        mass_ = mass;
+    if (!(mass > 0))
+        return;
+    mass_ = mass;
+    applyMass();
+}
+
+void PhysicsBody::setRestitution(float restitution) {
+    material_.restitution = restitution;
+    applyMaterial();
+}
+
+void PhysicsBody::setFriction(float friction) {
+    material_.friction = friction;
+    applyMaterial();
+}
+
+void PhysicsBody::setCategoryBitmask(int mask) {
+    category_ = mask;
+    applyFilter();
+}
+
+void PhysicsBody::setCollisionBitmask(int mask) {
+    collision_ = mask;
+    applyFilter();
+}
+
+void PhysicsBody::setContactTestBitmask(int mask) {
+    contactTest_ = mask;
+    applyFilter();
+}
+
+bool PhysicsBody::collidesWith(const PhysicsBody& other) const {
+    return (category_ & other.collision_) != 0 && (other.category_ & collision_) != 0;
+}
+
+bool PhysicsBody::reportsWith(const PhysicsBody& other) const {
+    return (category_ & other.contactTest_) != 0 && (other.category_ & contactTest_) != 0;
+}
+
+void PhysicsBody::applyType() {
+    if (moving() == dynamic_)
+        return;
+    velocity_ = getVelocity();
+    angularVelocity_ = getAngularVelocity();
+    // The library keeps no velocity for a static body.
+    cpBodySetType(body_, dynamic_ ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC);
+    if (!dynamic_)
+        return;
+    applyMass();
+    cpBodySetVelocity(body_, toLibrary(velocity_));
+    if (rotation_)
+        cpBodySetAngularVelocity(body_, angularVelocity_);
+}
+
+void PhysicsBody::applyMass() {
+    // The mass spread over the shapes by their areas, so that the library takes the moment and the
+    // centre of gravity from them.
+    cpFloat area = 0;
+    for (cpShape* piece : pieces_)
+        area += cpShapeGetArea(piece);
+    // A shape without area has no moment to give: it gets none of the mass.
+    for (cpShape* piece : pieces_)
+        cpShapeSetDensity(piece, area > 0 ? mass_ / area : 0);
+    // The shapes count for the body only once it is in a world.
+    if (!moving() || !cpBodyGetSpace(body_))
+        return;
+    if (!(area > 0))
+        cpBodySetMass(body_, mass_);
+    if (!rotation_ || !(cpBodyGetMoment(body_) > 0))
+        cpBodySetMoment(body_, INFINITY);
+    if (!rotation_)
+        cpBodySetAngularVelocity(body_, 0);
+}
+
+void PhysicsBody::applyMaterial() {
+    for (cpShape* piece : pieces_) {
+        cpShapeSetElasticity(piece, material_.restitution);
+        cpShapeSetFriction(piece, material_.friction);
+    }
+}
+
+void PhysicsBody::applyFilter() {
+    // The library brings together what collides or is reported; the world sorts out which.
+    const cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, static_cast<cpBitmask>(category_),
+                                                  static_cast<cpBitmask>(collision_ | contactTest_));
+    for (cpShape* piece : pieces_)
+        cpShapeSetFilter(piece, filter);
 }
 
 bool PhysicsContact::putFirst(const PhysicsBody* body) {
@@ -112,244 +288,6 @@ bool PhysicsContact::putFirst(const PhysicsBody* body) {
     std::swap(a_, b_);
     normal_ = -normal_;
     return true;
-}
-
-PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene) {}
-
-PhysicsWorld::~PhysicsWorld() = default;
-
-void PhysicsWorld::step(float dt) {
-    if (!(dt > 0))
-        return;
-    carried_ += dt;
-    if (carried_ + kTimeEpsilon < kStep)
-        return;
-    collect();
-    syncFromNodes();
-    while (carried_ + kTimeEpsilon >= kStep) {
-        carried_ = std::max(0.0, carried_ - kStep);
-        substep(kStep);
-    }
-    writeBack();
-    bodies_.clear();
-    nodes_.clear();
-    live_.clear();
-    placed_.clear();
-}
-
-void PhysicsWorld::collect() {
-    bodies_.clear();
-    nodes_.clear();
-    collectUnder(scene_);
-    std::sort(bodies_.begin(), bodies_.end(), [](const RefPtr<PhysicsBody>& a, const RefPtr<PhysicsBody>& b) {
-        return a->serial_ < b->serial_;
-    });
-    live_.assign(bodies_.size(), 1);
-    placed_.assign(bodies_.size(), {});
-    // The contacts of bodies that left the world end without a call.
-    std::erase_if(contacts_,
-                  [&](const auto& entry) { return !inWorld(*entry.second.a) || !inWorld(*entry.second.b); });
-}
-
-void PhysicsWorld::collectUnder(Node* node) {
-    if (PhysicsBody* body = node->getPhysicsBody(); body && body->enabled_) {
-        bodies_.emplace_back(body);
-        nodes_.emplace_back(node);
-    }
-    for (Node* child : node->getChildren())
-        collectUnder(child);
-}
-
-void PhysicsWorld::syncFromNodes() {
-    for (auto& body : bodies_) {
-        const Node& node = *body->node_;
-        const Vec2 position = worldAnchor(node);
-        const float rotation = worldRotation(&node);
-        const bool follows = !body->dynamic_ || !body->synced_;
-        if (follows || position != body->syncedPosition_)
-            body->position_ = position;
-        if (follows || !body->rotation_ || rotation != body->syncedRotation_)
-            body->angle_ = -rotation * kRadiansPerDegree;
-    }
-}
-
-void PhysicsWorld::substep(float dt) {
-    integrate(dt);
-    for (size_t i = 0; i < bodies_.size(); ++i)
-        place(i);
-    for (auto& entry : contacts_)
-        entry.second.seen = false;
-    for (size_t i = 0; i < bodies_.size(); ++i)
-        for (size_t j = i + 1; j < bodies_.size(); ++j)
-            collidePair(i, j);
-    endUnseenContacts();
-}
-
-void PhysicsWorld::integrate(float dt) {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        PhysicsBody& body = *bodies_[i];
-        if (!live_[i] || !body.dynamic_)
-            continue;
-        if (body.gravity_)
-            body.velocity_ += gravity_ * dt;
-        body.position_ += body.velocity_ * dt;
-        if (body.rotation_)
-            body.angle_ += body.angularVelocity_ * dt;
-    }
-}
-
-void PhysicsWorld::place(size_t index) {
-    const PhysicsBody& body = *bodies_[index];
-    std::vector<physics::PlacedShape>& placed = placed_[index];
-    placed.clear();
-    for (const PhysicsShape& shape : body.shapes_)
-        placed.push_back(physics::place(shape, body.position_, body.angle_, kContactSlop));
-}
-
-void PhysicsWorld::collidePair(size_t i, size_t j) {
-    PhysicsBody& a = *bodies_[i];
-    PhysicsBody& b = *bodies_[j];
-    if (!live_[i] || !live_[j])
-        return;
-    const bool report = (a.category_ & b.contactTest_) != 0 && (b.category_ & a.contactTest_) != 0;
-    const bool collides =
-        (a.dynamic_ || b.dynamic_) && (a.category_ & b.collision_) != 0 && (b.category_ & a.collision_) != 0;
-    if (!report && !collides)
-        return;
-    for (size_t sa = 0; sa < a.shapes_.size(); ++sa) {
-        for (size_t sb = 0; sb < b.shapes_.size(); ++sb) {
-            if (!live_[i] || !live_[j])
-                return;
-            const physics::PlacedShape& pa = placed_[i][sa];
-            const physics::PlacedShape& pb = placed_[j][sb];
-            if (!physics::boundsOverlap(pa, pb))
-                continue;
-            const std::optional<physics::Manifold> m = physics::collide(pa, pb, kContactSlop);
-            if (!m)
-                continue;
-            auto [it, fresh] = contacts_.try_emplace({a.serial_, b.serial_, sa, sb});
-            Contact& contact = it->second;
-            contact.seen = true;
-            contact.normal = m->normal;
-            if (fresh) {
-                contact.a = &a;
-                contact.b = &b;
-                contact.reported = report;
-                contact.vetoed = report && !deliverBegin(&a, &b, m->normal);
-            }
-            if (collides && !contact.vetoed && live_[i] && live_[j]) {
-                resolve(a, b, *m);
-                place(i);
-                place(j);
-            }
-        }
-    }
-}
-
-void PhysicsWorld::resolve(PhysicsBody& a, PhysicsBody& b, const physics::Manifold& m) {
-    const float inverseA = a.dynamic_ ? 1 / a.mass_ : 0;
-    const float inverseB = b.dynamic_ ? 1 / b.mass_ : 0;
-    const float inverseSum = inverseA + inverseB;
-    if (inverseSum <= 0)
-        return;
-    const Vec2 n = m.normal;
-    // Part them first, each by its share of the overlap.
-    const float depth = std::max(m.depth, 0.0f);
-    a.position_ -= n * (depth * inverseA / inverseSum);
-    b.position_ += n * (depth * inverseB / inverseSum);
-
-    const Vec2 va = a.dynamic_ ? a.velocity_ : Vec2();
-    const Vec2 vb = b.dynamic_ ? b.velocity_ : Vec2();
-    const Vec2 relative = vb - va;
-    const float approach = relative.dot(n);
-    if (approach >= 0)
-        return;
-    const float restitution = a.material_.restitution * b.material_.restitution;
-    const float normalImpulse = -(1 + restitution) * approach / inverseSum;
-    Vec2 impulse = n * normalImpulse;
-    // Friction: takes away sliding speed, at most friction x the normal impulse.
-    const Vec2 slide = relative - n * approach;
-    const float slideSpeed = slide.length();
-    if (slideSpeed > 1e-6f) {
-        const float friction = a.material_.friction * b.material_.friction;
-        impulse -= slide / slideSpeed * std::min(slideSpeed / inverseSum, friction * normalImpulse);
-    }
-    a.velocity_ -= impulse * inverseA;
-    b.velocity_ += impulse * inverseB;
-}
-
-void PhysicsWorld::endUnseenContacts() {
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.seen) {
-            ++it;
-            continue;
-        }
-        const Contact ended = std::move(it->second);
-        it = contacts_.erase(it);
-        if (ended.reported && inWorld(*ended.a) && inWorld(*ended.b))
-            deliverSeparate(ended.a.get(), ended.b.get(), ended.normal);
-    }
-}
-
-void PhysicsWorld::writeBack() {
-    for (auto& body : bodies_) {
-        if (!body->dynamic_ || !inWorld(*body))
-            continue;
-        Node& node = *body->node_;
-        const Node* parent = node.getParent();
-        node.setPosition(parent ? parent->convertToNodeSpace(body->position_) : body->position_);
-        if (body->rotation_)
-            node.setRotation(body->getRotation() - worldRotation(parent));
-        body->syncedPosition_ = worldAnchor(node);
-        body->syncedRotation_ = worldRotation(&node);
-        body->synced_ = true;
-    }
-}
-
-bool PhysicsWorld::inWorld(const PhysicsBody& body) const {
-    return body.enabled_ && body.node_ && rootOf(body.node_) == scene_;
-}
-
-void PhysicsWorld::refreshLive() {
-    for (size_t i = 0; i < bodies_.size(); ++i)
-        live_[i] = inWorld(*bodies_[i]);
-}
-
-std::vector<RefPtr<EventListenerPhysicsContact>> PhysicsWorld::contactListeners() const {
-    std::vector<RefPtr<EventListenerPhysicsContact>> result;
-    for (auto& listener : EventDispatcher::instance().listenersInDrawOrder(false))
-        if (auto* contact = dynamic_cast<EventListenerPhysicsContact*>(listener.get()))
-            if (rootOf(contact->getNode()) == scene_)
-                result.emplace_back(contact);
-    return result;
-}
-
-bool PhysicsWorld::deliverBegin(PhysicsBody* a, PhysicsBody* b, Vec2 normal) {
-    bool accepted = true;
-    for (auto& listener : contactListeners()) {
-        // A copy of the handler and a hold on the node: a handler may replace itself or free its node.
-        auto handler = listener->onContactBegin;
-        RefPtr<Node> keep = listener->getNode();
-        if (!handler || !keep)
-            continue;
-        PhysicsContact contact(a, b, normal);
-        if (!handler(contact))
-            accepted = false;
-    }
-    refreshLive();
-    return accepted;
-}
-
-void PhysicsWorld::deliverSeparate(PhysicsBody* a, PhysicsBody* b, Vec2 normal) {
-    for (auto& listener : contactListeners()) {
-        auto handler = listener->onContactSeparate;
-        RefPtr<Node> keep = listener->getNode();
-        if (!handler || !keep)
-            continue;
-        PhysicsContact contact(a, b, normal);
-        handler(contact);
-    }
-    refreshLive();
 }
 
 }  // namespace engine

@@ -14,6 +14,17 @@ std::vector<RenderTexture*>& drawing() {
 unsigned nextTextureId = 0;
 }  // namespace
 
+bool RenderTexture::Drawn::covers(Vec2 worldPoint) const {
+    const Vec2 p = worldToNode.apply(worldPoint);
+    if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height)
+        return false;
+    if (shape == PictureShape::Box)
+        return true;
+    const float dx = p.x / size.width * 2 - 1;
+    const float dy = p.y / size.height * 2 - 1;
+    return dx * dx + dy * dy <= 1;
+}
+
 unsigned char Image::alphaAt(int x, int row) const {
     if (x < 0 || row < 0 || x >= width_ || row >= height_)
         return 0;
@@ -67,8 +78,8 @@ unsigned char RenderTexture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
     const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-    const bool covered = std::any_of(drawn_.begin(), drawn_.end(),
-                                     [&](const Drawn& d) { return d.worldBounds.containsPoint(centre); });
+    const bool covered =
+        std::any_of(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.covers(centre); });
     return covered ? 255 : 0;
 }
 
@@ -81,13 +92,14 @@ Image RenderTexture::newImage() const {
     return Image(width_, height_, std::move(alpha));
 }
 
-void RenderTexture::recordPaint(const Node& node) {
+void RenderTexture::recordPaint(const Node& node, PictureShape shape) {
     if (drawing().empty())
         return;
     const Rect bounds = node.getWorldBoundingBox();
     if (bounds.size.width <= 0 || bounds.size.height <= 0)
         return;
-    drawing().back()->drawn_.push_back({node.getName(), bounds});
+    drawing().back()->drawn_.push_back(
+        {node.getName(), bounds, node.worldToNodeTransform(), node.getContentSize(), shape});
 }
 
 }  // namespace engine

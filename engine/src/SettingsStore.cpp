@@ -2,13 +2,17 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -23,28 +27,52 @@ class SettingsFile {
     ~SettingsFile();
 
     bool open(const std::string& path);
+    // A save in a folder that cannot be written: read as it lies, never written.
+    bool openUnwritable(const std::string& path);
     bool load(std::unordered_map<std::string, Value>& values);
-    bool put(const std::string& key, const Value& value);
-    bool erase(const std::string& key);
+    // One transaction: the keys present in values are stored, the others deleted.
+    bool commit(const std::unordered_map<std::string, Value>& values,
+                const std::unordered_set<std::string>& keys);
+    // Adds delta to the value the file holds (not the copy's, which may hold writes not yet
+    // committed) in a transaction of its own, synced to the disk.
+    bool addCommitted(const std::string& key, int delta);
+    // A consistent copy of the committed file at target, swapped in by a rename.
+    bool backupTo(const std::string& target);
 
+    bool readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+    // Whether the file was deleted or renamed since it was opened: commits would go on succeeding
+    // into a file nobody will open again.
+    bool moved() {
+        int moved = 0;
+        return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    }
     // Whether the last failure came from the file's contents rather than from access to it (a plain
     // error here means a settings table of another layout).
     bool damaged() const {
         return error_ == SQLITE_NOTADB || error_ == SQLITE_CORRUPT || error_ == SQLITE_ERROR;
     }
+    bool unwritable() const { return error_ == SQLITE_READONLY; }
     const std::string& errorText() const { return errorText_; }
 
   private:
+    bool openChecked(const char* name, int flags);
     bool fail(int code);
     bool fail(int code, const std::string& text);
     bool exec(const char* sql);
     std::optional<std::string> queryText(const char* sql);
     bool prepare(const char* sql, sqlite3_stmt** statement);
     bool stepDone(sqlite3_stmt* statement);
+    bool put(const std::string& key, const Value& value);
+    bool erase(const std::string& key);
+    bool stored(const std::string& key, std::optional<Value>& value);
+    bool transaction(const std::function<bool()>& body);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     int error_ = SQLITE_OK;
     std::string errorText_;
 };
@@ -54,6 +82,16 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr std::array<const char*, 4> kSideFiles = {"", "-wal", "-shm", "-journal"};
 constexpr int kMaxAsideFiles = 1000;
+constexpr const char* kBackupSuffix = ".backup";
+constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kNewSuffix = "-new";
+
+// NORMAL, in WAL mode, syncs the log at checkpoints only. A killed process loses nothing committed
+// (the log is in the system's hands once written); a power cut can lose the last frames' commits, whole
+// and in order, never half a frame, and leaves a sound file. A purchase the Java side reports is
+// committed under FULL, which syncs the log: it survives a power cut too.
+constexpr const char* kFrameSync = "PRAGMA synchronous=NORMAL";
+constexpr const char* kDurableSync = "PRAGMA synchronous=FULL";
 
 std::string columnString(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
@@ -64,17 +102,44 @@ std::string columnString(sqlite3_stmt* statement, int column) {
                        static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+std::optional<Value> columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_NULL:
+            return std::nullopt;
+        default:
+            return columnString(statement, column);
+    }
+}
+
+// A rename is durable once its folder's entry is synced.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The sum of a stored value (null when missing) and delta, saturated at the int range; a value that
+// does not read as an int counts as 0.
+int saturatingAdd(const Value* current, int delta);
+
 }  // namespace
 
 SettingsFile::~SettingsFile() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(delete_);
+    for (sqlite3_stmt* statement : {upsert_, delete_, select_, begin_, commit_}) {
+        sqlite3_finalize(statement);
+    }
     sqlite3_close_v2(db_);
 }
 
-bool SettingsFile::open(const std::string& path) {
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool SettingsFile::openChecked(const char* name, int flags) {
+    const int opened = sqlite3_open_v2(name, &db_, flags, nullptr);
     if (opened != SQLITE_OK) {
         return fail(opened);
     }
@@ -88,11 +153,23 @@ bool SettingsFile::open(const std::string& path) {
         std::replace(check->begin(), check->end(), '\n', ' ');
         return fail(SQLITE_CORRUPT, "integrity check: " + *check);
     }
+    return true;
+}
+
+bool SettingsFile::open(const std::string& path) {
+    if (!openChecked(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        return false;
+    }
+    if (readOnly()) {
+        return true;  // read as it is; the store writes nothing to it
+    }
     if (!exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") ||
         !prepare("INSERT INTO settings(key, value) VALUES(?1, ?2) "
                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  &upsert_) ||
-        !prepare("DELETE FROM settings WHERE key = ?1", &delete_)) {
+        !prepare("DELETE FROM settings WHERE key = ?1", &delete_) ||
+        !prepare("SELECT value FROM settings WHERE key = ?1", &select_) ||
+        !prepare("BEGIN IMMEDIATE", &begin_) || !prepare("COMMIT", &commit_)) {
         return false;
     }
     const std::optional<std::string> mode = queryText("PRAGMA journal_mode=WAL");
@@ -102,8 +179,22 @@ bool SettingsFile::open(const std::string& path) {
     if (*mode != "wal") {
         log("settings", "%s: WAL journal not available, using \"%s\"", path.c_str(), mode->c_str());
     }
-    // FULL syncs the log at every commit: a write survives a power cut, not only a crash of the app.
-    return exec("PRAGMA synchronous=FULL");
+    return exec(kFrameSync);
+}
+
+bool SettingsFile::openUnwritable(const std::string& path) {
+    // Immutable: without a folder to put its shared-memory file in, SQLite reads a WAL file only so.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            uri += {'%', kHex[static_cast<unsigned char>(c) >> 4], kHex[c & 15]};
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    return openChecked(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 bool SettingsFile::load(std::unordered_map<std::string, Value>& values) {
@@ -113,22 +204,84 @@ bool SettingsFile::load(std::unordered_map<std::string, Value>& values) {
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        const std::string key = columnString(select, 0);
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER:
-                values[key] = static_cast<std::int64_t>(sqlite3_column_int64(select, 1));
-                break;
-            case SQLITE_FLOAT:
-                values[key] = sqlite3_column_double(select, 1);
-                break;
-            case SQLITE_NULL:
-                break;
-            default:
-                values[key] = columnString(select, 1);
+        if (std::optional<Value> value = columnValue(select, 1)) {
+            values[columnString(select, 0)] = std::move(*value);
         }
     }
     sqlite3_finalize(select);
     return step == SQLITE_DONE || fail(step);
+}
+
+bool SettingsFile::commit(const std::unordered_map<std::string, Value>& values,
+                          const std::unordered_set<std::string>& keys) {
+    return transaction([&] {
+        return std::all_of(keys.begin(), keys.end(), [&](const std::string& key) {
+            const auto found = values.find(key);
+            return found != values.end() ? put(key, found->second) : erase(key);
+        });
+    });
+}
+
+bool SettingsFile::addCommitted(const std::string& key, int delta) {
+    if (!exec(kDurableSync)) {
+        return false;
+    }
+    const bool committed = transaction([&] {
+        std::optional<Value> current;
+        return stored(key, current) &&
+               put(key, std::int64_t{saturatingAdd(current ? &*current : nullptr, delta)});
+    });
+    return exec(kFrameSync) && committed;
+}
+
+bool SettingsFile::backupTo(const std::string& target) {
+    const std::string fresh = target + kNewSuffix;
+    for (const char* side : kSideFiles) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh + side, ignored);
+    }
+    sqlite3* copy = nullptr;
+    int result = sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        result = backup == nullptr ? sqlite3_errcode(copy) : sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        result = result == SQLITE_DONE ? finished : result;
+    }
+    const std::string text = result == SQLITE_OK ? std::string() : sqlite3_errmsg(copy);
+    sqlite3_close_v2(copy);  // the copy syncs its own commit; closed before it is renamed
+    if (result != SQLITE_OK) {
+        return fail(result, "backup: " + text);
+    }
+    std::error_code error;
+    std::filesystem::rename(fresh, target, error);
+    if (error) {
+        return fail(SQLITE_IOERR, "backup: " + error.message());
+    }
+    syncFolderOf(target);
+    return true;
+}
+
+bool SettingsFile::stored(const std::string& key, std::optional<Value>& value) {
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(select_);
+    value = step == SQLITE_ROW ? columnValue(select_, 0) : std::nullopt;
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return step == SQLITE_ROW || step == SQLITE_DONE || fail(step);
+}
+
+bool SettingsFile::transaction(const std::function<bool()>& body) {
+    if (!stepDone(begin_)) {
+        return false;
+    }
+    if (body() && stepDone(commit_)) {
+        return true;
+    }
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return false;
 }
 
 bool SettingsFile::put(const std::string& key, const Value& value) {
@@ -283,6 +436,18 @@ std::optional<std::string> toString(const Value& value) {
     return std::get<std::string>(value);
 }
 
+int saturatingSum(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        sum = b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
+
+int saturatingAdd(const Value* current, int delta) {
+    return saturatingSum(current ? toInt(*current).value_or(0) : 0, delta);
+}
+
 std::string freeAsidePath(const std::string& path) {
     for (int n = 1; n <= kMaxAsideFiles; ++n) {
         const std::string candidate = path + ".damaged-" + std::to_string(n);
@@ -316,7 +481,64 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
+// Copies the backup in under another name first, synced, so that no half copy ever lies at path.
+bool copyInto(const std::string& from, const std::string& path) {
+    const std::string fresh = path + kNewSuffix;
+    std::error_code error;
+    std::filesystem::copy_file(from, fresh, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        return false;
+    }
+    const int fd = ::open(fresh.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (synced) {
+        std::filesystem::rename(fresh, path, error);
+    }
+    if (!synced || error) {
+        std::filesystem::remove(fresh, error);
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
 }  // namespace
+
+// An advisory lock on a file beside the save, held while the save is open. The system drops it with
+// the process that held it, so a killed game leaves nothing behind.
+class SaveLock {
+  public:
+    explicit SaveLock(int fd) : fd_(fd) {}
+    ~SaveLock() { ::close(fd_); }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // Null when another process holds the lock (busy is set then), or when no lock file can be made:
+    // in a folder that cannot be written, nothing is written to the save either.
+    static std::unique_ptr<SaveLock> take(const std::string& path, bool& busy) {
+        busy = false;
+        const std::string name = path + kLockSuffix;
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+        if (fd < 0) {
+            return nullptr;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<SaveLock>(fd);
+    }
+
+  private:
+    int fd_;
+};
 
 SettingsStore::SettingsStore() = default;
 SettingsStore::~SettingsStore() = default;
@@ -330,6 +552,12 @@ bool SettingsStore::open(const std::string& path) {
     return instance().openFile(path);
 }
 
+bool SettingsStore::inUseElsewhere() {
+    SettingsStore& store = instance();
+    std::lock_guard lock(store.mutex_);
+    return store.inUseElsewhere_;
+}
+
 void SettingsStore::close() {
     instance().closeFile();
 }
@@ -337,13 +565,48 @@ void SettingsStore::close() {
 bool SettingsStore::openFile(const std::string& path) {
     std::lock_guard lock(mutex_);
     file_.reset();
+    lock_.reset();
     values_.clear();
+    dirty_.clear();
+    closed_ = false;
+    commitFailing_ = false;
+    backupWanted_ = false;
+    path_ = path;
+    const bool opened = openLocked(path);
+    // A save another process holds is not open here: deliveries wait for one that is.
+    closed_ = inUseElsewhere_;
+    if (!closed_) {
+        applyPendingAdds();
+    }
+    return opened;
+}
+
+bool SettingsStore::openLocked(const std::string& path) {
+    bool busy = false;
+    lock_ = SaveLock::take(path, busy);
+    inUseElsewhere_ = busy;
+    if (busy) {
+        log("settings", "ERROR: %s is in use by another game process; it is left alone", path.c_str());
+        return false;
+    }
     auto file = std::make_unique<SettingsFile>();
     if (file->open(path) && file->load(values_)) {
-        file_ = std::move(file);
-        return true;
+        if (!file->readOnly()) {
+            return useFile(std::move(file));
+        }
+        reportUnwritable(path, "the file is read-only");
+        return false;
     }
     values_.clear();
+    if (file->unwritable()) {
+        const std::string reason = file->errorText();
+        file = std::make_unique<SettingsFile>();
+        if (!file->openUnwritable(path) || !file->load(values_)) {
+            values_.clear();
+        }
+        reportUnwritable(path, reason);
+        return false;
+    }
     if (!file->damaged()) {
         log("settings", "cannot use %s (%s); settings are kept in memory only", path.c_str(),
             file->errorText().c_str());
@@ -351,6 +614,10 @@ bool SettingsStore::openFile(const std::string& path) {
     }
     const std::string reason = file->errorText();
     file.reset();  // closed before it is moved
+    return replaceDamaged(path, reason);
+}
+
+bool SettingsStore::replaceDamaged(const std::string& path, const std::string& reason) {
     const std::string aside = moveAside(path);
     if (aside.empty()) {
         log("settings",
@@ -358,22 +625,138 @@ bool SettingsStore::openFile(const std::string& path) {
             path.c_str(), reason.c_str());
         return false;
     }
-    log("settings", "ERROR: %s is damaged (%s); moved to %s, starting with empty settings", path.c_str(),
-        reason.c_str(), aside.c_str());
-    file = std::make_unique<SettingsFile>();
+    const std::string backup = path + kBackupSuffix;
+    std::error_code error;
+    if (std::filesystem::exists(backup, error) && copyInto(backup, path)) {
+        auto file = std::make_unique<SettingsFile>();
+        if (file->open(path) && file->load(values_)) {
+            log("settings",
+                "ERROR: %s is damaged (%s); moved to %s and restored from %s: what was played after "
+                "that backup is lost",
+                path.c_str(), reason.c_str(), aside.c_str(), backup.c_str());
+            return useFile(std::move(file));
+        }
+        values_.clear();
+        file.reset();
+        moveAside(path);  // the backup is no better
+    }
+    log("settings", "ERROR: %s is damaged (%s); moved to %s, no usable backup, starting with empty settings",
+        path.c_str(), reason.c_str(), aside.c_str());
+    auto file = std::make_unique<SettingsFile>();
     if (!file->open(path)) {
         log("settings", "cannot create %s (%s); settings are kept in memory only", path.c_str(),
             file->errorText().c_str());
         return false;
     }
+    return useFile(std::move(file));
+}
+
+void SettingsStore::reportUnwritable(const std::string& path, const std::string& reason) {
+    log("settings", "ERROR: %s cannot be written (%s); the game goes on from memory and saves nothing",
+        path.c_str(), reason.c_str());
+}
+
+bool SettingsStore::useFile(std::unique_ptr<SettingsFile> file) {
     file_ = std::move(file);
     return true;
 }
 
+// Each addition commits by itself, as it would have when it was made.
+void SettingsStore::applyPendingAdds() {
+    for (const auto& [key, delta] : pendingAdds_) {
+        commitAddition(key, delta);
+    }
+    pendingAdds_.clear();
+}
+
+int SettingsStore::commitAddition(const std::string& key, int delta) {
+    const bool waiting = dirty_.count(key) > 0;
+    const int sum = addLocked(key, delta);
+    if (!file_) {
+        return sum;
+    }
+    if (file_->addCommitted(key, delta)) {
+        if (!waiting) {
+            dirty_.erase(key);  // the file holds what the copy holds
+        }
+    } else {
+        reportFailure(file_->errorText());
+    }
+    return sum;
+}
+
 void SettingsStore::closeFile() {
     std::lock_guard lock(mutex_);
+    commitLocked();
     file_.reset();
+    lock_.reset();
     values_.clear();
+    dirty_.clear();
+    closed_ = true;
+    inUseElsewhere_ = false;
+    backupWanted_ = false;
+}
+
+bool SettingsStore::commit() {
+    std::lock_guard lock(mutex_);
+    return commitLocked();
+}
+
+bool SettingsStore::commitLocked() {
+    if (!file_) {
+        return true;
+    }
+    if (!dirty_.empty() && file_->moved()) {
+        replaceMovedFile();
+    }
+    if (!dirty_.empty()) {
+        if (!file_->commit(values_, dirty_)) {
+            reportFailure(file_->errorText());
+            return false;
+        }
+        dirty_.clear();
+    }
+    if (commitFailing_) {
+        commitFailing_ = false;
+        log("settings", "%s is saved again", path_.c_str());
+    }
+    if (backupWanted_) {
+        backupWanted_ = false;
+        if (!file_->backupTo(path_ + kBackupSuffix)) {
+            log("settings", "ERROR: backing up %s failed: %s", path_.c_str(), file_->errorText().c_str());
+        }
+    }
+    return true;
+}
+
+// A save deleted under the game is made again at its path, with everything the game holds.
+void SettingsStore::replaceMovedFile() {
+    auto file = std::make_unique<SettingsFile>();
+    if (!file->open(path_) || file->readOnly()) {
+        reportFailure("the file was removed and cannot be made again");
+        return;
+    }
+    log("settings", "ERROR: %s was removed while in use; saving everything to a new file there",
+        path_.c_str());
+    file_ = std::move(file);
+    for (const auto& entry : values_) {
+        dirty_.insert(entry.first);
+    }
+}
+
+// Once until saving works again: a full disk would otherwise be logged every frame.
+void SettingsStore::reportFailure(const std::string& error) {
+    if (commitFailing_) {
+        return;
+    }
+    commitFailing_ = true;
+    log("settings", "ERROR: saving to %s failed (%s); the game goes on from memory and tries again",
+        path_.c_str(), error.c_str());
+}
+
+void SettingsStore::requestBackup() {
+    std::lock_guard lock(mutex_);
+    backupWanted_ = true;
 }
 
 template <typename T>
@@ -389,11 +772,17 @@ void SettingsStore::write(const std::string& key, Value value) {
 }
 
 void SettingsStore::writeLocked(const std::string& key, Value value) {
-    // The copy keeps the value even when the file refuses it, so the running game stays consistent.
-    if (file_ && !file_->put(key, value)) {
-        log("settings", "ERROR: saving \"%s\" failed: %s", key.c_str(), file_->errorText().c_str());
-    }
     values_[key] = std::move(value);
+    if (file_) {
+        dirty_.insert(key);
+    }
+}
+
+int SettingsStore::addLocked(const std::string& key, int delta) {
+    const auto found = values_.find(key);
+    const int sum = saturatingAdd(found == values_.end() ? nullptr : &found->second, delta);
+    writeLocked(key, std::int64_t{sum});
+    return sum;
 }
 
 int SettingsStore::getInt(const std::string& key, int def) const {
@@ -406,14 +795,17 @@ void SettingsStore::setInt(const std::string& key, int value) {
 
 int SettingsStore::addInt(const std::string& key, int delta) {
     std::lock_guard lock(mutex_);
-    const auto found = values_.find(key);
-    const int current = found == values_.end() ? 0 : toInt(found->second).value_or(0);
-    int sum = 0;
-    if (__builtin_add_overflow(current, delta, &sum)) {
-        sum = delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return addLocked(key, delta);
+}
+
+int SettingsStore::addIntAndCommit(const std::string& key, int delta) {
+    std::lock_guard lock(mutex_);
+    if (closed_) {
+        int& pending = pendingAdds_[key];
+        pending = saturatingSum(pending, delta);
+        return addLocked(key, delta);
     }
-    writeLocked(key, std::int64_t{sum});
-    return sum;
+    return commitAddition(key, delta);
 }
 
 bool SettingsStore::getBool(const std::string& key, bool def) const {
@@ -455,10 +847,10 @@ bool SettingsStore::has(const std::string& key) const {
 
 void SettingsStore::remove(const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (file_ && !file_->erase(key)) {
-        log("settings", "ERROR: removing \"%s\" failed: %s", key.c_str(), file_->errorText().c_str());
-    }
     values_.erase(key);
+    if (file_) {
+        dirty_.insert(key);
+    }
 }
 
 }  // namespace engine

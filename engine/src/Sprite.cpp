@@ -105,7 +105,7 @@ bool Sprite::setEffect(const std::string& name) {
 
 void Sprite::draw() {
     if (frame_)
-        RenderTexture::recordPaint(*this);
+        RenderTexture::recordPaint(*this, frame_->getShape());
 }
 
 }  // namespace engine

@@ -13,6 +13,12 @@ Size declaredSize(const cJSON* entry) {
     return {std::max(0.0f, media::numberOr(entry, "w", fallback.width)),
             std::max(0.0f, media::numberOr(entry, "h", fallback.height))};
 }
+
+PictureShape declaredShape(const cJSON* entry) {
+    const cJSON* shape = cJSON_GetObjectItemCaseSensitive(entry, "shape");
+    return cJSON_IsString(shape) && std::string(shape->valuestring) == "ellipse" ? PictureShape::Ellipse
+                                                                                 : PictureShape::Box;
+}
 }  // namespace
 
 bool SpriteFrame::init(const std::string& name, Size size, const std::string& textureName) {
@@ -39,8 +45,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     }
     const cJSON* entry = nullptr;
     cJSON_ArrayForEach(entry, frames) {
-        if (entry->string)
-            addSpriteFrame(SpriteFrame::create(entry->string, declaredSize(entry), sheet), entry->string);
+        if (!entry->string)
+            continue;
+        SpriteFrame* frame = SpriteFrame::create(entry->string, declaredSize(entry), sheet);
+        frame->setShape(declaredShape(entry));
+        addSpriteFrame(frame, entry->string);
     }
     sheets_[sheet] = true;
     return true;

@@ -15,7 +15,7 @@ void tapWorldPoint(Vec2 worldPoint) {
 
 bool tapNamedWidget(Node* root, const std::string& name) {
     auto* widget = root ? dynamic_cast<ui::Widget*>(root->findChild(name)) : nullptr;
-    if (!widget || !widget->isRunning())
+    if (!widget || !widget->isRunning() || Director::instance().isInTransition())
         return false;
     const Rect box = widget->getWorldBoundingBox();
     const Vec2 centre(box.midX(), box.midY());

@@ -102,6 +102,18 @@ engine::Node* ActivityRegistry::createWinPanel(EActivitiesType type) {
     return hooks && hooks->createWinPanel ? hooks->createWinPanel() : nullptr;
 }
 
+void ActivityRegistry::onLevelWon(EActivitiesType type, int stars) {
+    const ActivityHooks* hooks = hooksOf(type);
+    if (hooks && hooks->onLevelWon && isRunning(type))
+        hooks->onLevelWon(stars);
+}
+
+void ActivityRegistry::playIconEffectAfterWin(EActivitiesType type, engine::Node* icon) {
+    const ActivityHooks* hooks = hooksOf(type);
+    if (icon && hooks && hooks->playIconEffectAfterWin && isRunning(type))
+        hooks->playIconEffectAfterWin(icon);
+}
+
 bool ActivityRegistry::showGuideStep(EActivitiesType type, engine::Node* host) {
     const ActivityHooks* hooks = hooksOf(type);
     return hooks && hooks->showGuideStep && hooks->showGuideStep(host);

@@ -61,6 +61,13 @@ struct ActivityHooks {
     std::function<engine::Node*()> createHomeIcon;
     // The activity's panel in the level-won dialog.
     std::function<engine::Node*()> createWinPanel;
+    // Told the stars (0..3) of a level won while the activity runs, by the level-won dialog: the
+    // tournament adds them up as the dialog records the win, the car race moves the player's car
+    // once the dialog has shown the events' shares.
+    std::function<void(int stars)> onLevelWon;
+    // Told, with its home icon, that the home scene was entered from a level won with stars while
+    // the activity runs: the car race's icon plays its car while a podium place is left.
+    std::function<void(engine::Node* icon)> playIconEffectAfterWin;
     // Shows the activity's next tutorial step over the host; false when it has none left.
     std::function<bool(engine::Node* host)> showGuideStep;
 };
@@ -91,6 +98,9 @@ class ActivityRegistry {
     // Null for a type without a screen.
     static engine::Node* createHomeIcon(EActivitiesType type);
     static engine::Node* createWinPanel(EActivitiesType type);
+    // Both do nothing while the activity does not run; the icon effect, nothing for a null icon.
+    static void onLevelWon(EActivitiesType type, int stars);
+    static void playIconEffectAfterWin(EActivitiesType type, engine::Node* icon);
     static bool showGuideStep(EActivitiesType type, engine::Node* host);
 
     // The generic rule, for activities whose own answer is the plain one.

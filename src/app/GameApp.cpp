@@ -19,6 +19,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
 #include "play/GameConfigStore.h"
 #include "play/LevelDataManager.h"
@@ -170,6 +171,10 @@ bool GameApp::launch() {
 void GameApp::enterBackground() {
     engine::Director::instance().stopAnimation();
     engine::Audio::instance().pauseAll();
+    // A phone may end a backgrounded app without warning.
+    auto& store = engine::SettingsStore::instance();
+    store.requestBackup();
+    store.commit();
 }
 
 void GameApp::enterForeground() {

@@ -35,15 +35,15 @@ class GameApp : public engine::Application {
     void initGLContextAttributes() override;
     // The start-up sequence; never fails.
     bool launch() override;
-    // Stops the frame loop and pauses every sound and the music.
+    // Stops the frame loop, pauses every sound and the music, and saves the settings with a backup.
     void enterBackground() override;
     // Restarts the frame loop and resumes what was paused.
     void enterForeground() override;
 };
 
-// The library's load entry: logs its name under "main", wires the built subsystems into the registries
-// and makes the process's application object, destroying any made before. The Java environment is not
-// used.
-void nativeInit(void* javaEnv);
+// The library's load entry, exported unmangled and called from JNI_OnLoad: logs its name under "main", wires
+// the built subsystems into the registries and makes the process's application object, destroying any made
+// before. The Java environment is not used.
+extern "C" void nativeInit(void* javaEnv);
 // The application object made by nativeInit; null before.
 GameApp* gameApp();

@@ -52,8 +52,9 @@ bool LayerMessageBox::init(const std::string& layoutFile, int titleId, int messa
 }
 
 void LayerMessageBox::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type))
+    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type) || closing_)
         return;
+    closing_ = true;
     playEffect(kSoundPopupClose);
     closePopup(this, timeline_.get());
 }

@@ -17,9 +17,11 @@ class LayerMessageBox : public engine::Layer {
     }
     using engine::Layer::init;
     bool init(const std::string& layoutFile, int titleId, int messageId, int buttonId, int lines);
+    bool isClosing() const { return closing_; }
 
   private:
     void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
     engine::RefPtr<engine::Timeline> timeline_;
+    bool closing_ = false;
 };

@@ -16,7 +16,11 @@ int indexOf(ELayers layer) {
 }
 
 std::optional<ELayers> requested;
-[[maybe_unused]] const bool registered = ProcessState::registerReset([] { requested.reset(); });
+bool opened = false;
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    requested.reset();
+    opened = false;
+});
 }  // namespace
 
 void LayerRegistry::registerLayer(ELayers layer, Factory factory) {
@@ -32,11 +36,17 @@ engine::Node* LayerRegistry::create(ELayers layer) {
     return isRegistered(layer) ? factories()[static_cast<size_t>(indexOf(layer))]() : nullptr;
 }
 
-void LayerRegistry::requestOpen(ELayers layer) {
+bool LayerRegistry::requestOpen(ELayers layer) {
     if (!isLayerValue(indexOf(layer)))
-        return;
+        return false;
     requested = layer;
+    opened = false;
     engine::NotificationCenter::instance().postNotification("show_layer");
+    return opened;
+}
+
+void LayerRegistry::reportOpened() {
+    opened = true;
 }
 
 std::optional<ELayers> LayerRegistry::takeRequest() {

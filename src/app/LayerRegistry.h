@@ -53,8 +53,12 @@ class LayerRegistry {
     static engine::Node* create(ELayers layer);
 
     // Asks the home scene to open the popup, from any subsystem: the value waits here and
-    // "show_layer" is posted; the home scene's handler takes it.
-    static void requestOpen(ELayers layer);
+    // "show_layer" is posted; the home scene's handler takes it at once. True when the popup is open
+    // afterwards (made now, or open already); false when no home scene took the value or its popup
+    // could not be made.
+    static bool requestOpen(ELayers layer);
     // The value waiting, handed out once; none when nothing waits.
     static std::optional<ELayers> takeRequest();
+    // The taker's answer to the request it took: its popup is open.
+    static void reportOpened();
 };

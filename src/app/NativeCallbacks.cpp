@@ -20,7 +20,8 @@ void notifyItemBought(int product) {
         engine::log("java", "ignored purchase of unknown product %d", product);
         return;
     }
-    engine::SettingsStore::instance().addInt(boughtCounterKey(product), 1);
+    // Committed before returning: the Java side takes the purchase as delivered once this returns.
+    engine::SettingsStore::instance().addIntAndCommit(boughtCounterKey(product), 1);
 }
 
 void notifyShowOurBigAd() {}

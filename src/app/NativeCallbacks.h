@@ -9,7 +9,8 @@
 void sendVideoWatched();
 void sendVideoStatus(int status);  // 1: a video is ready; anything else: none is
 void sendOfferwallStatus();
-// Adds 1 to the bought counter of the product; numbers outside the product range are ignored.
+// Adds 1 to the bought counter of the product, saved before it returns (or, with no save open yet,
+// when one opens); numbers outside the product range are ignored.
 void notifyItemBought(int product);
 void notifyShowOurBigAd();
 

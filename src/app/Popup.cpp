@@ -50,3 +50,15 @@ void closePopup(engine::Node* popup, engine::Timeline* timeline) {
         timeline->gotoFrameAndPlay(kPopupCloseFrom, kPopupCloseTo, false);
     removeNodeAfter(popup, kPopupCloseSeconds);
 }
+
+engine::Node* addNamedPopup(engine::Node* parent, const std::string& name,
+                            const std::function<engine::Node*()>& make, int z) {
+    if (!parent)
+        return nullptr;
+    if (engine::Node* open = parent->getChildByName(name))
+        return open;
+    engine::Node* popup = make();
+    if (popup)
+        parent->addChild(popup, z, name);
+    return popup;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -32,3 +33,9 @@ void addBlockingBackdrop(engine::ui::Widget* area);
 void addBlockingBackdrop(engine::Node* root, const std::string& areaName);
 // Plays the closing frames and removes the popup 1/3 s later.
 void closePopup(engine::Node* popup, engine::Timeline* timeline);
+
+// Makes the popup and adds it to the parent under the name, unless a child of that name is there
+// already (then nothing is made: building some dialogs has effects). The child of that name, or null
+// when none could be made.
+engine::Node* addNamedPopup(engine::Node* parent, const std::string& name,
+                            const std::function<engine::Node*()>& make, int z = 0);

@@ -61,6 +61,13 @@ void setStringSetting(const std::string& key, const std::string& value) {
     store().setString(key, value);
 }
 
+double getDoubleSetting(const std::string& key, double defaultValue) {
+    return store().getDouble(key, defaultValue);
+}
+void setDoubleSetting(const std::string& key, double value) {
+    store().setDouble(key, value);
+}
+
 std::vector<int> getIntListSetting(const std::string& key, size_t count, size_t minimumPieces) {
     return readIntList(splitList(getStringSetting(key, "")), count, minimumPieces);
 }

@@ -11,6 +11,9 @@ bool getBoolSetting(const std::string& key, bool defaultValue);
 void setBoolSetting(const std::string& key, bool value);
 std::string getStringSetting(const std::string& key, const std::string& defaultValue);
 void setStringSetting(const std::string& key, const std::string& value);
+// For the few values kept as doubles (some events' end times).
+double getDoubleSetting(const std::string& key, double defaultValue);
+void setDoubleSetting(const std::string& key, double value);
 
 // Integer lists are stored as decimal numbers joined by "*". The read gives exactly
 // `count` values: missing slots and non-numbers read 0. A saved text of fewer than

@@ -29,6 +29,9 @@ std::vector<std::string> splitString(std::string_view text, std::string_view del
 }
 
 int randomInt() {
+    // A test's scripted draws stand in for the device's randomness too.
+    if (engine::Random::hasScripted())
+        return engine::Random::next();
     std::mt19937 generator(engine::Random::deviceSeed());
     return std::uniform_int_distribution<int>(0, engine::Random::kMax)(generator);
 }

@@ -10,7 +10,8 @@
 // text comes back as the only piece (and the misuse is logged).
 std::vector<std::string> splitString(std::string_view text, std::string_view delimiters, bool dropEmpty);
 
-// 0..2147483647, uniform, from a fresh Mersenne twister seeded from the system's random device.
+// 0..2147483647, uniform, from a fresh Mersenne twister seeded from the system's random device; a
+// draw scripted on the engine generator comes first.
 int randomInt();
 
 // Fills `values` with distinct non-zero draws of the engine generator taken mod m (m = 0: the raw

@@ -63,14 +63,3 @@ void setTextAt(engine::Node* parent, const std::string& path, int textId) {
     setLabelTextById(engine::findChild<engine::ui::Text>(parent, path), textId);
 }
 
-engine::Node* addNamedPopup(engine::Node* parent, const std::string& name,
-                            const std::function<engine::Node*()>& make, int z) {
-    if (!parent)
-        return nullptr;
-    if (engine::Node* open = parent->getChildByName(name))
-        return open;
-    engine::Node* popup = make();
-    if (popup)
-        parent->addChild(popup, z, name);
-    return popup;
-}

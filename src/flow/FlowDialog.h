@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Popup.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Timeline.h"
@@ -47,8 +48,3 @@ class FlowDialog : public engine::Layer {
 // The text of the id on the label at the path below the parent, when there is one.
 void setTextAt(engine::Node* parent, const std::string& path, int textId);
 
-// Makes the popup and adds it to the parent under the name, unless a child of that name is there
-// already (then nothing is made: building some dialogs has effects). The child of that name, or null
-// when none could be made.
-engine::Node* addNamedPopup(engine::Node* parent, const std::string& name,
-                            const std::function<engine::Node*()>& make, int z = 0);

@@ -66,7 +66,6 @@ constexpr AutoPopupRow kOrder[] = {
 };
 
 // The events whose first guide points at their home icon, after the treasure express's, in order.
-// (The merge entry's guide comes before the monthly pass's once the merge game has a home icon.)
 constexpr EActivitiesType kEventIconGuides[] = {
     EActivitiesType::JigsawBoard,  EActivitiesType::SnowmanRider, EActivitiesType::PandaHome,
     EActivitiesType::EggSmash,     EActivitiesType::PandaMaze,    EActivitiesType::JollySanta,
@@ -84,6 +83,8 @@ bool showIconGuide(SceneHome& home) {
     if (!guide)
         return false;
     if (engine::Node* quest = shownWidget(home.quest()); quest && guide->showLevelQuestGuide(quest))
+        return true;
+    if (engine::Node* merge = home.mergeEntry(); merge && guide->showKeyGuide(KeyGuide::MergeGuide1, merge))
         return true;
     if (engine::Node* monthly = shownWidget(home.monthlyVip()); monthly && guide->showMonthlyGuide1(monthly))
         return true;
@@ -106,8 +107,7 @@ bool fire(const AutoPopupRow& row, SceneHome& home) {
             if (!ActivityRegistry::autoPopupDue(row.activity))
                 return false;
             ActivityRegistry::markAutoPopupShown(row.activity);
-            SceneHome::openLayer(row.opens);
-            return true;
+            return SceneHome::openLayer(row.opens);
         case Source::IconGuides:
             return showIconGuide(home);
     }

@@ -1,5 +1,6 @@
 #include "flow/LayerConfirmQuitLevel.h"
 
+#include <optional>
 #include <string>
 
 #include "app/LabelText.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "flow/LayerLose.h"
 #include "flow/SceneLevel.h"
+#include "play/HudLinks.h"
 #include "play/ItemQuest.h"
+#include "play/NodePokerCard.h"
 
 namespace {
 constexpr const char* kLayout = "confirm_quit_level.csb";
@@ -27,11 +30,19 @@ constexpr int kMessageId = 744;
 constexpr int kKeepPlayingId = 742;
 constexpr int kGiveUpId = 743;
 constexpr int kQuestStake = 2;
+// The events whose tickets the popup shows, in its order; the quest's slot has none.
+constexpr std::optional<EventTicket> kStakeTickets[LayerConfirmQuitLevel::kStakes] = {
+    EventTicket::Merge, EventTicket::MagicPair, std::nullopt, EventTicket::TreasureExpress,
+    EventTicket::WishWheel};
 }  // namespace
 
 int LayerConfirmQuitLevel::stakeCount(int stake) {
-    // The event ticket counters come with their events; the quest's points are here already.
-    return stake == kQuestStake ? ItemQuest::tempCount : 0;
+    if (stake == kQuestStake)
+        return ItemQuest::tempCount;
+    if (stake < 0 || stake >= kStakes || !kStakeTickets[stake])
+        return 0;
+    const auto& count = hudLinks().ticketStakes[static_cast<size_t>(*kStakeTickets[stake])];
+    return count ? count() : 0;
 }
 
 bool LayerConfirmQuitLevel::hasItemsAtStake() {

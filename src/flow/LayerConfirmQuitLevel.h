@@ -14,7 +14,8 @@ class LayerConfirmQuitLevel : public FlowDialog {
     void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
     // What the level has collected that a quit would forfeit, in the popup's order: merge tickets,
-    // magic pair tickets, quest points, treasure express tickets and wish wheel tickets.
+    // magic pair tickets, quest points, treasure express tickets and wish wheel tickets. The events'
+    // counts are their HUD counters' stakes (HudLinks::ticketStakes); 0 for a stake outside 0..4.
     static int stakeCount(int stake);
     static bool hasItemsAtStake();
 

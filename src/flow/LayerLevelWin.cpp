@@ -1,11 +1,13 @@
 #include "flow/LayerLevelWin.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
+#include "app/HomeFeatureRegistry.h"
 #include "app/JavaCalls.h"
 #include "app/LabelText.h"
 #include "app/LayoutGeometry.h"
@@ -26,6 +28,7 @@
 #include "flow/SceneLevel.h"
 #include "play/CoinCounter.h"
 #include "play/CoinWallet.h"
+#include "play/EventTickets.h"
 #include "play/GameConfigStore.h"
 #include "play/InventoryManager.h"
 #include "play/ItemLevelChest.h"
@@ -34,6 +37,7 @@
 #include "play/ItemVillaStar.h"
 #include "play/LayerGameTable.h"
 #include "play/LevelDataManager.h"
+#include "play/NodePokerCard.h"
 #include "play/Saturating.h"
 #include "store/LayerMagicalContract.h"
 #include "store/LayerMonthlyVip.h"
@@ -83,21 +87,22 @@ constexpr float kPanelY = 159;
 constexpr int kEffectZ = 11;
 constexpr int kShareZ = 10;
 
-// The running events' panels, in the order the dialog stacks them.
+// The running events' panels, in the order the dialog stacks them; no activity: the merge season.
 struct WinShare {
-    EActivitiesType type;
+    std::optional<EActivitiesType> type;
     int nameSlot;
 };
 constexpr WinShare kWinShares[] = {
-    {EActivitiesType::ShellGame, 2201},     {EActivitiesType::JackpotDrop, 2202},
-    {EActivitiesType::MonopolyBoard, 2203}, {EActivitiesType::MagicPair, 2205},
-    {EActivitiesType::MonkeyRun, 2206},     {EActivitiesType::DreamDash, 2207},
-    {EActivitiesType::WishWheel, 2208},     {EActivitiesType::TreasureExpress, 2209},
-    {EActivitiesType::JigsawBoard, 2210},   {EActivitiesType::AsiaJourney, 2211},
-    {EActivitiesType::SuperRoulette, 2212}, {EActivitiesType::SnowmanRider, 2213},
-    {EActivitiesType::PandaHome, 2214},     {EActivitiesType::EggSmash, 2215},
-    {EActivitiesType::PandaMaze, 2216},     {EActivitiesType::JollySanta, 2217},
-    {EActivitiesType::DecorateHome, 2218},  {EActivitiesType::PandaBingo, 2219},
+    {EActivitiesType::ShellGame, 2201},       {EActivitiesType::JackpotDrop, 2202},
+    {EActivitiesType::MonopolyBoard, 2203},   {std::nullopt, 2204},
+    {EActivitiesType::MagicPair, 2205},       {EActivitiesType::MonkeyRun, 2206},
+    {EActivitiesType::DreamDash, 2207},       {EActivitiesType::WishWheel, 2208},
+    {EActivitiesType::TreasureExpress, 2209}, {EActivitiesType::JigsawBoard, 2210},
+    {EActivitiesType::AsiaJourney, 2211},     {EActivitiesType::SuperRoulette, 2212},
+    {EActivitiesType::SnowmanRider, 2213},    {EActivitiesType::PandaHome, 2214},
+    {EActivitiesType::EggSmash, 2215},        {EActivitiesType::PandaMaze, 2216},
+    {EActivitiesType::JollySanta, 2217},      {EActivitiesType::DecorateHome, 2218},
+    {EActivitiesType::PandaBingo, 2219},
 };
 
 // Continuing shows an interstitial on every other win below level 50; counted per process.
@@ -117,6 +122,14 @@ float wide(float narrow, float wideValue) {
 
 engine::Vec2 shareRowPosition(float x, int row) {
     return {x, 655.0f - 110.0f * static_cast<float>(row)};
+}
+
+// The event grants its share as its panel is made; null while it does not run.
+engine::Node* createSharePanel(const WinShare& share) {
+    if (!share.type)
+        return eventSecondsLeft(EventTicket::Merge) > 0 ? HomeFeatureRegistry::createMergeWinPanel()
+                                                        : nullptr;
+    return ActivityRegistry::isRunning(*share.type) ? ActivityRegistry::createWinPanel(*share.type) : nullptr;
 }
 }  // namespace
 
@@ -183,6 +196,7 @@ void LayerLevelWin::recordWin() {
     // The stars are the chest's from now on; the home scene only flies them in.
     ItemStarChest::addStars(stars_);
     LayerMonthlyVip::addFinishedLevel();
+    ActivityRegistry::onLevelWon(EActivitiesType::Tournament, stars_);
     lastWinTime = GameConfigStore::get(EGameConfig::LastWinTime);
     GameConfigStore::set(EGameConfig::LastWinTime, nowSeconds());
     GameConfigStore::set(EGameConfig::CarriedShift, kCarriedShiftAfterWin);
@@ -299,10 +313,8 @@ void LayerLevelWin::showDoubleCoins() {
 void LayerLevelWin::showRewards(int stars) {
     int row = 0;
     for (const WinShare& share : kWinShares) {
-        if (!ActivityRegistry::isRunning(share.type))
-            continue;
-        // The event grants its share as its panel is made; a panel it does not make is no share.
-        engine::Node* panel = ActivityRegistry::createWinPanel(share.type);
+        // A panel the event does not make is no share.
+        engine::Node* panel = createSharePanel(share);
         if (!panel)
             continue;
         const std::string name = nameFromTable(share.nameSlot);
@@ -313,6 +325,7 @@ void LayerLevelWin::showRewards(int stars) {
     }
     if (ActivityRegistry::isRunning(EActivitiesType::MagicalContract))
         LayerMagicalContract::setStarCount(saturatingAdd(LayerMagicalContract::starCount(), stars));
+    ActivityRegistry::onLevelWon(EActivitiesType::CarRace, stars);
 }
 
 void LayerLevelWin::flyStar(int row) {

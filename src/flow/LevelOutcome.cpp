@@ -1,5 +1,7 @@
 #include "flow/LevelOutcome.h"
 
+#include "engine/SettingsStore.h"
+
 namespace {
 LevelOutcome::Observer& observer() {
     static LevelOutcome::Observer listening;
@@ -12,11 +14,13 @@ void LevelOutcome::setObserver(Observer listening) {
 }
 
 void LevelOutcome::reportWon(int level, int stars) {
+    engine::SettingsStore::instance().requestBackup();
     if (observer().won)
         observer().won(level, stars);
 }
 
 void LevelOutcome::reportLost(int level) {
+    engine::SettingsStore::instance().requestBackup();
     if (observer().lost)
         observer().lost(level);
 }

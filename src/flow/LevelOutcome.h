@@ -3,6 +3,7 @@
 #include <functional>
 
 // Tells whoever listens how each level ended: the desktop host prints it. Wiring, not saved state.
+// A level's end also asks for a backup of the save, taken with the frame's commit.
 class LevelOutcome {
   public:
     struct Observer {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ActivityScheduler.h"
+#include "app/HomeFeatureRegistry.h"
 #include "app/LabelText.h"
 #include "app/LayerInventoryOverview.h"
 #include "app/LayerMessageBox.h"
@@ -13,6 +14,7 @@
 #include "app/PressStyle.h"
 #include "app/ProcessState.h"
 #include "app/UiUtilities.h"
+#include "app/VideoAdManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -25,6 +27,7 @@
 #include "flow/LayerGuide.h"
 #include "flow/LayerLevelStart.h"
 #include "play/CoinCounter.h"
+#include "play/EventTickets.h"
 #include "play/ItemLevelChest.h"
 #include "play/ItemLevelCoin100Per.h"
 #include "play/ItemLevelScore.h"
@@ -36,6 +39,7 @@
 #include "play/ItemVillaStar.h"
 #include "play/ItemVillaView.h"
 #include "play/LevelDataManager.h"
+#include "play/NodePokerCard.h"
 #include "store/FarmPassIcon.h"
 #include "store/LayerFreeCoinsReward.h"
 #include "store/MonthlyVipIcon.h"
@@ -69,6 +73,7 @@ constexpr int kPlayTag = 0;
 constexpr int kShieldTag = 1;
 constexpr int kShieldZ = 1;
 constexpr int kGuideZ = 1;
+constexpr int kVillaZ = -2;
 constexpr int kMaxAutoPopups = 2;  // shown while fewer than three have been
 constexpr int kInventoryKey = 124;
 constexpr const char* kInventoryName = "LayerInventoryOverview";
@@ -197,10 +202,13 @@ bool SceneHome::init() {
         center.postNotification("msg_item_bought");
         callAfterDelay(
             this, [this] { showAutoPopups(); }, kAutoPopupsDelay);
+    } else {
+        playIconEffectsAfterWin();
     }
     updateRightIcons();
     updateBottomIcons();
     flyStars();
+    listenToTouches();
     listenToKeys();
     return true;
 }
@@ -217,8 +225,8 @@ void SceneHome::enterHome(EnterLevelFromType from) {
         engine::Director::instance().replaceSceneWithFade(home, kFadeSeconds);
 }
 
-void SceneHome::openLayer(ELayers layer) {
-    LayerRegistry::requestOpen(layer);
+bool SceneHome::openLayer(ELayers layer) {
+    return LayerRegistry::requestOpen(layer);
 }
 
 void SceneHome::bindHudItems() {
@@ -235,11 +243,12 @@ void SceneHome::bindHudItems() {
     villaStar_ = bindItem<ItemVillaStar>(topPanel_, 1029, this);
     villaView_ = bindItem<ItemVillaView>(topPanel_, 1030, this);
     updateLeftIcons();
+    addMergeEntry();
     quest_ = bindItem<ItemQuest>(topPanel_, 1031, this);
     freeCoins_ = bindItem<NodeFreeCoinsIcon>(topPanel_, 1032, this);
     monthlyVip_ = bindItem<MonthlyVipIcon>(topPanel_, 1033, this);
-    // The villa view of the decorate-home event chooses the pet; without it the first villa shows.
-    villaBar_ = bindItem<ItemVillaBar>(thirdPanel, 1034, this, 0);
+    showVilla();
+    villaBar_ = bindItem<ItemVillaBar>(thirdPanel, 1034, this, HomeFeatureRegistry::villaOnDisplay());
     settings_ = bindItem<ItemSettingsButton>(bottomPanel_, 1035, this);
     starChest_ = bindItem<ItemStarChest>(bottomPanel_, 1036, this);
     levelChest_ = bindItem<ItemLevelChest>(bottomPanel_, 1037, this);
@@ -247,6 +256,29 @@ void SceneHome::bindHudItems() {
     farmPass_ = bindItem<FarmPassIcon>(bottomPanel_, 1039, this);
     piggyBank_ = bindItem<PiggyBankIcon>(bottomPanel_, 1040, this);
     sales_ = bindItem<SalesIcon>(bottomPanel_, 1041, this);
+}
+
+void SceneHome::addMergeEntry() {
+    if (!topPanel_ || eventSecondsLeft(EventTicket::Merge) <= 0)
+        return;
+    mergeEntry_ = HomeFeatureRegistry::createMergeEntry();
+    if (mergeEntry_)
+        topPanel_->addChild(mergeEntry_.get());
+}
+
+void SceneHome::showVilla() {
+    villa_ = HomeFeatureRegistry::createVillaView();
+    if (!villa_)
+        return;
+    if (auto* background = engine::findChild<engine::Node>(root_, nameFromTable(kBackgroundSlot)))
+        background->setVisible(false);
+    addChild(villa_.get(), kVillaZ);
+}
+
+void SceneHome::playIconEffectsAfterWin() {
+    for (int type = 0; type < kActivityCount; ++type)
+        ActivityRegistry::playIconEffectAfterWin(static_cast<EActivitiesType>(type),
+                                                 leftIcons_[static_cast<size_t>(type)].get());
 }
 
 void SceneHome::bindPlayButton() {
@@ -281,6 +313,26 @@ void SceneHome::bindTouchShield() {
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
     touchShield_->setTouchEnabled(true);
     setInputOpen(false);
+}
+
+// Touches no widget took go to the villa view; the scene claims every one it is offered.
+void SceneHome::listenToTouches() {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    const auto target = [this] { return dynamic_cast<HomeTouchTarget*>(villa_.get()); };
+    touches->onTouchBegan = [target](engine::Touch* touch) {
+        if (HomeTouchTarget* view = target())
+            view->onTouchBegin(touch->getLocation());
+        return true;
+    };
+    touches->onTouchMoved = [target](engine::Touch* touch) {
+        if (HomeTouchTarget* view = target())
+            view->onTouchMove(*touch);
+    };
+    touches->onTouchEnded = [target](engine::Touch* touch) {
+        if (HomeTouchTarget* view = target())
+            view->onTouchEnd(touch->getLocation());
+    };
+    engine::EventDispatcher::instance().addEventListenerWithSceneGraphPriority(touches, this);
 }
 
 void SceneHome::listenToKeys() {
@@ -358,6 +410,9 @@ void SceneHome::updateBottomIcons() {
     placeWidget(freeCoins_.get(), {isShown(quest_.get()) ? 320.0f : 200.0f, 75});
     const int shown = (isShown(quest_.get()) ? 1 : 0) + (isShown(freeCoins_.get()) ? 1 : 0);
     placeWidget(monthlyVip_.get(), {static_cast<float>(200 + 120 * shown), 75});
+    if (mergeEntry_)
+        mergeEntry_->setPosition(
+            static_cast<float>(200 + 120 * (shown + (isShown(monthlyVip_.get()) ? 1 : 0))), 75);
 }
 
 void SceneHome::updateLevelLabel() {
@@ -467,16 +522,21 @@ void SceneHome::onShowLayer() {
     if (!layer)
         return;
     if (*layer == ELayers::LevelStart) {
-        showLevelStartLayer();
+        if (showLevelStartLayer())
+            LayerRegistry::reportOpened();
         return;
     }
     const std::string name = nameFromTable(kLayerNameSlots[static_cast<int>(*layer)]);
+    if (!getChildByName(name))
+        if (engine::Node* popup = LayerRegistry::create(*layer))
+            addChild(popup, 0, name);
     if (getChildByName(name))
-        return;
-    if (engine::Node* popup = LayerRegistry::create(*layer))
-        addChild(popup, 0, name);
+        LayerRegistry::reportOpened();
 }
 
 void SceneHome::onVideoWatched() {
-    LayerFreeCoinsReward::showForWatchedVideo(this);
+    if (VideoAdManager::watchedFor(kVideoFreeCoins))
+        LayerFreeCoinsReward::showForWatchedVideo(this);
+    else
+        HomeFeatureRegistry::grantVideoReward(VideoAdManager::type, this);
 }

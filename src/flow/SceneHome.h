@@ -46,7 +46,9 @@ enum class EnterLevelFromType : int {
 // The hub scene: the Play button with the player's level, the icons of the running activities, the
 // HUD items of the top bar, the bottom row and the right column, and the one place that opens popups
 // by their ELayers value. It flies the stars of the level just won into the star chest, then hands
-// over to the automatic popups. A new home scene is built on every entry.
+// over to the automatic popups. The merge game's entry and the villa view behind the interface come
+// from the home feature registry; touches no widget takes go to the villa view. A new home scene is
+// built on every entry.
 class SceneHome : public SceneShopBase {
   public:
     static constexpr int kLevelStartNameSlot = 1074;
@@ -59,8 +61,9 @@ class SceneHome : public SceneShopBase {
 
     // Stores how the home scene is entered and fades (0.6 s) into a new one.
     static void enterHome(EnterLevelFromType from);
-    // Asks the home scene to open the popup; its "show_layer" handler runs at once.
-    static void openLayer(ELayers layer);
+    // Asks the home scene to open the popup; its "show_layer" handler runs at once. True when the
+    // popup is open afterwards.
+    static bool openLayer(ELayers layer);
 
     // The level-start popup over the home scene, made unless it is open.
     LayerLevelStart* showLevelStartLayer();
@@ -85,11 +88,16 @@ class SceneHome : public SceneShopBase {
 
     void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
     void onShowLayer();
+    // The free coins' video is the store's; the other kinds go to whoever registered them.
     void onVideoWatched();
 
     engine::Node* leftIcon(EActivitiesType type) const {
         return leftIcons_[static_cast<size_t>(toInt(type))].get();
     }
+    // The merge game's entry button, made while its season runs; null otherwise.
+    engine::Node* mergeEntry() const { return mergeEntry_.get(); }
+    // The villa view behind the interface; null when the villa is not on display.
+    engine::Node* villa() const { return villa_.get(); }
     engine::ui::Button* playButton() const { return playButton_; }
     LayerGuide* guide() const { return guide_.get(); }
     ItemQuest* quest() const { return quest_.get(); }
@@ -114,6 +122,10 @@ class SceneHome : public SceneShopBase {
     void bindTouchShield();
     engine::ui::Button* wireButton(engine::ui::Button* button);
     void listenToKeys();
+    void listenToTouches();
+    void addMergeEntry();
+    void showVilla();
+    void playIconEffectsAfterWin();
     void flyStars();
     void onStarArrived(int index);
     void showWonLevel();
@@ -144,5 +156,7 @@ class SceneHome : public SceneShopBase {
     engine::RefPtr<PiggyBankIcon> piggyBank_;
     engine::RefPtr<SalesIcon> sales_;
     std::array<engine::RefPtr<engine::Node>, kActivityCount> leftIcons_;
+    engine::RefPtr<engine::Node> mergeEntry_;
+    engine::RefPtr<engine::Node> villa_;
     engine::RefPtr<LayerGuide> guide_;
 };

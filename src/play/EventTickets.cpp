@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/ActivityRegistry.h"
-#include "app/RewardRegistry.h"
 #include "play/GameItem.h"
 #include "play/NodePokerCard.h"
 
@@ -47,9 +46,4 @@ int eventSecondsLeft(EventTicket event) {
 
 int eventTicketItem(EventTicket event) {
     return eventOf(event).item;
-}
-
-void grantEventTickets(EventTicket event, int count) {
-    if (count > 0)
-        RewardRegistry::forward(eventTicketItem(event), count);
 }

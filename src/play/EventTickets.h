@@ -18,7 +18,3 @@ int eventSecondsLeft(EventTicket event);
 // GameItem where it has one, else the ticket items numbered from 64 (merge, magic pair, monkey run,
 // wish wheel, treasure express, super roulette, snowman rider).
 int eventTicketItem(EventTicket event);
-
-// Tickets of a played card, granted to their event through the reward registry when they are
-// handed over; the HUD counter only shows them flying in.
-void grantEventTickets(EventTicket event, int count);

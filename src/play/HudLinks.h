@@ -72,6 +72,8 @@ struct HudLinks {
     // The HUD's ticket counters, by EventTicket; each binds a counter to the widget on the HUD.
     using TicketCounterBinder = std::function<HudTicketCounter*(engine::Node* widget, engine::Node* hud)>;
     std::array<TicketCounterBinder, kEventTicketKinds> ticketCounters;
+    // By EventTicket: the event's tickets gathered in the current level, which a quit forfeits [0].
+    std::array<std::function<int()>, kEventTicketKinds> ticketStakes;
 };
 
 HudLinks& hudLinks();

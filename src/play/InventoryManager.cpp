@@ -163,6 +163,10 @@ void InventoryManager::grantReward(GameItem item, int n) {
     addItem(item, n);
 }
 
+bool InventoryManager::canReachOwner(GameItem item) {
+    return roadOf(item) != Road::Owner || RewardRegistry::hasOwner(toInt(item));
+}
+
 int InventoryManager::unlimitedSecondsLeft(GameItem item) {
     return clampToInt(std::max<std::int64_t>(0, std::int64_t{endTime(item)} - nowSeconds()));
 }

@@ -17,6 +17,9 @@ class InventoryManager {
     // lives, monopoly dice, event tickets and merge items go to `addItem`; every other item is
     // ignored here.
     static void grantReward(GameItem item, int n);
+    // False for an item that goes to another subsystem's owner not built yet (a grant of it waits
+    // for the owner in the reward registry).
+    static bool canReachOwner(GameItem item);
 
     // Timed items: boosters 3..6 read the end time of their unlimited item (item + 4), every other
     // item its own.

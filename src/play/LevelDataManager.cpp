@@ -34,9 +34,17 @@ Json& lastDocument() {
     return document;
 }
 
+// The main desk of the level before the last, kept for its storage: the next load overwrites its
+// records and their lists rather than freeing them and allocating them again.
+std::vector<CardData>& spareDesk() {
+    static std::vector<CardData> desk;
+    return desk;
+}
+
 [[maybe_unused]] const bool registered = ProcessState::registerReset([] {
     current() = LevelData{};
     lastDocument().reset();
+    spareDesk() = {};
 });
 
 // Reading stops at the first thing wrong with the file; `why` says what it was.
@@ -44,6 +52,11 @@ struct Refusal {
     std::string why;
 };
 using Check = std::optional<Refusal>;
+
+// cJSON's own type tests are calls into the library, made about ten times a card.
+bool isType(int type, const cJSON* item) {
+    return item && (item->type & 0xFF) == type;
+}
 
 const cJSON* member(const cJSON* object, const char* key) {
     return cJSON_GetObjectItemCaseSensitive(object, key);
@@ -53,20 +66,9 @@ Check requiredInt(const cJSON* root, const char* key, int& out) {
     const cJSON* item = member(root, key);
     if (!item)
         return Refusal{std::string("missing \"") + key + "\""};
-    if (!cJSON_IsNumber(item))
+    if (!isType(cJSON_Number, item))
         return Refusal{std::string("\"") + key + "\" is not a number"};
     out = item->valueint;
-    return std::nullopt;
-}
-
-Check intArray(const cJSON* array, const std::string& what, std::vector<int>& out) {
-    if (!cJSON_IsArray(array))
-        return Refusal{what + " is not an array"};
-    for (const cJSON* item = array->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item))
-            return Refusal{what + " holds a non-number"};
-        out.push_back(item->valueint);
-    }
     return std::nullopt;
 }
 
@@ -74,7 +76,14 @@ Check requiredList(const cJSON* root, const char* key, std::vector<int>& out) {
     const cJSON* item = member(root, key);
     if (!item)
         return Refusal{std::string("missing \"") + key + "\""};
-    return intArray(item, std::string("\"") + key + "\"", out);
+    if (!isType(cJSON_Array, item))
+        return Refusal{std::string("\"") + key + "\" is not an array"};
+    for (const cJSON* entry = item->child; entry; entry = entry->next) {
+        if (!isType(cJSON_Number, entry))
+            return Refusal{std::string("\"") + key + "\" holds a non-number"};
+        out.push_back(entry->valueint);
+    }
+    return std::nullopt;
 }
 
 // How a card key reaches its record. Plain keys take any integer; the counters marked Positive
@@ -156,12 +165,12 @@ const CardKey* cardKey(const char* name) {
 
 // "num" (-1 stands for any rank of the suit), then the two faces in their order.
 const char* readSpecial(const cJSON* special, CardData& record) {
-    if (!cJSON_IsObject(special))
+    if (!isType(cJSON_Object, special))
         return "has a \"special\" that is not an object";
     const cJSON* up = nullptr;
     const cJSON* down = nullptr;
     for (const cJSON* item = special->child; item; item = item->next) {
-        if (!cJSON_IsNumber(item))
+        if (!isType(cJSON_Number, item))
             continue;
         if (std::strcmp(item->string, "num") == 0)
             record.number = item->valueint == -1 ? CardKind::AnyRank : item->valueint;
@@ -178,11 +187,10 @@ const char* readSpecial(const cJSON* special, CardData& record) {
 }
 
 const char* readCovers(const cJSON* o, CardData& record) {
-    if (!cJSON_IsArray(o))
+    if (!isType(cJSON_Array, o))
         return "has an \"o\" that is not a list of ids";
-    record.coveredBy.reserve(cJSON_GetArraySize(o));
     for (const cJSON* id = o->child; id; id = id->next) {
-        if (!cJSON_IsNumber(id))
+        if (!isType(cJSON_Number, id))
             return "has an \"o\" that is not a list of ids";
         record.coveredBy.push_back(id->valueint);
     }
@@ -192,7 +200,7 @@ const char* readCovers(const cJSON* o, CardData& record) {
 // One walk over the card's members (the loader's hot path); says what is wrong with the card, if
 // anything. A key that is not a number where one is expected counts as absent.
 const char* readCardInto(const cJSON* card, CardData& record) {
-    if (!cJSON_IsObject(card))
+    if (!isType(cJSON_Object, card))
         return "is not an object";
     bool hasId = false;
     std::optional<int> type;
@@ -200,7 +208,7 @@ const char* readCardInto(const cJSON* card, CardData& record) {
         const CardKey* key = cardKey(item->string);
         if (!key)
             continue;
-        const bool number = cJSON_IsNumber(item);
+        const bool number = isType(cJSON_Number, item);
         const int value = item->valueint;
         const char* problem = nullptr;
         switch (key->rule) {
@@ -301,30 +309,40 @@ Check checkCovers(const std::vector<CardData>& cards, const std::string& what) {
     return std::nullopt;
 }
 
+// The desk's record at index, reset to a fresh record's values. One already there is assigned from a
+// fresh record, which keeps the storage of its lists.
+CardData& freshRecord(std::vector<CardData>& desk, size_t index) {
+    static const CardData fresh;
+    if (index == desk.size())
+        return desk.emplace_back();
+    return desk[index] = fresh;
+}
+
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
-    if (!cJSON_IsArray(desk))
+    if (!isType(cJSON_Array, desk))
         return Refusal{what + " is not an array"};
-    out.reserve(cJSON_GetArraySize(desk));
+    size_t count = 0;  // the desk's storage comes from the level before last, grown as needed
     for (const cJSON* card = desk->child; card; card = card->next) {
-        CardData& record = out.emplace_back();
+        CardData& record = freshRecord(out, count++);
         if (const char* problem = readCardInto(card, record))
-            return Refusal{what + ": card object " + std::to_string(out.size()) + " " + problem};
+            return Refusal{what + ": card object " + std::to_string(count) + " " + problem};
         if (!cardNodeKind(record))
             return Refusal{what + ": card " + std::to_string(record.id) + " has unknown kind " +
                            std::to_string(record.type)};
     }
+    out.resize(count);
     return checkCovers(out, what);
 }
 
 Check readSpare(const cJSON* spare, LevelData& level) {
-    if (!cJSON_IsObject(spare))
+    if (!isType(cJSON_Object, spare))
         return Refusal{"\"spare\" is not an object"};
     const cJSON* desks = member(spare, "desks");
-    if (!cJSON_IsArray(desks))
+    if (!isType(cJSON_Array, desks))
         return Refusal{"\"spare\" has no \"desks\" array"};
     for (const cJSON* element = desks->child; element; element = element->next) {
         const std::string what = "spare desk " + std::to_string(level.extraTablesCards.size() + 1);
-        if (!cJSON_IsObject(element))
+        if (!isType(cJSON_Object, element))
             return Refusal{what + " is not an object"};
         if (auto bad = readDesk(member(element, "desk"), what, level.extraTablesCards.emplace_back()))
             return bad;
@@ -346,7 +364,7 @@ Check checkTables(const LevelData& level) {
 
 // The keys in the order the game reads them.
 Check readLevel(const cJSON* root, LevelData& level) {
-    if (!cJSON_IsObject(root))
+    if (!isType(cJSON_Object, root))
         return Refusal{"not a JSON object"};
     std::vector<int> rewardCoins;
     Check bad;
@@ -383,7 +401,8 @@ Check parseLevel(std::vector<unsigned char>& bytes, LevelData& level) {
     masking::maskLevel(bytes.data(), bytes.size());
     // The unmasked text ends at its first NUL.
     const char* text = reinterpret_cast<const char*>(bytes.data());
-    const size_t length = std::find(bytes.begin(), bytes.end(), 0) - bytes.begin();
+    const void* end = std::memchr(bytes.data(), 0, bytes.size());
+    const size_t length = end ? static_cast<const unsigned char*>(end) - bytes.data() : bytes.size();
     Json& document = lastDocument();
     document.reset();  // before the parse, which takes over its blocks
     document.reset(cJSON_ParseWithLength(text, length));
@@ -428,12 +447,14 @@ bool LevelDataManager::loadLevel(int n) {
 
 bool LevelDataManager::loadLevelBytes(std::vector<unsigned char> masked, const std::string& name) {
     LevelData level;
-    if (auto refusal = parseLevel(masked, level)) {
+    level.cards = std::move(spareDesk());
+    const Check refusal = parseLevel(masked, level);
+    if (refusal)
         engine::log("level", "%s refused: %s", name.c_str(), refusal->why.c_str());
-        return false;
-    }
-    current() = std::move(level);
-    return true;
+    else
+        std::swap(current(), level);
+    spareDesk() = std::move(level.cards);
+    return !refusal;
 }
 
 CardData LevelDataManager::readCard(const cJSON* card) {

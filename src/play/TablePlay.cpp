@@ -9,7 +9,6 @@
 #include "engine/LayoutLoader.h"
 #include "play/CardKinds.h"
 #include "play/CoinWallet.h"
-#include "play/EventTickets.h"
 #include "play/ItemLevelScore.h"
 #include "play/LayerGameTable.h"
 #include "play/LevelDataManager.h"
@@ -191,7 +190,6 @@ void LayerGameTable::payCardRewards(NodeCard& card) {
         const int count = poker->tickets(event);
         if (count <= 0)
             continue;
-        grantEventTickets(event, count);
         if (hud_)
             hud_->flyTickets(event, count, world);
         poker->setTickets(event, 0);

@@ -67,7 +67,7 @@ bool LayerCoinStore::changeBoughtCount(int product, bool add) {
     auto& store = engine::SettingsStore::instance();
     const std::string key = boughtCounterKey(product);
     if (add) {
-        store.addInt(key, 1);
+        store.addIntAndCommit(key, 1);  // a delivery, saved before it returns
         return true;
     }
     const int count = store.getInt(key, 0);

@@ -10,6 +10,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "play/Saturating.h"
 
 namespace {
 constexpr int kLayoutSlot = 4112;
@@ -32,11 +33,14 @@ bool LayerCoinsPurchaseComplete::init() {
     return true;
 }
 
-void LayerCoinsPurchaseComplete::showPackContents(int coins, const LayerCoinStore::BundleCounts& counts) {
-    setLabelText(engine::findChild<engine::ui::Text>(panel_, "coins"), std::to_string(coins));
-    for (size_t k = 0; k < counts.size(); ++k)
+void LayerCoinsPurchaseComplete::addPackContents(int coins, const LayerCoinStore::BundleCounts& counts) {
+    coins_ = saturatingAdd(coins_, coins);
+    setLabelText(engine::findChild<engine::ui::Text>(panel_, "coins"), std::to_string(coins_));
+    for (size_t k = 0; k < counts.size(); ++k) {
+        counts_[k] = saturatingAdd(counts_[k], counts[k]);
         setLabelText(engine::findChild<engine::ui::Text>(panel_, "count_" + std::to_string(k)),
-                     "x" + std::to_string(counts[k]));
+                     "x" + std::to_string(counts_[k]));
+    }
 }
 
 void LayerCoinsPurchaseComplete::onTouch(engine::Ref* sender, engine::ui::TouchEventType type) {

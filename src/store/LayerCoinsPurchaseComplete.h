@@ -6,14 +6,17 @@
 #include "engine/ui/Widget.h"
 #include "store/LayerCoinStore.h"
 
-// The popup that shows what a bought bundle gave: its coins and the count of each of its eight
-// items. The goods are granted before it opens; closing it changes nothing.
+// The popup that shows what bought bundles gave: their coins and the count of each of their eight
+// items, summed over the bundles granted while it is open. The goods are granted before they are
+// shown; closing it changes nothing.
 class LayerCoinsPurchaseComplete : public engine::Layer {
   public:
     static LayerCoinsPurchaseComplete* create() { return engine::createRef<LayerCoinsPurchaseComplete>(); }
     bool init() override;
 
-    void showPackContents(int coins, const LayerCoinStore::BundleCounts& counts);
+    // Adds a bundle to what the popup shows.
+    void addPackContents(int coins, const LayerCoinStore::BundleCounts& counts);
+    bool isClosing() const { return closing_; }
 
   private:
     void onTouch(engine::Ref* sender, engine::ui::TouchEventType type);
@@ -21,4 +24,6 @@ class LayerCoinsPurchaseComplete : public engine::Layer {
     engine::Node* panel_ = nullptr;
     engine::RefPtr<engine::Timeline> timeline_;
     bool closing_ = false;
+    int coins_ = 0;
+    LayerCoinStore::BundleCounts counts_{};
 };

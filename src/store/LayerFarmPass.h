@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/ui/ScrollView.h"
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 class LayerMultiReward;
 
 // The farm pass: a season of 200 player levels in 20 steps of 10; each step passed opens a free
 // reward (where the step has one) and, once the season's VIP row is bought, a VIP reward. The static
 // operations are the pass's rules over its saved values; the layer shows the track and claims.
-class LayerFarmPass : public PassPopup {
+class LayerFarmPass : public FramedPopup {
   public:
     static constexpr int kSteps = 20;
     static constexpr int kSeasonLevels = 200;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // Shown by the purchase road once the farm pass's VIP row has been bought.
-class LayerFarmPassBuy : public PassPopup {
+class LayerFarmPassBuy : public FramedPopup {
   public:
     static LayerFarmPassBuy* create() { return engine::createRef<LayerFarmPassBuy>(); }
     bool init() override;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The end of a farm pass season: either button hands the finished season over and opens the pass,
 // whose closing then starts the next season.
-class LayerFarmPassClaim : public PassPopup {
+class LayerFarmPassClaim : public FramedPopup {
   public:
     static constexpr const char* kChildName = "LayerClaimFarmPass";
 

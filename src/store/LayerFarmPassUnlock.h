@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The farm pass's VIP offer: the VIP rewards of the steps already passed, and the buy button.
-class LayerFarmPassUnlock : public PassPopup {
+class LayerFarmPassUnlock : public FramedPopup {
   public:
     static LayerFarmPassUnlock* create() { return engine::createRef<LayerFarmPassUnlock>(); }
     bool init() override;

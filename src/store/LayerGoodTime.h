@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The small prompt the home scene opens at a few fixed levels, at most once per run of the app. Its
 // main button hands over to the Java side (message 30) and is counted in "good_time"; after the
 // second such answer the prompt never shows again.
-class LayerGoodTime : public PassPopup {
+class LayerGoodTime : public FramedPopup {
   public:
     static constexpr int kCloseTag = 0;
     static constexpr int kLaterTag = 1;

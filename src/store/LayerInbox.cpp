@@ -84,6 +84,9 @@ bool LayerInbox::claimMail(int index) {
     if (!inRange(index) || mailList[static_cast<size_t>(index)].claimed)
         return false;
     InboxMail& mail = mailList[static_cast<size_t>(index)];
+    // A mail whose item belongs to a game not built yet waits for it.
+    if (!InventoryManager::canReachOwner(static_cast<GameItem>(mail.kind)))
+        return false;
     mail.claimed = true;
     saveMails();
     InventoryManager::grantReward(static_cast<GameItem>(mail.kind), mail.amount);

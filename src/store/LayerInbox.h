@@ -32,7 +32,7 @@ class LayerInbox : public engine::Layer {
     // Removes the first mail equal to the one at the index; an index outside the list removes nothing.
     static void removeMail(int index);
     // Grants the mail's reward and marks it claimed, in one step; false for an index outside the
-    // list or a mail claimed already.
+    // list, a mail claimed already, or one whose item has no owner yet (it stays unclaimed).
     static bool claimMail(int index);
     static const std::vector<InboxMail>& mails();
 

@@ -5,7 +5,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Timeline.h"
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 class SavedSlots;
 
@@ -18,7 +18,7 @@ class Text;
 // time the screen opens they move onto a three-star bar and the reward step (0 to 4) rises by one,
 // raising the bonus of the pack its buy button sells. The class is the screen and holds the state,
 // saved under "magical_sale_config" as four numbers joined by "*".
-class LayerMagicalContract : public PassPopup {
+class LayerMagicalContract : public FramedPopup {
   public:
     static constexpr int kCloseTag = 0;
     static constexpr int kBuyTag = 1;

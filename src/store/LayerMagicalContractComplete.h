@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The thank-you popup the purchase road shows once the magical contract's pack has been granted; it
 // only shows the purchase. Closing it posts nothing.
-class LayerMagicalContractComplete : public PassPopup {
+class LayerMagicalContractComplete : public FramedPopup {
   public:
     static constexpr int kCloseTag = 0;
 

@@ -4,14 +4,14 @@
 #include <bitset>
 
 #include "engine/ui/ScrollView.h"
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 class LayerMultiReward;
 
 // The monthly VIP pass: every level won from level 67 on counts, and each 10 open one stage of a free
 // track and of a VIP track (bought once a month). Everything starts again when the month changes.
 // The static operations are the pass's rules over its saved values; the layer shows both tracks.
-class LayerMonthlyVip : public PassPopup {
+class LayerMonthlyVip : public FramedPopup {
   public:
     static constexpr int kStages = 30;
     static constexpr int kFirstLevel = 67;

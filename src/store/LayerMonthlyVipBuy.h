@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // Shown by the purchase road once the monthly VIP track has been bought.
-class LayerMonthlyVipBuy : public PassPopup {
+class LayerMonthlyVipBuy : public FramedPopup {
   public:
     static LayerMonthlyVipBuy* create() { return engine::createRef<LayerMonthlyVipBuy>(); }
     bool init() override;

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // What the monthly VIP track holds: its whole month and the stages still to come, with the buy button.
-class LayerMonthlyVipRewards : public PassPopup {
+class LayerMonthlyVipRewards : public FramedPopup {
   public:
     // Item to amount; item 30 counts as that many of each of the items 26 to 29.
     using Totals = std::map<int, int>;

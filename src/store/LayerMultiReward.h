@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "play/GameItem.h"
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // Shows several rewards at once, then flies copies of them towards the HUD and closes. The rewards
 // are granted by whoever records the claim, in that same step; this popup only shows them, so
 // leaving it mid-flight, or the app dying, loses nothing and grants nothing twice.
-class LayerMultiReward : public PassPopup {
+class LayerMultiReward : public FramedPopup {
   public:
     static constexpr int kItemKinds = 64;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The piggy bank: for a period of six days each won level drops coins into a bank that the player
 // cannot spend; from 40000 coins the bank can be bought, and its coins are paid the moment the
 // purchase is taken. After a period the offer rests six days before the next one starts afresh. The
 // static operations are the bank's rules over its saved values; the layer is the offer's popup.
-class LayerPiggyBank : public PassPopup {
+class LayerPiggyBank : public FramedPopup {
   public:
     static constexpr int fullCoinsCount = 65000;
     static constexpr int kBuyableCoins = 40000;

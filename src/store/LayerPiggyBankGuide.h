@@ -2,19 +2,19 @@
 
 #include <functional>
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // Shown after a won level while the piggy bank runs: it drops 3000 to 3999 coins into the bank at
 // once and counts them in, then hands over to the level's win dialog. The first time it waits for a
 // tap on its explanation.
-class LayerPiggyBankGuide : public PassPopup {
+class LayerPiggyBankGuide : public FramedPopup {
   public:
     using Finish = std::function<void()>;
 
     static LayerPiggyBankGuide* create(Finish finish) {
         return engine::createRef<LayerPiggyBankGuide>(std::move(finish));
     }
-    using PassPopup::init;
+    using FramedPopup::init;
     bool init(Finish finish);
 
     int gain() const { return gain_; }

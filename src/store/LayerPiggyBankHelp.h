@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // How the piggy bank works.
-class LayerPiggyBankHelp : public PassPopup {
+class LayerPiggyBankHelp : public FramedPopup {
   public:
     static constexpr const char* kChildName = "LayerPiggyBankHelp";
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 // The bought piggy bank breaking open. Its coins were paid when the purchase was taken; the popup only
 // shows them.
-class LayerPiggyBankOpen : public PassPopup {
+class LayerPiggyBankOpen : public FramedPopup {
   public:
     static constexpr const char* kChildName = "LayerPiggyBankOpen";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 #include "store/SalesManager.h"
 
 struct SaleOfferShape;
@@ -9,7 +9,7 @@ struct SaleOfferShape;
 // one table-driven class: each shows its texts from "table_level_sales.csv", asks the Java side to
 // sell its pack on buy and stays open (the purchase road grants the pack and closes it), and posts
 // "check_show_layer" once closed.
-class LayerSaleOffer : public PassPopup {
+class LayerSaleOffer : public FramedPopup {
   public:
     static constexpr int kCloseTag = 0;
     static constexpr int kBuyTag = 1;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 #include "store/SalesManager.h"
 
 // The thank-you popup the purchase road shows once a sale pack has been granted; it only shows the
 // purchase. Closing it posts nothing.
-class LayerSalesPurchaseComplete : public PassPopup {
+class LayerSalesPurchaseComplete : public FramedPopup {
   public:
     static constexpr int kCloseTag = 0;
 

@@ -90,14 +90,14 @@ bool SalesManager::canAutoShow() {
     return secondsLeft() > 0 && getIntSetting(kCanShowKey, 0) == 0;
 }
 
-void SalesManager::show() {
+bool SalesManager::show() {
     setIntSetting(kCanShowKey, 1);
-    openSalesLayer();
+    return openSalesLayer();
 }
 
-void SalesManager::openSalesLayer() {
-    if (const std::optional<ELayers> layer = layerOf(salesType()))
-        LayerRegistry::requestOpen(*layer);
+bool SalesManager::openSalesLayer() {
+    const std::optional<ELayers> layer = layerOf(salesType());
+    return layer && LayerRegistry::requestOpen(*layer);
 }
 
 std::optional<ELayers> SalesManager::layerOf(int type) {

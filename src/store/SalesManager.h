@@ -46,10 +46,11 @@ class SalesManager {
     static int secondsLeft();
     // A running offer the home scene has not yet opened by itself.
     static bool canAutoShow();
-    // The home scene's automatic opening: remembers it, then opens the offer.
-    static void show();
-    // Opens the popup of the stored kind; a stored value outside the kinds opens nothing.
-    static void openSalesLayer();
+    // The home scene's automatic opening: remembers it, then opens the offer; true when it opened.
+    static bool show();
+    // Opens the popup of the stored kind, true when it is open; a stored value outside the kinds
+    // opens nothing.
+    static bool openSalesLayer();
 
     // The popup a kind opens; none for a value outside the kinds.
     static std::optional<ELayers> layerOf(int type);

@@ -15,6 +15,7 @@
 #include "engine/NotificationCenter.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
+#include "play/Saturating.h"
 #include "store/LayerCoinStore.h"
 #include "store/LayerCoinsPurchaseComplete.h"
 
@@ -40,16 +41,43 @@ struct ProductGroup {
     Grant grant = nullptr;
 };
 
+// The coin packs' message box. Packs granted while it is open add to the amount it shows: many
+// purchases at once make one box, not a pile of them.
+class CoinPackBox : public LayerMessageBox {
+  public:
+    static CoinPackBox* create() {
+        return engine::createRef<CoinPackBox>(kCoinPackBoxLayout, kCoinPackTitleId, kCoinPackMessageId,
+                                              kCoinPackButtonId, 1);
+    }
+    void addCoins(int coins) {
+        coins_ = saturatingAdd(coins_, coins);
+        setLabelText(findChild(nameFromTable(kMessageSlot)), std::to_string(coins_));
+    }
+
+  private:
+    int coins_ = 0;
+};
+
+// The scene's popup of that kind that is not closing, or a new one added at the popups' z; null when
+// none can be made.
+template <typename Popup>
+Popup* openOrAddPopup(engine::Node* scene) {
+    for (engine::Node* child : scene->getChildren())
+        if (auto* popup = dynamic_cast<Popup*>(child); popup && !popup->isClosing())
+            return popup;
+    Popup* popup = Popup::create();
+    if (popup)
+        scene->addChild(popup, kCompletePopupZ);
+    return popup;
+}
+
 void grantCoinPack(engine::Node* scene, const Purchase& purchase) {
     const int coins = LayerCoinStore::packCoins(purchase.product);
     CoinWallet::addCoins(coins);
-    auto* box = LayerMessageBox::create(kCoinPackBoxLayout, kCoinPackTitleId, kCoinPackMessageId,
-                                        kCoinPackButtonId, 1);
-    if (!box)
-        return;
-    setLabelText(box->findChild(nameFromTable(kMessageSlot)), std::to_string(coins));
-    box->setScale(1.0f);
-    scene->addChild(box, kCompletePopupZ);
+    if (auto* box = openOrAddPopup<CoinPackBox>(scene)) {
+        box->setScale(1.0f);
+        box->addCoins(coins);
+    }
 }
 
 void grantBundle(engine::Node* scene, const Purchase& purchase) {
@@ -58,10 +86,8 @@ void grantBundle(engine::Node* scene, const Purchase& purchase) {
     CoinWallet::addCoins(coins);
     for (size_t k = 0; k < counts.size(); ++k)
         InventoryManager::addItem(static_cast<GameItem>(LayerCoinStore::boostetType[k]), counts[k]);
-    if (auto* popup = LayerCoinsPurchaseComplete::create()) {
-        scene->addChild(popup, kCompletePopupZ);
-        popup->showPackContents(coins, counts);
-    }
+    if (auto* popup = openOrAddPopup<LayerCoinsPurchaseComplete>(scene))
+        popup->addPackContents(coins, counts);
 }
 
 // The groups in the order the dispatcher serves them.

@@ -249,6 +249,21 @@ TEST_F(Startup, TheBackgroundStopsFramesAndAudioUntilTheForeground) {
     EXPECT_EQ(engine::Director::instance().getTotalFrames(), frames + 2);
 }
 
+TEST_F(Startup, TheBackgroundSavesTheSettingsWithABackupAtOnce) {
+    launch();
+    stepFrames(1);
+    engine::SettingsStore::instance().setInt("coins_seen", 77);  // between frames, as a touch writes
+    gameApp()->enterBackground();
+
+    // The backup is a settings file of its own, holding what was written before the background.
+    const std::string backup = settingsPath().string() + ".backup";
+    ASSERT_TRUE(std::filesystem::exists(backup));
+    engine::SettingsStore::close();
+    ASSERT_TRUE(engine::SettingsStore::open(backup));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("coins_seen", 0), 77);
+    EXPECT_TRUE(engine::SettingsStore::instance().getBool("init", false));
+}
+
 TEST_F(Startup, TheInitEntryReplacesTheApplicationAndLaunchesRunOnce) {
     launch();
     const GameApp* first = gameApp();

@@ -58,3 +58,12 @@ TEST_F(SettingsTest, ListsSurviveARelaunch) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SettingsTest, DoublesKeepTheirFractionAcrossARelaunch) {
+    EXPECT_DOUBLE_EQ(getDoubleSetting("end_time", -1), -1);
+    setDoubleSetting("end_time", 1767355200.25);
+    relaunch();
+    EXPECT_DOUBLE_EQ(getDoubleSetting("end_time", -1), 1767355200.25);
+}
+}  // namespace

@@ -128,6 +128,7 @@ TEST_F(PhysicsTest, MasksDecideWhatCollidesAndWhatIsReported) {
         {"each meets the other's test", {1, -1, 2}, {2, -1, 1}, true, 1},
         {"only one side tests", {1, -1, 2}, {2, -1, 0}, true, 0},
         {"the floor's category misses the ball's collision mask", {1, 4, 2}, {2, -1, 1}, false, 1},
+        {"only the ball's test mask meets the floor", {1, 4, 2}, {2, -1, 0}, false, 0},
     };
     for (const Case& c : cases) {
         log = {};
@@ -164,6 +165,9 @@ TEST_F(PhysicsTest, StaticBodiesFollowTheirNodesAndReportEachOther) {
     track->runAction(MoveBy::create(2, {400, 0}));
     step(1);
     EXPECT_EQ(log.begins, std::vector<std::string>{"ball>trigger"});
+    // Met while moving right: the normal points from the stone into the trigger.
+    EXPECT_NEAR(log.beginNormals[0].x, 1, 1e-4);
+    EXPECT_NEAR(log.beginNormals[0].y, 0, 1e-4);
     EXPECT_TRUE(log.separates.empty());
     EXPECT_EQ(ball->getPosition(), stone->convertToWorldSpaceAR({}));
     step(1);
@@ -303,6 +307,139 @@ TEST_F(PhysicsTest, EdgesTurnWithTheirNodesAndRestitutionsMultiply) {
     EXPECT_NEAR(node->getPositionY(), 100 + 1 + 10, 0.5f);
     EXPECT_GT(node->getPositionX(), 590);
     EXPECT_LT(node->getPositionX(), 690);
+}
+
+TEST_F(PhysicsTest, AChainStopsWhatMeetsItsEndAndCarriesWhatSlidesAlongIt) {
+    // The free end of a chain stops what comes at it along the chain.
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    addBody(layer, PhysicsBody::createEdgeChain({{-100, 0}, {0, 0}, {100, 0}}), {640, 300}, "chain");
+    Node* node = addBall({900, 300}, {}, nullptr, 10, {});
+    ball->setVelocity({-200, 0});
+    step(2);
+    EXPECT_NEAR(ball->getVelocity().x, 200 * 0.25f, 1e-3);
+    EXPECT_GT(node->getPositionX(), 750);
+
+    // What slides along a chain does not catch on its joints.
+    layer->removeAllChildren();
+    scene->getPhysicsWorld()->setGravity({0, -2940});
+    std::vector<Vec2> flat;
+    for (int i = 0; i <= 400; ++i)
+        flat.emplace_back(i * 5.0f, 0);
+    addBody(layer, PhysicsBody::createEdgeChain(flat, {0.1f, 0, 0}), {100, 200}, "ground");
+    PhysicsBody* sled = PhysicsBody::createBox({30, 30}, {0.1f, 0, 0});
+    sled->setRotationEnable(false);
+    node = addBody(layer, sled, {120, 216}, "sled");
+    sled->setVelocity({800, 0});
+    step(2);
+    EXPECT_NEAR(sled->getVelocity().x, 800, 1);
+    EXPECT_NEAR(node->getPositionX(), 1720, 5);
+}
+
+TEST_F(PhysicsTest, AFastBallDoesNotPassAThinEdge) {
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    // Starts that would land a whole step's travel either side of the edge.
+    for (const float height : {100.0f, 107.0f, 113.0f, 119.0f}) {
+        log = {};
+        layer->removeAllChildren();
+        addBody(layer, PhysicsBody::createEdgeSegment({-200, 0}, {200, 0}), {640, 300}, "edge", {-1, -1, 1});
+        Node* node = addBall({640, 300 + height}, {-1, -1, 1}, nullptr, 10);
+        ball->setVelocity({0, -3000});
+        step(0.5);
+        EXPECT_GT(node->getPositionY(), 300) << height;
+        EXPECT_EQ(log.begins, std::vector<std::string>{"ball>edge"}) << height;
+    }
+}
+
+TEST_F(PhysicsTest, ABoxStackedOnABoxComesToRest) {
+    addFloor();
+    const PhysicsMaterial dull{0.1f, 0, 0.5f};
+    Node* lower = addBody(layer, PhysicsBody::createBox({60, 60}, dull), {640, 200}, "lower");
+    Node* upper = addBody(layer, PhysicsBody::createBox({40, 40}, dull), {645, 300}, "upper");
+    step(3);
+    EXPECT_NEAR(lower->getPositionY(), 180, 0.5f);
+    EXPECT_NEAR(upper->getPositionY(), 230, 0.5f);
+    EXPECT_NEAR(upper->getPositionX(), 645, 0.5f);
+    for (Node* box : {lower, upper}) {
+        EXPECT_NEAR(box->getRotation(), 0, 0.1f) << box->getName();
+        EXPECT_LT(box->getPhysicsBody()->getVelocity().length(), 1) << box->getName();
+        EXPECT_LT(std::abs(box->getPhysicsBody()->getAngularVelocity()), 0.01f) << box->getName();
+    }
+}
+
+TEST_F(PhysicsTest, AnOffCentreImpactTurnsABodyUnlessItsRotationIsDisabled) {
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    for (const bool turns : {true, false}) {
+        layer->removeAllChildren();
+        PhysicsBody* plank = PhysicsBody::createBox({200, 20});
+        plank->setRotationEnable(turns);
+        Node* target = addBody(layer, plank, {640, 300}, "plank");
+        addBall({720, 400}, {}, nullptr, 10, {});
+        ball->setVelocity({0, -600});
+        step(1);
+        if (turns) {
+            EXPECT_GT(std::abs(target->getRotation()), 5);
+        } else {
+            EXPECT_FLOAT_EQ(target->getRotation(), 0);
+            EXPECT_LT(target->getPhysicsBody()->getVelocity().y, -1);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ABodyTakenOutInItsBeginLeavesTheWorldAndComesBack) {
+    addFloor({-1, -1, 1});
+    Node* node = addBall({640, 250}, {-1, -1, 1});
+    RefPtr<PhysicsBody> held(ball);
+    log.decide = [&](PhysicsContact& c) {
+        c.getBodyA()->setEnabled(false);
+        return true;
+    };
+    step(1);
+    ASSERT_EQ(log.begins, std::vector<std::string>{"ball>floor"});
+    // Out of the world where it touched, and nothing more of it.
+    const float stopped = node->getPositionY();
+    EXPECT_NEAR(stopped, 170, 2);
+    EXPECT_EQ(scene->getPhysicsWorld()->getContactCount(), 0u);
+    step(0.5);
+    EXPECT_FLOAT_EQ(node->getPositionY(), stopped);
+
+    // Back in, it lands again; then its node is freed from inside the call.
+    log.decide = [&](PhysicsContact& c) {
+        c.getNodeA()->removeFromParent();
+        return true;
+    };
+    ball->setEnabled(true);
+    node->setPositionY(250);
+    step(1);
+    EXPECT_EQ(log.begins, (std::vector<std::string>{"ball>floor", "ball>floor"}));
+    EXPECT_TRUE(log.separates.empty());
+    EXPECT_EQ(layer->getChildByName("ball"), nullptr);
+    EXPECT_EQ(held->getNode(), nullptr);
+    EXPECT_EQ(scene->getPhysicsWorld()->getContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, BodiesWithoutAreaStillFallAndLand) {
+    // Sizes come from layout nodes, which may have none.
+    struct Case {
+        const char* name;
+        PhysicsBody* body;
+        float restsAt;  // its lowest point's distance below its position
+    };
+    const Case cases[] = {
+        {"empty box", PhysicsBody::createBox({0, 0}), 0},
+        {"flat box", PhysicsBody::createBox({0, 10}), 5},
+        {"point", PhysicsBody::createCircle(0), 0},
+        {"edge of no length", PhysicsBody::createEdgeSegment({0, 0}, {0, 0}), 0.5f},
+    };
+    addFloor();
+    std::vector<Node*> nodes;
+    float x = 600;
+    for (const Case& c : cases) {
+        c.body->setDynamic(true);
+        nodes.push_back(addBody(layer, c.body, {x += 20, 300}, c.name));
+    }
+    step(2);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_NEAR(nodes[i]->getPositionY(), 150 + cases[i].restsAt, 0.5f) << cases[i].name;
 }
 
 }  // namespace

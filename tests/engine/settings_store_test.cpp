@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -199,23 +204,220 @@ TEST_F(SettingsStoreTest, AnUnusablePathLeavesTheStoreInMemory) {
     EXPECT_FALSE(fs::exists(missingFolder.parent_path()));
 }
 
-TEST_F(SettingsStoreTest, WritesAreCommittedToAPlainSqliteTableAtOnce) {
+TEST_F(SettingsStoreTest, WritesReachAPlainSqliteTableAtTheCommit) {
     ASSERT_TRUE(SettingsStore::open(path()));
     store().setInt("int", 7);
     store().setBool("flag", true);
     store().setDouble("real", 0.5);
     store().setString("text", "hi");
+    store().setInt("gone", 1);
 
     // Read by a second connection while the store still holds the file open.
+    const char* rows = "SELECT key, typeof(value), value FROM settings ORDER BY key";
+    EXPECT_EQ(query(path(), rows), Rows{});
+    EXPECT_EQ(store().getInt("int", 0), 7);
+    ASSERT_TRUE(store().commit());
     EXPECT_EQ(query(path(), "PRAGMA journal_mode"), (Rows{{"wal"}}));
     const Rows layout = query(path(), "SELECT name, type, pk FROM pragma_table_info('settings')");
     EXPECT_EQ(layout, (Rows{{"key", "TEXT", "1"}, {"value", "", "0"}}));
-    EXPECT_EQ(query(path(), "SELECT key, typeof(value), value FROM settings ORDER BY key"),
-              (Rows{{"flag", "integer", "1"},
-                    {"int", "integer", "7"},
-                    {"real", "real", "0.5"},
-                    {"text", "text", "hi"}}));
+    EXPECT_EQ(query(path(), rows), (Rows{{"flag", "integer", "1"},
+                                         {"gone", "integer", "1"},
+                                         {"int", "integer", "7"},
+                                         {"real", "real", "0.5"},
+                                         {"text", "text", "hi"}}));
+
+    store().remove("gone");
+    store().setInt("int", 8);
+    ASSERT_TRUE(store().commit());
+    EXPECT_EQ(query(path(), "SELECT key, value FROM settings WHERE key IN ('gone', 'int')"),
+              (Rows{{"int", "8"}}));
 }
+
+// The file holds no more than this many bytes while it lives: writes past it fail as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+
+size_t countLogged(const std::string& text) {
+    const std::vector<std::string> lines = engine::Log::captured();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
+}
+
+TEST_F(SettingsStoreTest, AFailedCommitKeepsTheValuesLogsOnceAndIsRetried) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("coins", 1);
+    ASSERT_TRUE(store().commit());
+    {
+        const FileSizeLimit full(1);
+        store().setInt("coins", 2);
+        store().setString("name", "fern");
+        store().remove("missing");
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_FALSE(store().commit());
+            store().addInt("frames", 1);
+        }
+        EXPECT_EQ(store().getInt("coins", 0), 2);
+        EXPECT_EQ(store().getString("name", ""), "fern");
+        EXPECT_EQ(query(path(), "SELECT value FROM settings WHERE key = 'coins'"), (Rows{{"1"}}));
+    }
+    EXPECT_EQ(countLogged("failed"), 1u);
+    EXPECT_TRUE(store().commit());
+    EXPECT_EQ(countLogged("saved again"), 1u);
+    reopen();
+    EXPECT_EQ(store().getInt("coins", 0), 2);
+    EXPECT_EQ(store().getString("name", ""), "fern");
+    EXPECT_EQ(store().getInt("frames", 0), 5);
+}
+
+TEST_F(SettingsStoreTest, ASaveRemovedWhileInUseIsMadeAgainWithEverythingAtTheNextCommit) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("level", 7);
+    ASSERT_TRUE(store().commit());
+    for (const char* side : {"", "-wal", "-shm"}) {
+        fs::remove(path() + side);
+    }
+    store().setInt("coins", 30);
+    ASSERT_TRUE(store().commit());
+    EXPECT_EQ(countLogged("removed while in use"), 1u);
+    reopen();
+    EXPECT_EQ(store().getInt("level", 0), 7);
+    EXPECT_EQ(store().getInt("coins", 0), 30);
+}
+
+TEST_F(SettingsStoreTest, AnAdditionCommittedAtOnceLeavesTheFramesOtherWritesWaiting) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("bought", 1);
+    ASSERT_TRUE(store().commit());
+
+    // The frame takes the unit and starts granting; a delivery arrives before the frame ends.
+    EXPECT_EQ(store().addInt("bought", -1), 0);
+    store().setInt("coins", 500);
+    EXPECT_EQ(store().addIntAndCommit("bought", 1), 1);
+    EXPECT_EQ(store().addIntAndCommit("other", 1), 1);
+    // The file counts both units and no goods: a kill now grants both later.
+    EXPECT_EQ(query(path(), "SELECT key, value FROM settings ORDER BY key"),
+              (Rows{{"bought", "2"}, {"other", "1"}}));
+
+    ASSERT_TRUE(store().commit());
+    EXPECT_EQ(query(path(), "SELECT key, value FROM settings ORDER BY key"),
+              (Rows{{"bought", "1"}, {"coins", "500"}, {"other", "1"}}));
+}
+
+TEST_F(SettingsStoreTest, AdditionsMadeWithNoSaveOpenAreAppliedWhenOneOpens) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("bought", 4);
+    SettingsStore::close();
+    for (int i = 0; i < 9; ++i) {
+        store().addIntAndCommit("bought", 1);
+    }
+    EXPECT_EQ(store().getInt("bought", 0), 9);  // the game, if it reads before opening
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_EQ(store().getInt("bought", 0), 13);
+    EXPECT_EQ(query(path(), "SELECT value FROM settings WHERE key = 'bought'"), (Rows{{"13"}}));
+    reopen();
+    EXPECT_EQ(store().getInt("bought", 0), 13);
+}
+
+TEST_F(SettingsStoreTest, ASaveHeldByAnotherProcessIsRefusedUntilThatProcessDies) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("level", 3);
+    SettingsStore::close();
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        SettingsStore::open(path());
+        store().setInt("level", 4);
+        store().commit();
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+    EXPECT_FALSE(SettingsStore::open(path()));
+    EXPECT_TRUE(SettingsStore::inUseElsewhere());
+    EXPECT_EQ(countLogged("in use by another"), 1u);
+    EXPECT_FALSE(store().has("level"));
+    store().setInt("level", 1);            // kept in memory, never written over the other's save
+    store().addIntAndCommit("bought", 1);  // a delivery waits for a save of its own
+    SettingsStore::close();
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_FALSE(SettingsStore::inUseElsewhere());
+    EXPECT_EQ(store().getInt("level", 0), 4);
+    EXPECT_EQ(store().getInt("bought", 0), 1);
+}
+
+// Runs body in a child process that cannot bypass file permissions; its exit code is body's result.
+int runUnprivileged(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(100);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+class UnwritableSaveTest : public SettingsStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwritableSaveTest, IsReadReportedOnceAndPlayedFromMemory) {
+    const bool folder = GetParam();
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("level", 12);
+    SettingsStore::close();
+    // Either the file or its folder refuses writes; the other allows them to anyone.
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(dir_, readable | enterable | (folder ? fs::perms::none : writable));
+    fs::permissions(path(), readable | (folder ? writable : fs::perms::none));
+    const int result = runUnprivileged([this] {
+        engine::Log::clearCaptured();
+        int failures = SettingsStore::open(path()) ? 1 : 0;
+        failures += store().getInt("level", 0) == 12 ? 0 : 2;
+        for (int frame = 0; frame < 30; ++frame) {
+            store().addInt("level", 1);
+            store().commit();
+        }
+        failures += store().getInt("level", 0) == 42 ? 0 : 4;
+        failures += countLogged("ERROR") == 1 && countLogged("cannot be written") == 1 ? 0 : 8;
+        return failures;
+    });
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_EQ(store().getInt("level", 0), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableSaveTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Folder" : "File";
+                         });
 
 struct Damage {
     const char* name;
@@ -250,6 +452,31 @@ TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(store().has("coins"));
     EXPECT_EQ(readFile(path() + ".damaged-1"), damage);
     EXPECT_EQ(readFile(path() + ".damaged-2"), "second damage " + damage);
+}
+
+TEST_P(DamagedSettingsFileTest, IsMovedAsideAndTheLastBackupRestored) {
+    ASSERT_TRUE(SettingsStore::open(path()));
+    store().setInt("level", 9);
+    store().setString("name", "fern");
+    store().requestBackup();
+    EXPECT_FALSE(fs::exists(path() + ".backup"));  // taken with the commit, after the frame's writes
+    ASSERT_TRUE(store().commit());
+    ASSERT_TRUE(fs::exists(path() + ".backup"));
+    store().setInt("level", 10);  // after the backup
+    SettingsStore::close();
+    const std::string damage = GetParam().bytes();
+    writeFile(path(), damage);
+
+    engine::Log::clearCaptured();
+    ASSERT_TRUE(SettingsStore::open(path()));
+    EXPECT_EQ(store().getInt("level", 0), 9);
+    EXPECT_EQ(store().getString("name", ""), "fern");
+    EXPECT_EQ(countLogged("restored"), 1u);
+    EXPECT_EQ(engine::Log::captured().size(), 1u);
+    EXPECT_EQ(readFile(path() + ".damaged-1"), damage);
+    store().setInt("level", 11);
+    reopen();
+    EXPECT_EQ(store().getInt("level", 0), 11);
 }
 
 std::string garbage() {

@@ -148,6 +148,40 @@ TEST_F(SpriteTest, RenderTextureReadsBackAlphaWhereDrawnNodesCover) {
     EXPECT_EQ(shot->getTextureName(), texture->getSprite()->getTextureName());
 }
 
+TEST_F(SpriteTest, RoundFramesAndTurnedNodesCoverOnlyTheirOwnShape) {
+    writeResource("sheets/eggs.plist", R"({"frames": {"egg.png": {"w": 100, "h": 120, "shape": "ellipse"},
+                                                     "odd.png": {"shape": "star"}}})");
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/eggs.plist"));
+    EXPECT_EQ(frames.getSpriteFrameByName("egg.png")->getShape(), PictureShape::Ellipse);
+    EXPECT_EQ(frames.getSpriteFrameByName("odd.png")->getShape(), PictureShape::Box);
+    // The egg drawn centred into a texture of its own size, as a hit test does.
+    RefPtr<RenderTexture> eggTexture = RenderTexture::create(100, 120);
+    auto* egg = Sprite::createWithSpriteFrameName("egg.png");
+    egg->setPosition(50, 60);
+    egg->setAnchorPoint({0.5f, 0.5f});
+    eggTexture->drawNode(egg);
+    // A square turned by 45 degrees about its centre: its corners stick out of its old box.
+    RefPtr<RenderTexture> turnedTexture = RenderTexture::create(200, 200);
+    auto* turned = Sprite::create("pics/turned.png");  // 64 x 64
+    turned->setAnchorPoint({0.5f, 0.5f});
+    turned->setPosition(100, 100);
+    turned->setRotation(45);
+    turnedTexture->drawNode(turned);
+    struct Case {
+        RenderTexture* texture;
+        int x, y;
+        unsigned char alpha;
+    } cases[] = {
+        {eggTexture.get(), 50, 60, 255},      {eggTexture.get(), 1, 60, 255},
+        {eggTexture.get(), 50, 118, 255},     {eggTexture.get(), 3, 3, 0},
+        {eggTexture.get(), 96, 115, 0},       {eggTexture.get(), 15, 15, 0},
+        {turnedTexture.get(), 100, 144, 255}, {turnedTexture.get(), 100, 100, 255},
+        {turnedTexture.get(), 70, 70, 0},     {turnedTexture.get(), 130, 131, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.texture->alphaAt(c.x, c.y), c.alpha) << c.x << "," << c.y;
+}
+
 TEST_F(SpriteTest, AnimateShowsEachFrameInItsSlotAndRestores) {
     auto* animation = Animation::create();
     for (const char* name : {"a.png", "b.png", "c.png"})

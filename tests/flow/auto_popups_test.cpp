@@ -91,6 +91,7 @@ class AutoPopups : public FlowTest {
                                                              [this, name = f.name](engine::Node*) {
                                                                  opened.push_back(name);
                                                                  due.erase(name);
+                                                                 return true;
                                                              }});
         for (const NoticeFake& n : kNotices) {
             ActivityHooks hooks;

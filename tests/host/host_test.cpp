@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/ActivityScheduler.h"
@@ -211,7 +215,8 @@ TEST_F(Host, HelpNamesEveryOptionVerbAndActivityAndExitsZero) {
                                  "foreground",      "quit",
                                  "settings.db",     "<simulated seconds> <kind> <details>",
                                  "0 Tournament",    "11 FlowerSale",
-                                 "23 PandaBingo"})
+                                 "23 PandaBingo",   "--snapshot DIR",
+                                 "snapshot NAME"})
             EXPECT_NE(text.find(word), std::string::npos) << flag << " lacks " << word;
     }
 }
@@ -392,5 +397,80 @@ TEST_P(AutoplayLevel, IsWonWithinThreeTries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AutoplayLevel, ::testing::ValuesIn(shippedLevels()));
+
+// The width and height a PNG file declares; none when it is not a PNG.
+std::optional<std::pair<int, int>> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+        return std::nullopt;
+    constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) ||
+        std::string(head.begin() + 12, head.begin() + 16) != "IHDR")
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    return std::pair(word(16), word(20));
+}
+
+TEST_F(Host, SnapshotWritesAPictureOfEverySceneAndPopupAsItOpens) {
+    const fs::path pictures = data_ / "pictures";
+    const HostRun played =
+        run(game("--fresh --autoplay --levels 2 --seconds 300 --snapshot " + pictures.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> opened, written;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        if (line.kind == "scene" || line.kind == "popup")
+            opened.push_back(line.details);
+        if (line.kind == "snapshot")
+            written.push_back(line.details);
+    }
+    ASSERT_GE(opened.size(), 3u);
+    ASSERT_EQ(written.size(), opened.size());
+    for (size_t i = 0; i < opened.size(); ++i) {
+        const fs::path file = written[i];
+        EXPECT_EQ(file.parent_path(), pictures);
+        EXPECT_TRUE(file.filename().string().ends_with("-" + opened[i] + ".png")) << file;
+        EXPECT_EQ(pngSize(file), std::pair(1280, 720)) << file;
+    }
+}
+
+TEST_F(Host, ScriptSnapshotWritesOneNamedPictureInsideTheFolderAtTheScreensDesignSize) {
+    const fs::path pictures = data_ / "pictures";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\nsnapshot home screen\nsnapshot ../outside\n";
+    const HostRun played = run(game("--fresh --seconds 2 --screen-kind 1 --script " + script.string() +
+                                    " --snapshot " + pictures.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> written;
+    for (const std::string& text : played.lines)
+        if (const Line line = parse(text);
+            line.kind == "snapshot" && line.details.find("-Scene") == std::string::npos)
+            written.push_back(line.details);
+    EXPECT_EQ(written, (std::vector<std::string>{(pictures / "home_screen.png").string(),
+                                                 (pictures / "_._outside.png").string()}));
+    for (const fs::path file : written)
+        EXPECT_EQ(pngSize(file), std::pair(1440, 720)) << file;
+}
+
+TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
+    const std::string first = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
+                              game("--realtime --seconds 3") + " >/dev/null 2>" +
+                              (data_ / "first.txt").string();
+    FILE* running = popen(first.c_str(), "r");
+    ASSERT_NE(running, nullptr);
+    // Until the first has the save open.
+    for (int wait = 0; wait < 200 && !fs::exists(data_ / "settings.db-wal"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const HostRun second = run(game("--seconds 1"));
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(errors().find("in use by another game"), std::string::npos) << errors();
+    EXPECT_TRUE(second.lines.empty());
+    const int status = pclose(running);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
 
 }  // namespace

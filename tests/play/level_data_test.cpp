@@ -106,6 +106,26 @@ TEST_F(LevelLoad, CardDefaultsAndTheKeysThatCountFromOne) {
     EXPECT_EQ(LevelDataManager::deskCard(0, 2), zeros);
 }
 
+TEST_F(LevelLoad, ALevelLoadedAfterARicherOneKeepsNothingOfIt) {
+    writeDesk(1, R"({"id":5,"special":{"num":4,"inversedUp":14,"inversedDown":40},"t":30,"x":-12,"y":33,
+        "r":-15,"b":2,"fl":2,"h":7,"o":[6]},{"id":6,"t":1},{"id":7,"t":2,"o":[5,6]})");
+    writeDesk(2, R"({"id":1,"t":2},{"id":2,"t":1,"o":[1]})");
+    ASSERT_TRUE(LevelDataManager::loadLevel(1));
+    ASSERT_TRUE(LevelDataManager::loadLevel(2));  // its records take the storage of level 1's
+    ASSERT_TRUE(LevelDataManager::loadLevel(1));
+    ASSERT_TRUE(LevelDataManager::loadLevel(2));
+    ASSERT_EQ(LevelDataManager::deskCardCount(0), 2);
+    CardData first;
+    first.id = 1;
+    first.type = 2;
+    CardData second;
+    second.id = 2;
+    second.type = 1;
+    second.coveredBy = {1};
+    EXPECT_EQ(LevelDataManager::deskCard(0, 0), first);
+    EXPECT_EQ(LevelDataManager::deskCard(0, 1), second);
+}
+
 TEST_F(LevelLoad, AMissingOrNegativeSuitIsDrawnFromTheGenerator) {
     writeDesk(1, R"({"id":1},{"id":2,"t":-1},{"id":3,"t":3},{"id":4})");
     engine::Random::script({6, 9, 2});

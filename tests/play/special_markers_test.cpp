@@ -63,7 +63,7 @@ TEST_F(SpecialMarkers, OnlyTheMergeMarkerGoesOnAMarkedCard) {
     EventTicketLinks::mergeSecondsLeft = nullptr;
 }
 
-TEST_F(SpecialMarkers, APlayedCardsTicketsAreGrantedAsTheyFlyToTheHud) {
+TEST_F(SpecialMarkers, APlayedCardsTicketsFlyToTheHudAndAreNotGrantedYet) {
     runActivity(EActivitiesType::PandaHome);
     std::map<int, int> granted;
     RewardRegistry::registerOwner(toInt(GameItem::PandaHomeTickets),
@@ -73,7 +73,8 @@ TEST_F(SpecialMarkers, APlayedCardsTicketsAreGrantedAsTheyFlyToTheHud) {
     ASSERT_EQ(poker(1)->tickets(EventTicket::PandaHome), 1);
     ASSERT_NE(poker(1)->findChild("ticket_panda_home"), nullptr);
     tapCard(1);
-    EXPECT_EQ(granted[toInt(GameItem::PandaHomeTickets)], 1);
+    // Only the event's level-won panel credits them.
+    EXPECT_TRUE(granted.empty());
     EXPECT_EQ(hud.tickets[static_cast<int>(EventTicket::PandaHome)], 1);
     EXPECT_TRUE(poker(1)->hasNoTicket());
 }

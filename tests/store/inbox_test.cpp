@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StoreTest.h"
+#include "app/RewardRegistry.h"
 #include "app/Settings.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,29 @@ TEST_F(InboxTest, ThePopupSelectsClaimsAndRemovesThroughItsButtons) {
     EXPECT_EQ(changes(), 3);
     step(0.35);
     EXPECT_EQ(inbox->getParent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InboxTest, AMailForAGameNotBuiltYetStaysUnclaimedUntilItsOwnerComes) {
+    LayerInbox::addMail(toInt(GameItem::EggSmashTickets), 6, 0);
+    engine::RefPtr<LayerInbox> inbox(LayerInbox::create());
+    ASSERT_NE(inbox, nullptr);
+    scene_->addChild(inbox.get());
+    stepFrames(1);
+    ASSERT_TRUE(tapWidget(inbox.get(), "claim_button"));
+    EXPECT_EQ(LayerInbox::countUnclaimedMails(), 1);
+    EXPECT_EQ(getStringSetting("inbox_mails", ""),
+              std::to_string(toInt(GameItem::EggSmashTickets)) + "*6*0*0");
+
+    int received = 0;
+    RewardRegistry::registerOwner(toInt(GameItem::EggSmashTickets),
+                                  [&received](int, int n) { received += n; });
+    ASSERT_TRUE(tapWidget(inbox.get(), "claim_button"));
+    EXPECT_EQ(received, 6);
+    EXPECT_EQ(LayerInbox::countUnclaimedMails(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "play/InventoryManager.h"
 #include "store/LayerCoinStore.h"
 #include "store/LayerCoinsPurchaseComplete.h"
+#include "support/Touch.h"
 
 namespace {
 
@@ -135,7 +136,10 @@ TEST_F(PurchaseRoadTest, PurchasesFromTheJavaThreadAreEachGrantedExactlyOnce) {
 
     EXPECT_EQ(eggsGranted, kEggs);
     EXPECT_EQ(CoinWallet::coins(), 5000 + kPacks * 100000);
-    EXPECT_EQ(childrenOf<LayerMessageBox>(scene_.get()).size(), static_cast<size_t>(kPacks));
+    // One box shows every pack.
+    const auto boxes = childrenOf<LayerMessageBox>(scene_.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(textAt(boxes[0], nameFromTable(1014)), std::to_string(kPacks * 100000));
     EXPECT_EQ(counter(62), 0);
     EXPECT_EQ(counter(3), 0);
 }
@@ -161,6 +165,34 @@ TEST_F(PurchaseRoadTest, ACoinPackShowsItsCoinsInAMessageBox) {
     EXPECT_EQ(boxes[0]->getScale(), 1.0f);
     EXPECT_EQ(textAt(boxes[0], nameFromTable(1014)), "1500000");
     EXPECT_EQ(CoinWallet::coins(), 5000 + 1500000);
+}
+
+TEST_F(PurchaseRoadTest, PacksGrantedWhileTheirPopupIsOpenAddToItUntilItCloses) {
+    for (int product : {1, 1, 2, 7, 8})
+        notifyItemBought(product);
+    for (int poll = 0; poll < 3; ++poll)
+        scene_->dispatchPurchaseComplete();
+    EXPECT_EQ(CoinWallet::coins(), 5000 + 2 * 15000 + 50000 + 15000 + 37500);
+    auto boxes = childrenOf<LayerMessageBox>(scene_.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(textAt(boxes[0], nameFromTable(1014)), "80000");
+    const auto bundles = childrenOf<LayerCoinsPurchaseComplete>(scene_.get());
+    ASSERT_EQ(bundles.size(), 1u);
+    EXPECT_EQ(textAt(bundles[0], "coins"), "52500");
+    EXPECT_EQ(textAt(bundles[0], "count_3"), "x6");
+    EXPECT_EQ(textAt(bundles[0], "count_7"), "x1");
+
+    // A box that is closing takes no more; the next pack opens a box of its own.
+    bundles[0]->removeFromParent();
+    stepFrames(1);
+    ASSERT_TRUE(tapWidget(boxes[0], nameFromTable(13)));
+    notifyItemBought(3);
+    scene_->dispatchPurchaseComplete();
+    boxes = childrenOf<LayerMessageBox>(scene_.get());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(textAt(boxes[1], nameFromTable(1014)), "100000");
+    step(0.5);
+    EXPECT_EQ(childrenOf<LayerMessageBox>(scene_.get()).size(), 1u);
 }
 
 TEST_F(PurchaseRoadTest, BundlesGrantTheirCoinsAndEightItemsAndShowThem) {

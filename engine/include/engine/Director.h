@@ -45,7 +45,7 @@ class GLView : public Ref {
 };
 
 // Owns the running scene and the frame loop. mainLoop(dt) runs schedules and actions,
-// switches scenes, visits the tree and drains the autorelease pool.
+// switches scenes, visits the tree, drains the autorelease pool and commits the settings store.
 class Director {
   public:
     static Director& instance();
@@ -57,8 +57,12 @@ class Director {
     Size getWinSize() const;
 
     void runWithScene(Scene* scene);
+    // Scene changes replace, push or pop the top of the scene stack at once; the running scene
+    // switches on the next frame. A switch asked for during a fade ends the fade.
     void replaceScene(Scene* scene);
-    // The old scene stays until the fade has run its duration.
+    // Replaces the top of the stack now, but the scene on show keeps running until the fade has
+    // run its duration; meanwhile touches and keys reach no one (see EventDispatcher). A pop asked
+    // for earlier in the same step is not shown: the fade goes from the scene on show.
     void replaceSceneWithFade(Scene* scene, float duration);
     void pushScene(Scene* scene);
     void popScene();
@@ -81,6 +85,10 @@ class Director {
   private:
     void setNextScene();
     void enter(Scene* scene);
+    // Puts the scene on top of the stack in place of the top one; a dropped scene that is not on
+    // show is cleaned up and let go at the end of the frame.
+    void replaceTop(Scene* scene);
+    void endFade();
 
     RefPtr<GLView> view_;
     std::vector<RefPtr<Scene>> stack_;

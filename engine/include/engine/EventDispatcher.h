@@ -89,7 +89,8 @@ class EventListenerKeyboard : public EventListener {
 // and then in order of arrival. A touch listener whose node or any ancestor is invisible, or
 // whose node is not running in the running scene, is skipped. Listeners of the same node hear
 // in the order they were added. Keyboard listeners all hear every key, in the same order, and
-// do not care about visibility.
+// do not care about visibility. While the director fades from one scene to the next, no touch
+// begins and no key is heard; a touch taken before the fade still moves and ends.
 class EventDispatcher {
   public:
     static EventDispatcher& instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class FileUtils {
 
   private:
     FileUtils() = default;
+    // Where the name may lie, in lookup order; empty for a name that is refused.
+    std::vector<std::filesystem::path> candidatesFor(const std::string& name) const;
 
     std::string root_;
     std::vector<std::string> searchPaths_;

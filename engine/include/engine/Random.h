@@ -18,6 +18,8 @@ class Random {
     // The next draws return these values in order (replacing any still pending). The generator's own
     // sequence is left where it was, and seeding keeps the script (the rules reseed before drawing).
     static void script(std::vector<int> draws);
+    // Whether scripted draws are still pending: draws from other generators take them first.
+    static bool hasScripted() { return !scripted_.empty(); }
     // A seed from /dev/urandom, or from the clock when the device cannot be read.
     static unsigned deviceSeed();
     // Back to the start-up state: seed 1, nothing scripted.

@@ -26,13 +26,20 @@ class Image {
 
 // An off-screen picture of w x h pixels. World point (x, y) lands on pixel (x, y), origin at the
 // bottom left. Nothing is rasterised: between begin() and end(), every painting node that is
-// visited (a sprite or a label with content) is recorded with its world bounding box, and a
-// pixel reads back opaque (255) when a recorded box covers its centre, else transparent (0).
+// visited (a sprite or a label with content) is recorded where it lies, and a pixel reads back
+// opaque (255) when a recorded node covers its centre, else transparent (0). A node covers its
+// own rectangle, turned and scaled as it was drawn; a sprite whose frame is round
+// (PictureShape::Ellipse) only the ellipse inscribed in it.
 class RenderTexture : public Node {
   public:
     struct Drawn {
         std::string name;
         Rect worldBounds;
+        AffineTransform worldToNode;
+        Size size;
+        PictureShape shape = PictureShape::Box;
+
+        bool covers(Vec2 worldPoint) const;
     };
 
     static RenderTexture* create(int width, int height) { return createRef<RenderTexture>(width, height); }
@@ -60,7 +67,7 @@ class RenderTexture : public Node {
     Sprite* getSprite() const { return sprite_.get(); }
 
     // Called by painting nodes from draw(): records the node into the texture being drawn.
-    static void recordPaint(const Node& node);
+    static void recordPaint(const Node& node, PictureShape shape = PictureShape::Box);
 
   private:
     int width_ = 0;

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-// A named picture: its size and the texture (sheet or file) it lives in.
+// Where a picture is opaque when what was drawn is read back (see RenderTexture): its whole
+// rectangle, or the ellipse inscribed in it (a round picture with transparent corners).
+enum class PictureShape { Box, Ellipse };
+
+// A named picture: its size, its shape and the texture (sheet or file) it lives in.
 class SpriteFrame : public Ref {
   public:
     static SpriteFrame* create(const std::string& name, Size size, const std::string& textureName = {}) {
@@ -20,11 +24,14 @@ class SpriteFrame : public Ref {
     const std::string& getName() const { return name_; }
     Size getOriginalSize() const { return size_; }
     const std::string& getTextureName() const { return textureName_; }
+    PictureShape getShape() const { return shape_; }
+    void setShape(PictureShape shape) { shape_ = shape; }
 
   private:
     std::string name_;
     Size size_;
     std::string textureName_;
+    PictureShape shape_ = PictureShape::Box;
 };
 
 // The frames of the loaded sprite sheets, by name.
@@ -32,9 +39,9 @@ class SpriteFrame : public Ref {
 // Sheets are ours: a sheet file (whatever its extension, ".plist" included) is read through
 // FileUtils, and when it is JSON with a "frames" object, each member declares a frame:
 //   {"frames": {"unlucky/boss/booster_item_101.png": {"w": 120, "h": 96}, ...}}
-// (a missing "w" or "h" is kDefaultFrameSize). Any other content, or no file, records the
-// sheet as loaded with no frames. Lookups are lenient: a name no sheet declares gives a frame
-// of kDefaultFrameSize and is recorded as a miss; strict mode gives null instead.
+// (a missing "w" or "h" is kDefaultFrameSize; "shape": "ellipse" makes the frame round). Any other content,
+// or no file, records the sheet as loaded with no frames. Lookups are lenient: a name no sheet declares gives
+// a frame of kDefaultFrameSize and is recorded as a miss; strict mode gives null instead.
 class SpriteFrameCache {
   public:
     static constexpr Size kDefaultFrameSize{64, 64};

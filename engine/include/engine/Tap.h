@@ -12,7 +12,7 @@ class Node;
 // finger would, so that whatever lies on top receives it.
 void tapWorldPoint(Vec2 worldPoint);
 // Taps the named widget under root at its world centre; false when it is missing, not running
-// or not hittable there.
+// or not hittable there, or while a scene fade runs (no touch is taken then).
 bool tapNamedWidget(Node* root, const std::string& name);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Ref.h"
@@ -17,11 +18,11 @@ T* showIf(T* node, bool visible) {
     return node;
 }
 
-// What the pass and piggy-bank popups share: the layout of a name-table slot, shifted on wide screens,
+// What the store's and the events' popups share: the layout of a name-table slot, shifted on wide screens,
 // with its opening frames and sound; a dark backdrop on the layout's child of slot 1 that also keeps
 // touches from the screen below; buttons that report their tag through the common press style; and a
 // closing that plays the closing frames and sound and removes the popup 1/3 s later.
-class PassPopup : public engine::Layer {
+class FramedPopup : public engine::Layer {
   public:
     // Only the first call counts; buttons do nothing once closing. With postCheck, "check_show_layer"
     // is posted once the popup is gone, so that the next automatic popup finds it removed.
@@ -40,7 +41,7 @@ class PassPopup : public engine::Layer {
         return engine::findChild<T>(root_, pathOrName);
     }
     // Gives the widget the tag and sends its touch end to onButton; the widget, or null.
-    engine::ui::Widget* wire(engine::ui::Widget* widget, int tag);
+    engine::ui::Widget* wire(engine::ui::Widget* widget, int tag, PressFeel feel = PressFeel::ShrinkAndGrey);
     virtual void onButton(engine::ui::Widget* widget, int tag) = 0;
 
   private:

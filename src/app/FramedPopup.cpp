@@ -1,8 +1,7 @@
-#include "store/PassPopup.h"
+#include "app/FramedPopup.h"
 
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 
@@ -10,7 +9,7 @@ namespace {
 constexpr int kBackdropSlot = 1;
 }  // namespace
 
-bool PassPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
+bool FramedPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
     if (!engine::Layer::init())
         return false;
     const PopupLayout layout = openPopupLayout(this, nameFromTable(layoutSlot), openTo);
@@ -23,26 +22,26 @@ bool PassPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
     return true;
 }
 
-void PassPopup::setBackdropOpacity(unsigned char opacity) {
+void FramedPopup::setBackdropOpacity(unsigned char opacity) {
     if (auto* backdrop = child<engine::Node>(nameFromTable(kBackdropSlot)))
         for (engine::Node* shade : backdrop->getChildren())
             if (dynamic_cast<engine::LayerColor*>(shade))
                 shade->setOpacity(opacity);
 }
 
-engine::ui::Widget* PassPopup::wire(engine::ui::Widget* widget, int tag) {
+engine::ui::Widget* FramedPopup::wire(engine::ui::Widget* widget, int tag, PressFeel feel) {
     if (!widget)
         return nullptr;
     widget->setTag(tag);
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, widget](engine::Ref*, engine::ui::TouchEventType type) {
-        if (!closing_ && applyPressStyle(widget, type))
+    widget->addTouchEventListener([this, widget, feel](engine::Ref*, engine::ui::TouchEventType type) {
+        if (!closing_ && applyPressStyle(widget, type, feel))
             onButton(widget, widget->getTag());
     });
     return widget;
 }
 
-void PassPopup::closeWith(int from, int to, bool postCheck) {
+void FramedPopup::closeWith(int from, int to, bool postCheck) {
     if (closing_)
         return;
     closing_ = true;

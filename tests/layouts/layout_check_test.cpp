@@ -1,0 +1,111 @@
+// Every shipped layout held to what a player needs, and the check itself on small crafted layouts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Node.h"
+#include "layouts/LayoutCheck.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LayoutCheckTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::LayoutLoader::instance().reset();
+        engine::LayoutLoader::instance().setStrict(true);
+    }
+    // The faults of one layout, described; a file that does not load is a fault too.
+    std::vector<std::string> check(const std::string& name) {
+        engine::RefPtr<engine::Node> root = engine::LayoutLoader::instance().createNode(name);
+        if (!root)
+            return {"does not load"};
+        std::vector<std::string> faults;
+        for (const LayoutFault& fault : checkLayout(root.get()))
+            faults.push_back(describe(fault));
+        stepFrames(1);
+        return faults;
+    }
+};
+
+TEST_F(LayoutCheckTest, EveryShippedLayoutIsUsable) {
+    engine::FileUtils::instance().setResourceRoot(FERN_ASSET_DIR);
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(FERN_ASSET_DIR) / "layouts")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++checked;
+        for (const std::string& fault : check(entry.path().filename().string()))
+            ADD_FAILURE() << entry.path().filename().string() << ": " << fault;
+    }
+    EXPECT_GT(checked, 200);
+}
+
+// A screen of the design size with the given children.
+std::string screen(const std::string& children, const char* size = "[1280, 720]") {
+    return std::string(R"({"root": {"type": "node", "name": "root", "size": )") + size +
+           R"(, "children": [)" + children + "]}}";
+}
+
+std::string button(const std::string& name, int x, int y, int w, int h, const std::string& more = "") {
+    return R"({"type": "button", "name": ")" + name + R"(", "anchor": [0.5, 0.5], "position": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(], "size": [)" + std::to_string(w) + ", " +
+           std::to_string(h) + "]" + more + "}";
+}
+
+TEST_F(LayoutCheckTest, NamesTheNodeAndTheRuleALayoutBreaks) {
+    const std::string label = R"({"type": "text", "name": "label", "text": "Keep playing", "fontSize": 30)";
+    struct Case {
+        const char* what;
+        std::string layout;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"a button past the right edge",
+         screen(button("ok_button", 640, 360, 200, 80) + "," + button("far_button", 1300, 360, 100, 80)),
+         {"root/far_button: outside the design area (not inside the 1280-wide screen)"}},
+        {"a button below the bottom edge",
+         screen(button("low_button", 640, 10, 200, 80)),
+         {"root/low_button: outside the design area (not inside the 1280-wide screen)",
+          "root/low_button: outside the design area (not inside the 1440-wide screen)"}},
+        {"a part placed by code may reach past its own origin",
+         screen(button("tap_button", 0, 0, 120, 140), "[120, 140]"),
+         {}},
+        {"a button covered by a bigger one drawn above it",
+         screen(button("buy_button", 640, 360, 200, 80) + "," + button("cover_button", 640, 360, 300, 120)),
+         {"root/buy_button: covered (under root/cover_button)"}},
+        {"the bigger one drawn below",
+         screen(button("buy_button", 640, 360, 200, 80, R"(, "z": 1)") + "," +
+                button("back_button", 640, 360, 300, 120)),
+         {}},
+        {"the bigger one hidden",
+         screen(button("buy_button", 640, 360, 200, 80) + "," +
+                button("cover_button", 640, 360, 300, 120, R"(, "visible": false)")),
+         {}},
+        {"a text wider than its button",
+         screen(button("small_button", 640, 360, 120, 60, R"(, "children": [)" + label + "}]")),
+         {R"(root/small_button/label: text overflows ("Keep playing" leaves its 120x60 box))"}},
+        {"the same text with a fit box",
+         screen(button("small_button", 640, 360, 120, 60,
+                       R"(, "children": [)" + label + R"(, "properties": {"ComExtensionData": "110*50"}}])")),
+         {}},
+        {"a panel of negative width",
+         screen(R"({"type": "panel", "name": "strip", "size": [-40, 50]})"),
+         {"root/strip: negative size (-40x50)"}},
+    };
+    engine::FileUtils::instance().setResourceRoot(tempDir().string());
+    fs::create_directories(tempDir() / "layouts");
+    for (const Case& c : cases) {
+        std::ofstream(tempDir() / "layouts" / "crafted.json") << c.layout;
+        EXPECT_EQ(check("crafted"), c.faults) << c.what;
+    }
+}
+
+}  // namespace
