@@ -15,12 +15,23 @@ engine::Vec2 toView(engine::Vec2 world) {
                 : engine::Vec2(world.x, engine::Director::instance().getWinSize().height - world.y);
 }
 
+// Each name of the path is looked for below the node of the name before it, at any depth, so that
+// "flower_sale_icon/icon_button" reaches a node that nobody named on the way down to it.
+engine::Node* findByPath(engine::Node* node, const std::string& path) {
+    for (size_t start = 0; node && start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        node = node->findChild(std::string_view(path).substr(start, slash - start));
+        start = slash + 1;
+    }
+    return node;
+}
+
 // The design-space point of a target: a node's world centre, which must be on a running node.
 std::optional<engine::Vec2> locate(const ScriptTarget& target, std::string& why) {
     if (target.path.empty())
         return target.point;
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    engine::Node* node = scene ? scene->findChild(target.path) : nullptr;
+    engine::Node* node = scene ? findByPath(scene, target.path) : nullptr;
     if (!node || !node->isRunning()) {
         why = "no node " + target.path + " on the running scene";
         return std::nullopt;

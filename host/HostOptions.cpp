@@ -182,8 +182,10 @@ void printHostUsage(std::FILE* out) {
     std::fprintf(
         out,
         "\nScript: one command a line, run in order; blank lines and lines starting with # are\n"
-        "skipped, CRLF line ends are fine. NODE is a name path from the running scene, such as\n"
-        "root/top_group/play_group/play_button; a point X,Y is in the 1280x720 design space.\n"
+        "skipped, CRLF line ends are fine. NODE is a path of node names from the running scene,\n"
+        "each name found at any depth below the one before it: root/top_group/play_group/play_button\n"
+        "or flower_sale_icon/icon_button. A point X,Y is in design space, 1280x720 (1440x720 with\n"
+        "--screen-kind 1), from the bottom left.\n"
         "%s"
         "A bad line stops the host before it starts, naming the file and line; a line that cannot\n"
         "be carried out when its turn comes (no such node) is reported and the script goes on.\n\n"
