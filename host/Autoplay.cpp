@@ -28,6 +28,7 @@
 #include "play/LayerGameHud.h"
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
 #include "store/LayerCoinStore.h"
 #include "store/LayerPiggyBankGuide.h"
 
@@ -76,6 +77,8 @@ Autoplay::~Autoplay() {
 bool Autoplay::afterFrame(float dt) {
     if (!enabled_)
         return true;
+    if (stopped_)
+        return false;
     if (levels_ > 0 && finishedLevels() >= levels_) {
         // The last level's end settles first: its dialog pays and the level moves on.
         settle_ -= dt;
@@ -146,6 +149,13 @@ bool Autoplay::answerOtherPopup(SceneHome& home) {
 }
 
 bool Autoplay::actOnHome(SceneHome& home) {
+    // Past the last level the build ships: nothing more to play.
+    if (home.getChildByName(SceneHome::kLevelUnavailableName)) {
+        report_.line("autoplay",
+                     "level " + std::to_string(LevelDataManager::level()) + " cannot be loaded; stopping");
+        stopped_ = true;
+        return false;
+    }
     if (answerDialogs(&home) || answerOtherPopup(home))
         return true;
     if (waitForLife())

@@ -29,7 +29,8 @@ class Autoplay {
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
-    // False once the levels asked for with --levels have finished.
+    // False once the levels asked for with --levels have finished, or when the next level cannot be
+    // loaded.
     bool afterFrame(float dt);
     int finishedLevels() const { return won_ + lost_; }
     // "won W lost L stars S coins C": the levels that ended in this run and the wallet now.
@@ -70,4 +71,5 @@ class Autoplay {
     const engine::Node* videoAskedBy_ = nullptr;
     const engine::Scene* scene_ = nullptr;
     bool outOfCoins_ = false;
+    bool stopped_ = false;
 };

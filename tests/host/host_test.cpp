@@ -395,6 +395,21 @@ std::vector<int> shippedLevels() {
     return levels;
 }
 
+TEST_F(Host, AutoplayStopsAtALevelTheBuildDoesNotShip) {
+    const std::vector<int> shipped = shippedLevels();
+    int missing = 1;
+    while (std::binary_search(shipped.begin(), shipped.end(), missing))
+        ++missing;
+    saveAtLevel(missing);
+    const HostRun played = run(game("--autoplay --levels 5 --seconds 600"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "autoplay"),
+                         "level " + std::to_string(missing) + " cannot be loaded; stopping"));
+    const Line last = parse(played.lines.back());
+    EXPECT_EQ(last.kind, "summary");
+    EXPECT_LT(std::stod(played.lines.back()), 60);
+}
+
 class AutoplayLevel : public Host, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutoplayLevel, IsWonWithinThreeTries) {
