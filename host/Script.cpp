@@ -124,7 +124,7 @@ const std::vector<VerbSpec>& verbs() {
         {"foreground", ScriptVerb::Foreground, "", "the app comes back to the foreground",
          none("no argument")},
         {"snapshot", ScriptVerb::Snapshot, "NAME",
-         "write a picture of the screen, NAME.png, into the --snapshot or data folder",
+         "picture of the screen as NAME.png in the --snapshot or data folder",
          [](const Words& words, ScriptCommand& command) -> std::string {
              if (words.empty())
                  return "wants a name";
