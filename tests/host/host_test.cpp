@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/ActivityScheduler.h"
+#include "app/GameClock.h"
+#include "engine/Clock.h"
 #include "engine/SettingsStore.h"
 
 namespace {
@@ -334,6 +336,24 @@ TEST_F(Host, AutoplayEndsWithASummaryOfTheRun) {
                                  std::to_string(stars) + " coins " + wallet + " seconds ";
     EXPECT_EQ(last.details.rfind(expected, 0), 0u) << last.details;
     EXPECT_EQ(won + lost, 3);
+}
+
+TEST_F(Host, AutoplaySaysWhenItWaitsForALife) {
+    saveAtLevel(5);
+    // No life, too few coins to refill, the next life due in 20 minutes of the run's clock.
+    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& store = engine::SettingsStore::instance();
+    store.setInt("livesNum", 0);
+    store.setInt("gold_count", 100);
+    store.setInt("lose_lives_time", nowSeconds() - 600);
+    engine::SettingsStore::close();
+    engine::Clock::reset();
+
+    const HostRun played = run(game("--autoplay --levels 1 --seconds 5"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_EQ(detailsOf(played, "autoplay"),
+              std::vector<std::string>{"waiting for a life, the next in 1200 s"});
 }
 
 TEST_F(Host, AKilledRunKeepsWhatItPrinted) {
