@@ -63,15 +63,27 @@ Autoplay::Autoplay(const HostOptions& options, Report& report)
                                                 std::to_string(level) + " " + std::to_string(stars));
                                    ++won_;
                                    stars_ += stars;
+                                   forgetLevel();
                                },
                                [this](int level) {
                                    report_.line("level-lost", std::to_string(level));
                                    ++lost_;
+                                   forgetLevel();
                                }});
 }
 
 Autoplay::~Autoplay() {
     LevelOutcome::setObserver({});
+}
+
+// The next level's table, dialogs and scene may be made where the last ones lay in memory: nothing
+// known about those is taken for them.
+void Autoplay::forgetLevel() {
+    table_ = nullptr;
+    attempt_ = -1;
+    triggered_.clear();
+    videoAskedBy_ = nullptr;
+    scene_ = nullptr;
 }
 
 bool Autoplay::afterFrame(float dt) {
@@ -175,6 +187,10 @@ bool Autoplay::waitForLife() {
 
 bool Autoplay::actOnLevel(SceneLevel& level) {
     LayerGameRoot* root = level.root();
+    auto* offer = findDialog<LayerWatchVideoExtraCards>(root);
+    // The dialog that was asked has gone; a later one may take its place in memory.
+    if (offer != videoAskedBy_)
+        videoAskedBy_ = nullptr;
     if (auto* win = findDialog<LayerLevelWin>(root))
         return tap(win, "continue_button");
     if (auto* lose = findDialog<LayerLose>(&level))
@@ -182,7 +198,7 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
                tap(lose, "close_button");
     if (auto* guide = findDialog<LayerPiggyBankGuide>(root))
         return tap(guide, "backdrop");
-    if (auto* offer = findDialog<LayerWatchVideoExtraCards>(root)) {
+    if (offer) {
         // One video a dialog: the answer comes a moment later and closes it.
         if (offer == videoAskedBy_)
             return false;
@@ -285,7 +301,7 @@ NodeCard* Autoplay::cardToTrigger(const LayerGameTable& table) {
         triggered_.clear();
     }
     for (const auto& card : table.tableCards())
-        if (card->isUncovered() && !triggered_.count(card.get()) && actsWhenTapped(table, *card))
+        if (card->isUncovered() && !triggered_.count(card->record().id) && actsWhenTapped(table, *card))
             return card.get();
     return nullptr;
 }
@@ -334,7 +350,7 @@ bool Autoplay::play(SceneLevel& level) {
     if (NodeCard* card = bestCardToPlay(*table))
         return tap(card, "button");
     if (NodeCard* card = cardToTrigger(*table)) {
-        triggered_.insert(card);
+        triggered_.insert(card->record().id);
         return tap(card, "button");
     }
     if (!table->stockPile().empty())

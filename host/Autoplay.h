@@ -39,6 +39,7 @@ class Autoplay {
   private:
     // One move on the screen as it is now; false when there was nothing to do.
     bool act();
+    void forgetLevel();
     bool actOnHome(SceneHome& home);
     bool actOnLevel(SceneLevel& level);
     // The dialogs a level or the home scene may show over everything else.
@@ -63,7 +64,7 @@ class Autoplay {
     int lost_ = 0;
     int stars_ = 0;
     bool waitingForLife_ = false;
-    std::set<const NodeCard*> triggered_;
+    std::set<int> triggered_;  // card ids: a later desk's card may lie where an earlier one did
     const LayerGameTable* table_ = nullptr;
     int attempt_ = -1;
     float wait_ = 0;
