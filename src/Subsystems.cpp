@@ -3,8 +3,12 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
+#include "arcade/jackpot/JackpotRegistration.h"
+#include "arcade/ArcadeRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
+#include "panda/maze/PandaMazeRegistration.h"
+#include "panda/PandaBingoAndHome.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -18,4 +22,8 @@ void installSubsystems() {
     registerSalesOffers();
     registerStoreHomeFeatures();
     registerEventTicketCounters();
+    registerPandaMaze();
+    registerJackpotDrop();
+    registerArcadeGames();
+    registerPandaBingoAndHome();
 }

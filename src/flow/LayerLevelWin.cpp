@@ -141,7 +141,7 @@ bool LayerLevelWin::init(LayerGameTable* table) {
         return false;
     table_ = table;
     level_ = LevelDataManager::level();
-    if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo))
+    if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo, Panel::Separate))
         return false;
     if (auto* glow = engine::findChild<engine::Node>(root(), nameFromTable(kGlowSlot)))
         glow->setVisible(true);

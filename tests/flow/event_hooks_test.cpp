@@ -57,6 +57,10 @@ class EventHooks : public FlowTest {
     void startLevel(int number) {
         writeLevel(number, oneCardLevel());
         boot(number);
+        // The events the scheduler starts at this level leave the dialog to the test's own panels.
+        ActivityHooks ended;
+        ended.secondsLeft = [] { return -1; };
+        ActivityRegistry::registerActivity(EActivitiesType::JackpotDrop, ended);
         LevelDataManager::setLevel(number);
         SceneLevel::replaceRunning();
         ASSERT_TRUE(waitForPlay());

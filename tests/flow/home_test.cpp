@@ -23,6 +23,7 @@ class Home : public FlowTest {
         writeLevel(30, oneCardLevel());
         boot(30);
         ASSERT_NE(home(), nullptr);
+        endRealActivities();
     }
     void TearDown() override {
         SceneHome::openDueAutoPopup = nullptr;
@@ -33,6 +34,12 @@ class Home : public FlowTest {
         for (engine::Node* child : home()->getChildren())
             count += child->getName() == name ? 1 : 0;
         return count;
+    }
+    // The events the scheduler starts at level 30 leave the columns to the test's own activities.
+    static void endRealActivities() {
+        ActivityHooks ended;
+        ended.secondsLeft = [] { return -1; };
+        ActivityRegistry::registerActivity(EActivitiesType::JackpotDrop, ended);
     }
     // A running activity with a plain icon.
     static void runActivity(EActivitiesType type) {
