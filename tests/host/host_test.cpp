@@ -384,23 +384,18 @@ TEST_F(Host, ActivityGivenAtLaunchRunsAsTheSchedulerWouldStartIt) {
 
 TEST_F(Host, AnActivityGivenAtLaunchShowsItsIconOnTheHomeSceneAndTheIconOpensIt) {
     saveAtLevel(5);
-    // The daily reward opens first; once claimed it closes by itself.
-    const std::string alone = writeScript(
-        "wait 2\ntap claim_button\nwait 8\ntap flower_sale_icon/icon_button\n"
-        "wait 1\nquit\n");
-    const HostRun before = run(game("--seconds 20 --script " + alone));
+    const std::string path = writeScript("wait 1\ntap panda_bingo_icon/button\nwait 1\nquit\n");
+    const HostRun before = run(game("--seconds 20 --script " + path));
     ASSERT_EQ(before.exitCode, 0) << errors();
-    EXPECT_EQ(
-        detailsOf(before, "script"),
-        std::vector<std::string>{alone + ":4: no node flower_sale_icon/icon_button on the running scene"});
+    EXPECT_EQ(detailsOf(before, "script"),
+              std::vector<std::string>{path + ":2: no node panda_bingo_icon/button on the running scene"});
 
-    const std::string path = writeScript("wait 1\ntap flower_sale_icon/icon_button\nwait 1\nquit\n");
-    const HostRun launched = run(game("--seconds 20 --activity 11 --script " + path));
+    const HostRun launched = run(game("--seconds 20 --activity 23 --script " + path));
     ASSERT_EQ(launched.exitCode, 0) << errors();
     EXPECT_EQ(detailsOf(launched, "activity"),
-              std::vector<std::string>{"11 FlowerSale started, 86400 s left"});
+              std::vector<std::string>{"23 PandaBingo started, 86400 s left"});
     EXPECT_TRUE(detailsOf(launched, "script").empty());
-    EXPECT_TRUE(contains(detailsOf(launched, "popup"), "LayerFlowerSale"));
+    EXPECT_TRUE(contains(detailsOf(launched, "popup"), "LayerPandaBingo"));
 }
 
 // The levels the build ships, by number.
