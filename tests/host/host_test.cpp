@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,17 +83,31 @@ class Host : public ::testing::Test {
         std::ifstream in(data_ / "stderr.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // Runs the host, then kills it after `seconds` of real time; its stdout goes to a file.
-    std::vector<std::string> runKilled(const std::string& arguments, int seconds) const {
+    // Runs the host with its stdout to a file and kills it once a line of `kind` is there (or after a
+    // minute); the lines the file holds then.
+    std::vector<std::string> runKilledAfter(const std::string& arguments, const std::string& kind) const {
         const fs::path out = data_ / "stdout.txt";
-        const std::string command = "timeout -s KILL " + std::to_string(seconds) + " " + FERN_HOST_EXE +
-                                    " --data " + data_.string() + " " + arguments + " >" + out.string() +
-                                    " 2>" + (data_ / "stderr.txt").string();
-        EXPECT_NE(std::system(command.c_str()), 0);
-        std::ifstream in(out);
+        const fs::path pid = data_ / "pid.txt";
+        const std::string command = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
+                                    arguments + " >" + out.string() + " 2>" +
+                                    (data_ / "stderr.txt").string() + " & echo $! >" + pid.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        int host = 0;
+        std::ifstream(pid) >> host;
+        EXPECT_GT(host, 0);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        for (int wait = 0; wait < 600; ++wait) {
+            lines.clear();
+            std::ifstream in(out);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            if (std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return parse(l).kind == kind; }))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // Still running: a minute of real time is far from done.
+        EXPECT_EQ(host > 0 ? kill(host, SIGKILL) : -1, 0);
         return lines;
     }
     std::string writeScript(const std::string& text) const {
@@ -357,7 +372,7 @@ TEST_F(Host, AutoplaySaysWhenItWaitsForALife) {
 }
 
 TEST_F(Host, AKilledRunKeepsWhatItPrinted) {
-    const std::vector<std::string> lines = runKilled(game("--fresh --realtime --seconds 60"), 2);
+    const std::vector<std::string> lines = runKilledAfter(game("--fresh --realtime --seconds 60"), "scene");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(parse(lines[0]).kind, "event");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
