@@ -240,7 +240,7 @@ void SceneJackpotDrop::setButtonOn(engine::ui::Widget* button, bool on, unsigned
     if (!button)
         return;
     button->setEnabled(on);
-    button->setColor(on ? engine::Color3B(255, 255, 255) : grey(greyLevel));
+    button->setColor(on ? engine::Color3B::white() : grey(greyLevel));
 }
 
 void SceneJackpotDrop::refreshDropPanels() {
