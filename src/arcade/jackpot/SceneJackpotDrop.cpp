@@ -126,9 +126,11 @@ engine::Scene* SceneJackpotDrop::createScene() {
     return scene;
 }
 
-void SceneJackpotDrop::openBoard() {
-    if (engine::Scene* scene = createScene())
+bool SceneJackpotDrop::openBoard() {
+    engine::Scene* scene = createScene();
+    if (scene)
         engine::Director::instance().replaceSceneWithFade(scene, kFadeSeconds);
+    return scene != nullptr;
 }
 
 bool SceneJackpotDrop::init() {

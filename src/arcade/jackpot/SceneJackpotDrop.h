@@ -45,8 +45,8 @@ class SceneJackpotDrop : public engine::Layer {
 
     // A scene with gravity (0, -500) holding a new board; null when the board cannot be made.
     static engine::Scene* createScene();
-    // Replaces the running scene by the board's after a 0.6 s fade.
-    static void openBoard();
+    // Replaces the running scene by the board's after a 0.6 s fade; false when it cannot be made.
+    static bool openBoard();
     static SceneJackpotDrop* create() { return engine::createRef<SceneJackpotDrop>(); }
     bool init() override;
     ~SceneJackpotDrop() override;
