@@ -4,8 +4,12 @@
 
 #include "app/FoundationPopups.h"
 #include "arcade/jackpot/JackpotRegistration.h"
+#include "arcade/ArcadeRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
+#include "panda/maze/PandaMazeRegistration.h"
+#include "panda/PandaBingoAndHome.h"
+#include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -19,5 +23,9 @@ void installSubsystems() {
     registerSalesOffers();
     registerStoreHomeFeatures();
     registerEventTicketCounters();
+    registerPandaMaze();
     registerJackpotDrop();
+    registerArcadeGames();
+    registerPandaBingoAndHome();
+    registerSeasonalContests();
 }

@@ -2,6 +2,8 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -62,6 +64,7 @@ LayoutLoader::LayoutLoader() {
 void LayoutLoader::reset() {
     strict_ = false;
     placeholders_.clear();
+    misses_.clear();
     creators_.clear();
     registerType("node", [](const cJSON*) { return Node::create(); });
     registerType("layer", [](const cJSON*) { return Layer::create(); });
@@ -137,6 +140,17 @@ Node* LayoutLoader::build(const cJSON* object) {
     return node;
 }
 
+void LayoutLoader::noteMiss(std::string what) {
+    if (std::find(misses_.begin(), misses_.end(), what) == misses_.end())
+        misses_.push_back(std::move(what));
+}
+
+void LayoutLoader::noteMissingChild(const Node* root, std::string_view pathOrName, bool otherType) {
+    const std::string& under = root->getName();
+    noteMiss("child \"" + std::string(pathOrName) + "\" under \"" + under + "\"" +
+             (otherType ? " has another type" : ""));
+}
+
 Node* LayoutLoader::createNode(const std::string& file) {
     const std::string text = FileUtils::instance().readText(layoutPathFor(file));
     JsonDoc doc(text);
@@ -145,6 +159,7 @@ Node* LayoutLoader::createNode(const std::string& file) {
         return node;
     if (!text.empty())
         log("layout", "layout %s is not valid", file.c_str());
+    noteMiss("layout " + file);
     if (strict_)
         return nullptr;
     placeholders_.insert(file);

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "engine/NotificationCenter.h"
+
 #include <array>
 #include <cstdarg>
 #include <cstdint>
@@ -34,7 +36,6 @@ constexpr float kWideDesignWidth = 1440;
 constexpr float kDesignWidth = 1280;
 constexpr std::array<const char*, 3> kSearchPaths = {"ending_topological", "port_thriller",
                                                      "callback_construct"};
-constexpr const char* kSpriteSheet = "everyonebl_fru_sidebyside.plist";
 
 constexpr int kDataVersion = 5;
 constexpr int kLastAdoptedLanguage = 29;
@@ -78,7 +79,7 @@ void configureView(int screenKind) {
 void loadResources() {
     for (const char* path : kSearchPaths)
         engine::FileUtils::instance().addSearchPath(path);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSpriteSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
     loadLocalTexts();
 }
 
@@ -180,6 +181,8 @@ void GameApp::enterBackground() {
 void GameApp::enterForeground() {
     engine::Director::instance().startAnimation();
     engine::Audio::instance().resumeAll();
+    // Screens waiting on something outside the app (a store payment) learn that the player is back.
+    engine::NotificationCenter::instance().postNotification("app_enter_foreground");
 }
 
 void nativeInit(void* /*javaEnv*/) {

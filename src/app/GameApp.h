@@ -17,6 +17,9 @@ enum class FirstScene { Level, Home };
 // events and runs the first scene; it stops and resumes frames and audio around the background.
 class GameApp : public engine::Application {
   public:
+    // The sheet start-up loads: every sprite frame the game names.
+    static constexpr const char* kSpriteSheet = "everyonebl_fru_sidebyside.plist";
+
     // What the level flow gives start-up, once it is built. Without it start-up opens a bare scene.
     struct Handover {
         // Takes the time of the last won level into the level-won dialog.

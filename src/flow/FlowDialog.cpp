@@ -14,15 +14,16 @@ constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
 }  // namespace
 
-bool FlowDialog::openDialog(const std::string& file, int openTo) {
+bool FlowDialog::openDialog(const std::string& file, int openTo, Panel panel) {
     const PopupLayout layout = openPopupLayout(this, file, openTo);
     if (!layout.root)
         return false;
     root_ = layout.root;
     timeline_ = layout.timeline;
     addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
-    panel_ =
-        engine::findChild<engine::Node>(root_, nameFromTable(kGroupSlot) + "/" + nameFromTable(kPanelSlot));
+    if (panel == Panel::InLayout)
+        panel_ = engine::findChild<engine::Node>(root_,
+                                                 nameFromTable(kGroupSlot) + "/" + nameFromTable(kPanelSlot));
     return true;
 }
 

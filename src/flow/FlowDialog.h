@@ -18,8 +18,10 @@ class FlowDialog : public engine::Layer {
 
   protected:
     // Adds the layout with its opening frames 0..openTo and the dark backdrop on its child slot 1,
-    // and finds the panel (child slot 4 of child slot 3). False when the layout cannot be made.
-    bool openDialog(const std::string& file, int openTo);
+    // and finds the panel (child slot 4 of child slot 3) unless the dialog's panels come from
+    // layouts of their own. False when the layout cannot be made.
+    enum class Panel { InLayout, Separate };
+    bool openDialog(const std::string& file, int openTo, Panel panel = Panel::InLayout);
     engine::Node* root() const { return root_; }
     engine::Node* panel() const { return panel_; }
     engine::Timeline* timeline() const { return timeline_.get(); }

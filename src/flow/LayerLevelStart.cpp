@@ -97,9 +97,10 @@ bool LayerLevelStart::init(bool openedInLevel) {
         return false;
     inLevel = openedInLevel;
     level_ = LevelDataManager::level();
-    // A refused file is caught when the level scene is made: the player is told, and no other
+    // A level that cannot be played opens no popup: the home scene says why instead, and no other
     // level's cards are played in its place.
-    LevelDataManager::loadLevel(level_);
+    if (!LevelDataManager::loadLevel(level_))
+        return false;
     playEffect(kSoundPopupOpen);
     if (!openDialog(slotName(kLayoutSlot), kOpenTo))
         return false;

@@ -1,5 +1,7 @@
 #include "flow/LayerLevelTableChanged.h"
 
+#include <utility>
+
 #include "app/LabelText.h"
 #include "app/NameTable.h"
 #include "app/UiUtilities.h"
@@ -20,8 +22,9 @@ constexpr int kBodyId = 748;
 bool LayerLevelTableChanged::init() {
     if (!initPopup(kLayout))
         return false;
-    setLabelTextById(child<engine::ui::Text>(nameFromTable(kTitleSlot) + "/Text"), kTitleId);
-    setLabelTextById(child<engine::ui::Text>(nameFromTable(kBodySlot) + "/Text"), kBodyId);
+    for (auto [slot, id] : {std::pair{kTitleSlot, kTitleId}, {kBodySlot, kBodyId}})
+        setLabelTextById(
+            engine::findChild<engine::ui::Text>(child<engine::Node>(nameFromTable(slot)), "Text"), id);
     if (auto* close = wireButton(nameFromTable(kCloseSlot), kCloseTag))
         close->setTag(kCloseTag);
     if (auto* confirm = wireButton(nameFromTable(kConfirmSlot), kConfirmTag))

@@ -77,7 +77,6 @@ constexpr int kStreakFromLevel = 16;
 constexpr int kCarriedShiftAfterWin = -100;
 constexpr int kLastChainedLevel = 4;
 constexpr int kAlwaysInterstitialAfter = 49;
-constexpr float kFadeSeconds = 0.6f;
 
 constexpr float kPanelDelay = 2.0833f;
 constexpr int kPanelTo = 35;
@@ -142,7 +141,7 @@ bool LayerLevelWin::init(LayerGameTable* table) {
         return false;
     table_ = table;
     level_ = LevelDataManager::level();
-    if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo))
+    if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo, Panel::Separate))
         return false;
     if (auto* glow = engine::findChild<engine::Node>(root(), nameFromTable(kGlowSlot)))
         glow->setVisible(true);

@@ -81,6 +81,7 @@ constexpr int kOverlayZ = 100;
 constexpr int kMessageZ = 10;
 constexpr int kUnavailableTitleId = 745;
 constexpr int kUnavailableMessageId = 746;
+constexpr int kNoMoreLevelsMessageId = 749;
 constexpr int kOkId = 3;
 constexpr const char* kUnavailableLayout = "level_load_failed.csb";
 
@@ -359,18 +360,22 @@ LayerLevelStart* SceneHome::showLevelStartLayer() {
     if (auto* open = dynamic_cast<LayerLevelStart*>(getChildByName(name)))
         return open;
     LayerLevelStart* popup = LayerLevelStart::create(false);
-    if (popup) {
-        popup->setGuide(guide_.get());
-        addChild(popup, 0, name);
+    if (!popup) {
+        showLevelUnavailable();
+        return nullptr;
     }
+    popup->setGuide(guide_.get());
+    addChild(popup, 0, name);
     return popup;
 }
 
 void SceneHome::showLevelUnavailable() {
     if (getChildByName(kLevelUnavailableName))
         return;
-    if (auto* box =
-            LayerMessageBox::create(kUnavailableLayout, kUnavailableTitleId, kUnavailableMessageId, kOkId, 2))
+    // Past the last shipped level there is no file at all: no more levels yet, rather than a fault.
+    const int message = LevelDataManager::hasLevelFile(LevelDataManager::level()) ? kUnavailableMessageId
+                                                                                  : kNoMoreLevelsMessageId;
+    if (auto* box = LayerMessageBox::create(kUnavailableLayout, kUnavailableTitleId, message, kOkId, 2))
         addChild(box, kMessageZ, kLevelUnavailableName);
 }
 

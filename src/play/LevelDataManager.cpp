@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -34,6 +35,12 @@ Json& lastDocument() {
     return document;
 }
 
+// The refusal logged last, so that asking again for a refused file does not fill the log.
+std::string& lastRefusal() {
+    static std::string line;
+    return line;
+}
+
 // The main desk of the level before the last, kept for its storage: the next load overwrites its
 // records and their lists rather than freeing them and allocating them again.
 std::vector<CardData>& spareDesk() {
@@ -44,6 +51,7 @@ std::vector<CardData>& spareDesk() {
 [[maybe_unused]] const bool registered = ProcessState::registerReset([] {
     current() = LevelData{};
     lastDocument().reset();
+    lastRefusal().clear();
     spareDesk() = {};
 });
 
@@ -72,6 +80,14 @@ Check requiredInt(const cJSON* root, const char* key, int& out) {
     return std::nullopt;
 }
 
+// `what` names the value; it is called, and the message built, only when the value is refused.
+template <typename What>
+Check inRange(int value, int low, int high, What what) {
+    if (value >= low && value <= high)
+        return std::nullopt;
+    return Refusal{std::string(what()) + " is outside " + std::to_string(low) + ".." + std::to_string(high)};
+}
+
 Check requiredList(const cJSON* root, const char* key, std::vector<int>& out) {
     const cJSON* item = member(root, key);
     if (!item)
@@ -94,7 +110,10 @@ struct CardKey {
     const char* name;
     Rule rule;
     std::int32_t CardData::*field;
+    int max = INT_MAX;  // a larger value refuses the file
 };
+
+constexpr int kCounter = LevelDataManager::kMaxCounter;
 
 constexpr CardKey kCardKeys[] = {
     {"id", Rule::Id, &CardData::id},
@@ -104,21 +123,21 @@ constexpr CardKey kCardKeys[] = {
     {"y", Rule::Y, nullptr},
     {"r", Rule::Plain, &CardData::rotation},
     {"z", Rule::Plain, &CardData::zOrder},
-    {"i", Rule::Plain, &CardData::dealIndex},
-    {"l", Rule::Plain, &CardData::wheat},
-    {"b", Rule::Plain, &CardData::bombCount},
-    {"s", Rule::Plain, &CardData::sandglassCount},
-    {"g", Rule::Plain, &CardData::coinBonus},
-    {"sn", Rule::Positive, &CardData::cloudCount},
-    {"fl", Rule::Positive, &CardData::flowerCount},
-    {"st", Rule::Positive, &CardData::medusaCount},
-    {"sf", Rule::Positive, &CardData::snowflakeCount},
-    {"ti", Rule::Positive, &CardData::wildWave},
-    {"cl", Rule::Positive, &CardData::leafCount},
-    {"var", Rule::Positive, &CardData::rankShift},
-    {"tu", Rule::Positive, &CardData::tumbler},
-    {"h", Rule::Positive, &CardData::robotCount},
-    {"w", Rule::Positive, &CardData::woodpecker},
+    {"i", Rule::Plain, &CardData::dealIndex, LevelDataManager::kMaxDeskCards},
+    {"l", Rule::Plain, &CardData::wheat, kCounter},
+    {"b", Rule::Plain, &CardData::bombCount, kCounter},
+    {"s", Rule::Plain, &CardData::sandglassCount, kCounter},
+    {"g", Rule::Plain, &CardData::coinBonus, kCounter},
+    {"sn", Rule::Positive, &CardData::cloudCount, kCounter},
+    {"fl", Rule::Positive, &CardData::flowerCount, kCounter},
+    {"st", Rule::Positive, &CardData::medusaCount, kCounter},
+    {"sf", Rule::Positive, &CardData::snowflakeCount, kCounter},
+    {"ti", Rule::Positive, &CardData::wildWave, kCounter},
+    {"cl", Rule::Positive, &CardData::leafCount, kCounter},
+    {"var", Rule::Positive, &CardData::rankShift, kCounter},
+    {"tu", Rule::Positive, &CardData::tumbler, kCounter},
+    {"h", Rule::Positive, &CardData::robotCount, kCounter},
+    {"w", Rule::Positive, &CardData::woodpecker, kCounter},
     {"o", Rule::Covers, nullptr},
 };
 
@@ -199,7 +218,7 @@ const char* readCovers(const cJSON* o, CardData& record) {
 
 // One walk over the card's members (the loader's hot path); says what is wrong with the card, if
 // anything. A key that is not a number where one is expected counts as absent.
-const char* readCardInto(const cJSON* card, CardData& record) {
+std::optional<std::string> readCardInto(const cJSON* card, CardData& record) {
     if (!isType(cJSON_Object, card))
         return "is not an object";
     bool hasId = false;
@@ -210,6 +229,8 @@ const char* readCardInto(const cJSON* card, CardData& record) {
             continue;
         const bool number = isType(cJSON_Number, item);
         const int value = item->valueint;
+        if (number && value > key->max)
+            return std::string("has \"") + key->name + "\" above " + std::to_string(key->max);
         const char* problem = nullptr;
         switch (key->rule) {
             case Rule::Id:
@@ -245,12 +266,14 @@ const char* readCardInto(const cJSON* card, CardData& record) {
                 break;
         }
         if (problem)
-            return problem;
+            return std::string(problem);
     }
     // Seeded again for every card: the cards drawing a suit within one second all draw the same.
     engine::Random::seed(static_cast<unsigned>(engine::Clock::epochSeconds()));
     record.type = type && *type >= 0 ? *type : engine::Random::next() % 4;
-    return hasId ? nullptr : "has no \"id\"";
+    if (!hasId)
+        return std::string("has no \"id\"");
+    return std::nullopt;
 }
 
 // Every desk must be playable to its end: ids unique, every covering id a card of the same desk, and
@@ -321,14 +344,21 @@ CardData& freshRecord(std::vector<CardData>& desk, size_t index) {
 Check readDesk(const cJSON* desk, const std::string& what, std::vector<CardData>& out) {
     if (!isType(cJSON_Array, desk))
         return Refusal{what + " is not an array"};
+    if (cJSON_GetArraySize(desk) > LevelDataManager::kMaxDeskCards)
+        return Refusal{what + " holds more than " + std::to_string(LevelDataManager::kMaxDeskCards) +
+                       " cards"};
     size_t count = 0;  // the desk's storage comes from the level before last, grown as needed
     for (const cJSON* card = desk->child; card; card = card->next) {
         CardData& record = freshRecord(out, count++);
-        if (const char* problem = readCardInto(card, record))
-            return Refusal{what + ": card object " + std::to_string(count) + " " + problem};
+        if (auto problem = readCardInto(card, record))
+            return Refusal{what + ": card object " + std::to_string(count) + " " + *problem};
         if (!cardNodeKind(record))
             return Refusal{what + ": card " + std::to_string(record.id) + " has unknown kind " +
                            std::to_string(record.type)};
+        if (record.type == CardKind::Number)
+            if (auto bad = inRange(record.number, 0, LevelDataManager::kMaxNumberCard,
+                                   [&] { return what + ": number card " + std::to_string(record.id); }))
+                return bad;
     }
     out.resize(count);
     return checkCovers(out, what);
@@ -340,6 +370,9 @@ Check readSpare(const cJSON* spare, LevelData& level) {
     const cJSON* desks = member(spare, "desks");
     if (!isType(cJSON_Array, desks))
         return Refusal{"\"spare\" has no \"desks\" array"};
+    if (cJSON_GetArraySize(desks) > LevelDataManager::kMaxExtraDesks)
+        return Refusal{"\"spare\" holds more than " + std::to_string(LevelDataManager::kMaxExtraDesks) +
+                       " desks"};
     for (const cJSON* element = desks->child; element; element = element->next) {
         const std::string what = "spare desk " + std::to_string(level.extraTablesCards.size() + 1);
         if (!isType(cJSON_Object, element))
@@ -348,6 +381,27 @@ Check readSpare(const cJSON* spare, LevelData& level) {
             return bad;
     }
     return std::nullopt;
+}
+
+// Prices, rewards and scores are amounts the wallet and the score bar add up.
+Check checkAmounts(const LevelData& level, int rewardCoins) {
+    const std::pair<const char*, const std::vector<int>*> lists[] = {
+        {"\"continuousRewardScores\"", &level.continuousRewardScores},
+        {"\"bottomCardCost\"", &level.bottomCardCost},
+        {"\"cancelCost\"", &level.cancelCost},
+        {"\"boosterCost\"", &level.boosterCost},
+        {"\"continuousRewardCoins\"", &level.continuousRewardCoins},
+        {"\"bottomCardRewardScores\"", &level.bottomCardRewardScores},
+        {"\"wildCost\"", &level.wildCost},
+        {"\"starScores\"", &level.starScores},
+    };
+    constexpr int kMax = LevelDataManager::kMaxAmount;
+    for (const auto& [name, list] : lists)
+        for (int value : *list)
+            if (auto bad =
+                    inRange(value, 0, kMax, [name = name] { return std::string("an entry of ") + name; }))
+                return bad;
+    return inRange(rewardCoins, 0, kMax, [] { return "\"bottomCardRewardCoins\""; });
 }
 
 Check checkTables(const LevelData& level) {
@@ -385,6 +439,10 @@ Check readLevel(const cJSON* root, LevelData& level) {
         (bad = requiredList(root, "starScores", level.starScores)) || (bad = checkTables(level)))
         return bad;
     level.bottomCardRewardCoins = rewardCoins.empty() ? 10 : rewardCoins.front();
+    if ((bad =
+             inRange(level.bottomNum, 0, LevelDataManager::kMaxStockCards, [] { return "\"bottomNum\""; })) ||
+        (bad = checkAmounts(level, level.bottomCardRewardCoins)))
+        return bad;
     if (const cJSON* spare = member(root, "spare")) {
         if ((bad = readSpare(spare, level)))
             return bad;
@@ -392,7 +450,12 @@ Check readLevel(const cJSON* root, LevelData& level) {
     const cJSON* desk = member(root, "desk");
     if (!desk)
         return Refusal{"missing \"desk\""};
-    return readDesk(desk, "\"desk\"", level.cards);
+    if ((bad = readDesk(desk, "\"desk\"", level.cards)))
+        return bad;
+    // An empty main desk would win the level before a card was played.
+    if (level.cards.empty())
+        return Refusal{"\"desk\" holds no card"};
+    return std::nullopt;
 }
 
 Check parseLevel(std::vector<unsigned char>& bytes, LevelData& level) {
@@ -440,6 +503,10 @@ std::string LevelDataManager::levelFileName(int n) {
     return "take/genericity" + std::to_string(n) + ".data";
 }
 
+bool LevelDataManager::hasLevelFile(int n) {
+    return engine::FileUtils::instance().exists(levelFileName(n));
+}
+
 bool LevelDataManager::loadLevel(int n) {
     const std::string name = levelFileName(n);
     return loadLevelBytes(engine::FileUtils::instance().readBytes(name), name);
@@ -449,10 +516,15 @@ bool LevelDataManager::loadLevelBytes(std::vector<unsigned char> masked, const s
     LevelData level;
     level.cards = std::move(spareDesk());
     const Check refusal = parseLevel(masked, level);
-    if (refusal)
-        engine::log("level", "%s refused: %s", name.c_str(), refusal->why.c_str());
-    else
+    if (refusal) {
+        std::string line = name + " refused: " + refusal->why;
+        if (line != lastRefusal())
+            engine::log("level", "%s", line.c_str());
+        lastRefusal() = std::move(line);
+    } else {
         std::swap(current(), level);
+        lastRefusal().clear();
+    }
     spareDesk() = std::move(level.cards);
     return !refusal;
 }

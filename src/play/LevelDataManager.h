@@ -33,6 +33,13 @@ struct LevelData {
 class LevelDataManager {
   public:
     static constexpr int kLastLevel = 4600;
+    // What the table can hold: a level file beyond these is refused, as the deal would not end.
+    static constexpr int kMaxStockCards = 100;
+    static constexpr int kMaxDeskCards = 200;  // also the last deal step
+    static constexpr int kMaxExtraDesks = 9;
+    static constexpr int kMaxCounter = 999;     // a card's counters and timers
+    static constexpr int kMaxNumberCard = 9;    // cards a number card adds
+    static constexpr int kMaxAmount = 1000000;  // each price, reward and score
 
     // "card_level", read as 1..4600; written unclamped.
     static int level();
@@ -40,9 +47,12 @@ class LevelDataManager {
 
     // "take/genericity<n>.data", looked up through the search paths.
     static std::string levelFileName(int n);
+    // Whether level n has a file at all (past the last shipped level it has none).
+    static bool hasLevelFile(int n);
 
-    // Reads level n's file. A file that is missing, does not unmask into JSON or breaks the level
-    // schema is refused: the result is false, a log line names the file and the reason, and the
+    // Reads level n's file. A file that is missing, does not unmask into JSON, breaks the level
+    // schema or holds more than the table can (above) is refused: the result is false, a log line
+    // names the file and the reason (once, however often the same file is refused in a row), and the
     // level read before stays in place.
     static bool loadLevel(int n);
     // The same for the masked bytes of a level file; `name` names it in the log.

@@ -44,7 +44,8 @@ class SpecialCardRules {
 
     // A table card is being played: before it leaves the table (a bottle may take its suit).
     virtual void beforePlay(LayerGameTable&, NodeCard& /*played*/) {}
-    // The turn has passed for the counters on the table.
+    // The turn has passed: the robots tick before two-face cards turn, the other counters after.
+    virtual void tickRobots(LayerGameTable&) {}
     virtual void afterPlayTicks(LayerGameTable&, NodeCard& /*played*/) {}
     // The played card carried a woodpecker or a wild wave (already cleared on the card).
     virtual void woodpeckerStrike(LayerGameTable&, NodeCard& /*played*/) {}

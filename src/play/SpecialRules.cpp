@@ -69,8 +69,11 @@ void SpecialRules::beforePlay(LayerGameTable& table, NodeCard& played) {
     special::fillBottle(table, played);
 }
 
-void SpecialRules::afterPlayTicks(LayerGameTable& table, NodeCard&) {
+void SpecialRules::tickRobots(LayerGameTable& table) {
     special::tickRobots(table);
+}
+
+void SpecialRules::afterPlayTicks(LayerGameTable& table, NodeCard&) {
     special::tickTimers(table);
     special::tickMedusa(table);
     special::tickBombsAndShifts(table);
@@ -98,8 +101,6 @@ void SpecialRules::onStockDeal(LayerGameTable& table, bool initial) {
         special::tickRobots(table);
 }
 
-void SpecialRules::afterStockLanding(LayerGameTable& table, NodeCard& landed) {
+void SpecialRules::afterStockLanding(LayerGameTable& table, NodeCard&) {
     special::tickBombsAndShifts(table);
-    // Dealt cards fill bottles too, or a bottle whose suit the table has run out of would stay.
-    special::fillBottle(table, landed);
 }

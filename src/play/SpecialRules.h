@@ -22,6 +22,7 @@ class SpecialRules : public SpecialCardRules {
     bool takeUncovered(LayerGameTable& table, NodeCard& card, int& feedersStarted) override;
     void afterTurnedUp(LayerGameTable& table, NodeCard& card) override;
     void beforePlay(LayerGameTable& table, NodeCard& played) override;
+    void tickRobots(LayerGameTable& table) override;
     void afterPlayTicks(LayerGameTable& table, NodeCard& played) override;
     void woodpeckerStrike(LayerGameTable& table, NodeCard& played) override;
     void startWildWave(LayerGameTable& table, NodeCard& played) override;

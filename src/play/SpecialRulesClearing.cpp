@@ -99,7 +99,8 @@ void tapProject(LayerGameTable& table, NodeCard& card) {
     const int n = static_cast<int>(targets.size());
     for (int o = 0; o < n; ++o) {
         targets[o]->setLocalZOrder(n + 100);
-        table.removeFromTable(targets[o].get());
+        // What lay under a target is free as soon as the target is off the table, not when it lands.
+        leaveTable(table, *targets[o]);
         throwRock(table, targets[o], o, n, [&table, project] {
             stopShake(table);
             if (auto* end = dynamic_cast<NodeProjectCard*>(project.get()))

@@ -54,7 +54,8 @@ struct KindGuide {
     int level;
     int kind;
 };
-constexpr std::array<KindGuide, 2> kKindGuides = {{{23, CardKind::Wild}, {81, CardKind::MoleChaser}}};
+constexpr std::array<KindGuide, 4> kKindGuides = {
+    {{23, CardKind::Wild}, {41, CardKind::Bottle}, {81, CardKind::MoleChaser}, {601, CardKind::Magnet}}};
 
 void markCards(LayerGameTable& table, EventTicket event) {
     const MarkerRule& rule = kMarkerRules[static_cast<size_t>(event)];

@@ -1,5 +1,6 @@
 // The level-start step with the boosters chosen before the level, the booster won by video, and
-// the boosters' effects on the table. Every effect that takes the input lock releases it at its end.
+// the boosters' effects on the table. The boosters share the table's effect lock, so that input
+// opens only when the last running effect has ended.
 //
 // Light: the next three stock cards dealt without a rank get one that fits the table.
 // Qualifier: up to three uncovered plain cards leave the table.
@@ -43,6 +44,9 @@ bool takeChosen(GameItem booster) {
 
 void LayerGameTable::levelStartStep() {
     hintTimer_ = 0;
+    // The sequence holds the input itself until its last step: a booster that ends before the next
+    // one starts does not let the player in between.
+    lockInputForEffect();
     float delay = 0;
     if (takeChosen(GameItem::RandomRadio)) {
         after(delay, [this] { randomRadioBooster(); });
@@ -62,6 +66,7 @@ void LayerGameTable::levelStartStep() {
         } else {
             videoBoosterCheck();
         }
+        releaseInputForEffect();
         after(2.3f, [this] { videoBoosterCheck(); });
     });
     if (levelNumber_ == 3 && guide_)
@@ -101,14 +106,14 @@ void LayerGameTable::runBooster(GameItem booster) {
 }
 
 void LayerGameTable::lightBooster() {
-    isForbid = true;
+    lockInputForEffect();
     playEffect("everyonebl_mel_unlucky");
     playLayoutEffectOnce(this, "booster_light.csb", stockPosition(0), 60, 0);
-    after(1, [this] { releaseInput(); });
+    after(1, [this] { releaseInputForEffect(); });
 }
 
 void LayerGameTable::qualifierBooster() {
-    isForbid = true;
+    lockInputForEffect();
     Cards targets;
     for (const auto& card : tableCards_)
         if (card->isUncovered() && card->isPlainCard() && static_cast<int>(targets.size()) < kQualifierCards)
@@ -136,12 +141,12 @@ void LayerGameTable::qualifierBooster() {
     }
     after(static_cast<float>(targets.size()) * kQualifierStep + 0.8f, [this] {
         checkTableCleared();
-        releaseInput();
+        releaseInputForEffect();
     });
 }
 
 void LayerGameTable::randomRadioBooster() {
-    isForbid = true;
+    lockInputForEffect();
     Cards candidates;
     for (const auto& card : tableCards_)
         if (card->isPlainCard())
@@ -154,11 +159,11 @@ void LayerGameTable::randomRadioBooster() {
         candidates.erase(at);
     }
     playEffect("everyonebl_mel_unlucky");
-    after(1, [this] { releaseInput(); });
+    after(1, [this] { releaseInputForEffect(); });
 }
 
 void LayerGameTable::robotBooster() {
-    isForbid = true;
+    lockInputForEffect();
     playLayoutEffectOnce(this, "booster_robot.csb", kRobotStart, 90, 0);
     for (int k = 0; k < kRobotCards; ++k) {
         NodeCard* card = makeStockCard(false);
@@ -180,11 +185,11 @@ void LayerGameTable::robotBooster() {
              })}));
     }
     setStockZOrders();
-    after(1.5f, [this] { releaseInput(); });
+    after(1.5f, [this] { releaseInputForEffect(); });
 }
 
 void LayerGameTable::useWildBooster(engine::Vec2 fromWorld) {
-    isForbid = true;
+    lockInputForEffect();
     hideHint();
     CardData record;
     record.type = CardKind::Wild;
@@ -210,7 +215,7 @@ void LayerGameTable::useWildBooster(engine::Vec2 fromWorld) {
              layOpenCard(*wild);
              if (hud_)
                  hud_->setUndoButtonVisible(false);
-             releaseInput();
+             releaseInputForEffect();
          })}));
 }
 

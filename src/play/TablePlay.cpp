@@ -126,6 +126,7 @@ void LayerGameTable::playToOpenPile(NodeCard* card) {
     uncoverBelow(card);
     playEffect(kStreakSounds[std::min<size_t>(static_cast<size_t>(streak_), kStreakSounds.size() - 1)]);
     payStreak(*card);
+    rules.tickRobots(*this);
     flipTwoFaceCards();
     rules.afterPlayTicks(*this, *card);
     payCardRewards(*card);

@@ -15,6 +15,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerGuide.h"
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
 #include "play/LevelDataManager.h"
@@ -53,6 +54,7 @@ constexpr int kScrollFromLevels = 60;
 constexpr float kScrollStart = 347;
 constexpr float kScrollEnd = -3392;
 constexpr float kScrollY = -2;
+constexpr float kGuideDelay = 1.0f / 3;
 
 struct Flags {
     bool loaded = false;
@@ -208,6 +210,13 @@ bool LayerMonthlyVip::init() {
             {std::max(kScrollStart - kColumnWidth * static_cast<float>(finished / kStageLevels), kScrollEnd),
              kScrollY});
     refreshDisplay();
+    // The monthly tutorial's second step points at the stages, once its first has opened the pass.
+    scheduleOnce(
+        [this](float) {
+            if (LayerGuide::instance)
+                LayerGuide::instance->showKeyGuide(KeyGuide::MonthlyGuide2, list_);
+        },
+        kGuideDelay, "monthly_guide");
     return true;
 }
 

@@ -121,7 +121,7 @@ const std::vector<ProductGroup>& productGroups() {
         {"jolly santa", Pick::Each, {72}},
         {"decorate-home shop", Pick::Each, {73}},
         {"merry-moments packs", Pick::Each, {74, 75, 76, 77}},
-        {"panda-bingo shop packs", Pick::Each, {78, 79}},
+        {"panda-bingo shop packs", Pick::Each, {78, 79, 80}},
         {"panda-bingo sale", Pick::Each, {81}},
         {"merge boss VIP", Pick::Each, {96}},
         {"ruby packs", Pick::FirstOnly, {97, 98, 99}},

@@ -205,13 +205,17 @@ TEST_F(Startup, LaunchesRecordAndReportAsTheyShould) {
 TEST_F(Startup, PreparesTheViewResourcesAndTexts) {
     engine::Log::setCapture(true);
     GameConfigStore::set(EGameConfig::LastWinTime, 12345);
+    auto& frames = engine::SpriteFrameCache::instance();
+    frames.reset();
     launch();
 
     EXPECT_EQ(engine::Log::captured().front(), "[main] nativeInit");
     EXPECT_EQ(engine::Director::instance().getAnimationInterval(), 1.0f / 60);
     EXPECT_EQ(engine::FileUtils::instance().searchPaths(),
               (std::vector<std::string>{"ending_topological", "port_thriller", "callback_construct"}));
-    EXPECT_TRUE(engine::SpriteFrameCache::instance().isSheetLoaded("everyonebl_fru_sidebyside.plist"));
+    // Loaded already by start-up, so this is not read again: it says whether that load found frames.
+    EXPECT_TRUE(frames.addSpriteFramesWithFile(GameApp::kSpriteSheet));
+    EXPECT_TRUE(frames.hasSpriteFrame("many_to_many/red_1.png"));
     EXPECT_FALSE(localString(0).empty());
     EXPECT_EQ(lastWinTimes, std::vector<int>{12345});
 

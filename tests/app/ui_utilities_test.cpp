@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Timeline.h"
 #include "engine/ui/Button.h"
 #include "support/GameTest.h"
@@ -50,6 +51,9 @@ TEST_F(UiUtilitiesTest, BuildsFrameAnimationsFromTheFrameAfterStart) {
         {2, 5, {"fx2.png", "fx1.png"}},
         {0, 1, {}},
     };
+    for (const char* name : {"fx1.png", "fx2.png", "fx3.png", "fx4.png"})
+        engine::SpriteFrameCache::instance().addSpriteFrame(engine::SpriteFrame::create(name, {32, 32}),
+                                                            name);
     for (const auto& c : cases) {
         engine::Animation* animation = makeFrameAnimation("fx", c.count, 0.1f, "fx_anim", c.start);
         std::vector<std::string> names;
@@ -87,7 +91,7 @@ TEST_F(UiUtilitiesTest, PlaysATimelineAfterTheFramesBetweenNowAndItsStart) {
 
 TEST_F(UiUtilitiesTest, PlaysALayoutEffectOnceAndRemovesIt) {
     engine::Node* parent = addNode();
-    playLayoutEffectOnce(parent, "some_effect.csb", {10, 20}, 30, 0.5f);
+    playLayoutEffectOnce(parent, "bomb_explode.csb", {10, 20}, 30, 0.5f);
     ASSERT_EQ(parent->getChildrenCount(), 1u);
     EXPECT_EQ(parent->getChildren()[0]->getPosition(), engine::Vec2(10, 20));
     step(0.95);

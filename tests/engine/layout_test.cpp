@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -40,7 +42,6 @@ class LayoutTest : public GameTest {
         std::ofstream(tempDir() / "layouts" / "popup.json") << kPopup;
         std::ofstream(tempDir() / "layouts" / "broken.json") << "{ not json";
         FileUtils::instance().setResourceRoot(tempDir().string());
-        LayoutLoader::instance().reset();
         scene = Scene::create();
         Director::instance().runWithScene(scene);
     }
@@ -75,6 +76,7 @@ TEST_F(LayoutTest, EveryFieldRoundTrips) {
     EXPECT_EQ(title->getString(), "Hello");
     EXPECT_NE(findChild<Node>(root, "list/row"), nullptr);
     EXPECT_EQ(findChild<ui::Button>(root, "txt_title"), nullptr);  // wrong type
+    allowMissing("child \"txt_title\" under \"popup\" has another type");
 }
 
 TEST_F(LayoutTest, LoadedButtonIsHitThroughTheRealTouchPathEvenAtOpacityZero) {
@@ -91,6 +93,7 @@ TEST_F(LayoutTest, LoadedButtonIsHitThroughTheRealTouchPathEvenAtOpacityZero) {
 
 TEST_F(LayoutTest, MissingFileGivesPlaceholderUnlessStrict) {
     auto& loader = LayoutLoader::instance();
+    loader.setStrict(false);
     Node* root = loader.createNode("nowhere.csb");
     ASSERT_NE(dynamic_cast<LayoutPlaceholder*>(root), nullptr);
     EXPECT_TRUE(loader.placeholders().count("nowhere.csb"));
@@ -103,6 +106,11 @@ TEST_F(LayoutTest, MissingFileGivesPlaceholderUnlessStrict) {
     EXPECT_EQ(loader.createNode("broken"), nullptr);
     Node* real = loader.createNode("popup");
     EXPECT_EQ(findChild<ui::Button>(real, "btn_missing"), nullptr);
+    const std::vector<std::string> missed = {"layout nowhere.csb", "layout broken",
+                                             "child \"btn_missing\" under \"popup\""};
+    EXPECT_EQ(loader.misses(), missed);
+    for (const std::string& what : missed)
+        allowMissing(what);
 }
 
 TEST_F(LayoutTest, TimelineRangesEventsAndLastFrameAtSixtyFramesASecond) {

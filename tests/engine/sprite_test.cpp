@@ -56,6 +56,7 @@ TEST_F(SpriteTest, SheetsDeclareFramesAndLookupsAreLenientUnlessStrict) {
         EXPECT_EQ(sprite->getSpriteFrameName(), c.name);
     }
     EXPECT_EQ(frames.misses(), std::vector<std::string>{"ghost.png"});
+    allowMissing("frame ghost.png");
 }
 
 TEST_F(SpriteTest, FrameSwapsKeepWhatTheGameSet) {
@@ -69,6 +70,7 @@ TEST_F(SpriteTest, FrameSwapsKeepWhatTheGameSet) {
     EXPECT_EQ(sprite->getContentSize(), Size(120, 160));
 
     frames.setStrict(true);
+    allowMissing("frame ghost.png");
     sprite->setSpriteFrame("ghost.png");
     EXPECT_EQ(sprite->getSpriteFrameName(), "card.png");
     Sprite* copy = Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
@@ -184,6 +186,8 @@ TEST_F(SpriteTest, RoundFramesAndTurnedNodesCoverOnlyTheirOwnShape) {
 
 TEST_F(SpriteTest, AnimateShowsEachFrameInItsSlotAndRestores) {
     auto* animation = Animation::create();
+    for (const char* name : {"a.png", "b.png", "c.png", "start.png"})
+        allowMissing(std::string("frame ") + name);  // placeholder frames will do
     for (const char* name : {"a.png", "b.png", "c.png"})
         animation->addSpriteFrameWithName(name);
     animation->setDelayPerUnit(0.1f);

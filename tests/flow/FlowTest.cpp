@@ -9,7 +9,6 @@
 #include "app/NameTable.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/LayoutLoader.h"
 #include "engine/Scene.h"
 #include "engine/Tap.h"
 #include "flow/LayerLevelWin.h"
@@ -33,12 +32,6 @@ void FlowTest::SetUp() {
         fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     files.setResourceRoot(root.string());
     files.addSearchPath("written");
-    engine::LayoutLoader::instance().setStrict(true);
-}
-
-void FlowTest::TearDown() {
-    engine::LayoutLoader::instance().setStrict(false);
-    GameTest::TearDown();
 }
 
 std::string FlowTest::oneCardLevel(int stock) {

@@ -18,7 +18,6 @@ class SceneLevel;
 class FlowTest : public GameTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // One card on desk 0 and `stock` cards in the stock: a level won with one play.
     static std::string oneCardLevel(int stock = 10);

@@ -8,15 +8,19 @@
 #include "FlowTest.h"
 #include "app/ActivityRegistry.h"
 #include "app/HomeFeatureRegistry.h"
+#include "app/LabelText.h"
 #include "app/LayerRegistry.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "flow/HomeAutoPopups.h"
 #include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "play/ItemQuest.h"
+#include "store/LayerMonthlyVip.h"
 
 namespace {
 
@@ -228,6 +232,30 @@ TEST_F(AutoPopups, TheQuestGuideComesBeforeTheOffersAndKeepsTheLevelStartPopupBa
     tap(guide, "root/button");
     EXPECT_FALSE(guide->isVisible());
     EXPECT_TRUE(next->quest()->isPopupShown());
+}
+
+TEST_F(AutoPopups, TheMonthlyGuideGoesOnToItsSecondStepWhenItsTapOpensThePass) {
+    writeLevel(70, oneCardLevel());
+    bootWithFakes(70);
+    setIntSetting("level_quest", 1);
+    SceneHome* next = enterHome(EnterLevelFromType::LevelWon);
+    ASSERT_NE(next, nullptr);
+    step(0.6);
+    LayerGuide* guide = next->guide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 1);
+    // The first step's tap goes through to the pass's icon, which opens the pass.
+    tap(guide, "root/button");
+    step(0.2);
+    ASSERT_NE(next->getChildByName(nameFromTable(LayerMonthlyVip::kNameSlot)), nullptr);
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 1);  // the pass asks for it a third of a second in
+    step(0.2);
+    EXPECT_EQ(getIntSetting("monthly_guide", 0), 2);
+    EXPECT_TRUE(guide->isVisible());
+    auto* bubble = dynamic_cast<engine::ui::Text*>(guide->findChild("Text"));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getString(), breakIntoLines(localString(95), 2));
 }
 
 TEST_F(AutoPopups, AnEventIconGuideIsAskedOfTheEventWithItsIcon) {

@@ -7,14 +7,15 @@
 #include "FlowTest.h"
 #include "app/ActivityRegistry.h"
 #include "app/LayoutGeometry.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/Director.h"
-#include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "flow/GuideSteps.h"
 #include "flow/LayerGuide.h"
 #include "flow/SceneLevel.h"
 #include "play/LayerGameRoot.h"
@@ -61,8 +62,6 @@ class GuideOverlay : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        // The guide's layout ships with it: a missing file or child fails the test.
-        engine::LayoutLoader::instance().setStrict(true);
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene.get());
         stepFrames(1);
@@ -72,7 +71,6 @@ class GuideOverlay : public GameTest {
     void TearDown() override {
         engine::NotificationCenter::instance().removeAllObservers(this);
         setWideLayout(false);
-        engine::LayoutLoader::instance().setStrict(false);
         scene.reset();
         GameTest::TearDown();
     }
@@ -399,6 +397,26 @@ TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
     EXPECT_EQ(table()->openPile().size(), dealt - 1);
     guide->showMissedMoveGuide();
     EXPECT_FALSE(guide->isVisible());
+}
+
+TEST_F(GuideOverlay, EveryStepHasABubbleText) {
+    loadLocalTexts();
+    for (int g = 0; g < kLevelGuideCount; ++g)
+        EXPECT_FALSE(localString(levelGuideRow(static_cast<LevelGuide>(g)).textId).empty())
+            << "level guide " << g;
+    // The events' own strings come with the events; the feature tables' rows are here already.
+    using K = KeyGuide;
+    for (K g : {K::MedusaGuide1, K::MissGuide, K::StreakGuide, K::LevelQuestGuide, K::MergeWelcomeGuide,
+                K::MergeStoreGuide1, K::MergeStoreGuide2, K::MonthlyGuide1, K::MonthlyGuide2,
+                K::TreasureExpressGuide1, K::TreasureExpressGuide2, K::TreasureExpressGuide3})
+        EXPECT_FALSE(guideText(keyGuideRow(g).text).empty()) << "key guide " << static_cast<int>(g);
+    for (int g = 0; g < kEventGuideCount; ++g) {
+        const GuideText& text = eventGuideRow(static_cast<EventGuide>(g)).text;
+        if (text.table) {
+            EXPECT_FALSE(guideText(text).empty())
+                << "event guide " << g << " row " << text.row << " of " << text.table;
+        }
+    }
 }
 
 }  // namespace

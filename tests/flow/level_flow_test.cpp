@@ -1,15 +1,22 @@
 // The core game end to end: start-up, levels won in a row, the home scene after level 4, losses,
 // retries and quits, all by touch.
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "FlowTest.h"
+#include "app/GameClock.h"
+#include "app/LabelText.h"
 #include "app/LivesManager.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerConfirmQuitLevel.h"
 #include "flow/LayerLevelStart.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LayerLose.h"
@@ -18,6 +25,7 @@
 #include "flow/SceneLevel.h"
 #include "play/GameConfigStore.h"
 #include "play/ItemLevelScore.h"
+#include "play/ItemQuest.h"
 #include "play/ItemStarChest.h"
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
@@ -203,7 +211,7 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsNeverPlayedInItsPlace) {
     LevelDataManager::setLevel(9);
     home()->removeChildByName(nameFromTable(1074));
     tap(home(), "root/top_group/play_group/play_button");
-    tap(levelStart(home()), "root/group/popup/play_button");
+    EXPECT_EQ(levelStart(home()), nullptr);
     step(1);
     ASSERT_NE(home(), nullptr);
     EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
@@ -214,6 +222,130 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsNeverPlayedInItsPlace) {
     boot(1);
     ASSERT_NE(home(), nullptr);
     EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr);
+}
+
+TEST_F(LevelFlow, AfterAWinANextLevelThatCannotBePlayedKeepsThePlayerHomeWithOneMessage) {
+    const struct {
+        const char* name;
+        const char* file;  // null: no file, as past the last shipped level
+        int messageId;
+    } cases[] = {
+        {"refused", "not a level", 746},
+        {"missing", nullptr, 749},
+    };
+    for (const auto& c : cases) {
+        relaunch();
+        engine::Log::setCapture(true);
+        engine::Log::clearCaptured();
+        writeLevel(141, oneCardLevel());
+        const auto next = tempDir() / "res" / "written" / LevelDataManager::levelFileName(142);
+        std::filesystem::remove(next);
+        if (c.file)
+            writeLevel(142, c.file);
+        boot(141);
+        // The first scene is the home scene: play the level from there.
+        ASSERT_TRUE(stepUntil([this] { return home() != nullptr; })) << c.name;
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        tap(levelStart(home()), "root/group/popup/play_button");
+        winLevel();
+        ASSERT_NE(waitForWinDialog(), nullptr) << c.name;
+        tap(winDialog(), "continue_button");
+        ASSERT_TRUE(stepUntil([this] { return home() != nullptr; })) << c.name;
+        step(20);
+        ASSERT_NE(home(), nullptr) << c.name;
+        EXPECT_EQ(levelStart(home()), nullptr) << c.name;
+        auto* box = home()->getChildByName(SceneHome::kLevelUnavailableName);
+        ASSERT_NE(box, nullptr) << c.name;
+        auto* message = dynamic_cast<engine::ui::Text*>(box->findChild("message"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getString(), breakIntoLines(localString(c.messageId), 2)) << c.name;
+        EXPECT_FALSE(localString(c.messageId).empty());
+        // Playing again from the home scene shows the same message and stays home.
+        tap(box, "root/group/popup/confirm_button");
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        step(5);
+        ASSERT_NE(home(), nullptr) << c.name;
+        EXPECT_NE(home()->getChildByName(SceneHome::kLevelUnavailableName), nullptr) << c.name;
+        EXPECT_EQ(levelStart(home()), nullptr) << c.name;
+        const auto lines = engine::Log::captured();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.rfind("[level]", 0) == 0; }),
+                  1)
+            << c.name;
+    }
+}
+
+TEST_F(LevelFlow, ConfirmQuitShowsTheStakesKeepsPlayingOrGivesUp) {
+    writeLevel(20, oneCardLevel());
+    boot(20);
+    ASSERT_NE(home(), nullptr);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    ItemQuest::tempCount = 3;  // quest points collected in this level
+    const int lives = LivesManager::getLives();
+    const auto confirm = [this] { return hudChild(LayerConfirmQuitLevel::kChildName); };
+
+    tapQuitButton();
+    ASSERT_NE(confirm(), nullptr);
+    for (int stake = 0; stake < LayerConfirmQuitLevel::kStakes; ++stake) {
+        engine::Node* item = confirm()->findChild("root/group/popup/stakes/stake" + std::to_string(stake));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), stake == 2) << stake;
+    }
+    engine::Node* quest = confirm()->findChild("root/group/popup/stakes/stake2");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(quest->findChild("count"))->getString(), "3");
+    engine::Node* icon = quest->findChild("icon");
+    step(0.7);
+    EXPECT_EQ(icon->getChildrenCount(), 0u);
+    step(0.1);
+    EXPECT_EQ(icon->getChildrenCount(), 1u);  // its highlight, 0.7667 s after the dialog opened
+
+    // Keep playing: the dialog goes and the level goes on.
+    tap(confirm(), "confirm_button");
+    step(0.5);
+    EXPECT_EQ(confirm(), nullptr);
+    EXPECT_EQ(loseScreen(), nullptr);
+    EXPECT_EQ(LivesManager::getLives(), lives);
+    EXPECT_TRUE(waitForPlay());
+
+    // Give up: the lose screen, a life less, and no quest points carried home.
+    tapQuitButton();
+    ASSERT_NE(confirm(), nullptr);
+    tap(confirm(), "give_up_button");
+    step(0.5);
+    EXPECT_EQ(confirm(), nullptr);
+    // Opened beside the dialog, on the HUD.
+    ASSERT_NE(hudChild(SceneLevel::kLoseName), nullptr);
+    EXPECT_EQ(LivesManager::getLives(), lives - 1);
+    EXPECT_EQ(ItemQuest::tempCount, 0);
+}
+
+TEST_F(LevelFlow, ALossCountsInTheDifficultyFromLevel16After21SecondsPlayed) {
+    const struct {
+        int level, seconds;
+        bool counted;
+    } cases[] = {{15, 30, false}, {16, 20, false}, {16, 21, true}, {40, 21, true}};
+    for (const auto& c : cases) {
+        relaunch();
+        writeLevel(c.level, oneCardLevel());
+        GameConfigStore::set(EGameConfig::CarriedShift, 0);
+        GameConfigStore::set(EGameConfig::LossCount, 0);
+        boot(c.level);
+        ASSERT_NE(home(), nullptr);
+        step(1);
+        tap(home(), "root/top_group/play_group/play_button");
+        tap(levelStart(home()), "root/group/popup/play_button");
+        dealTwice();
+        ASSERT_TRUE(stepUntil([&c] { return nowSeconds() - LayerGameTable::startTime >= c.seconds; }, 40));
+        quitLevel();
+        ASSERT_NE(loseScreen(), nullptr) << c.level << " after " << c.seconds << " s";
+        EXPECT_EQ(GameConfigStore::get(EGameConfig::LossCount), c.counted ? 1 : 0)
+            << c.level << " after " << c.seconds << " s";
+    }
 }
 
 }  // namespace

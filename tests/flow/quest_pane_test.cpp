@@ -2,14 +2,17 @@
 // the table-changed popup.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FlowTest.h"
 #include "app/GameClock.h"
 #include "app/LayoutGeometry.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "flow/LayerLevelTableChanged.h"
 #include "flow/LayerQuestRewardPane.h"
 #include "flow/SceneHome.h"
@@ -146,6 +149,12 @@ TEST_F(QuestPane, TheTableChangedPopupConfirmsWithANotificationAndClosesWithTagO
     auto* popup = LayerLevelTableChanged::create();
     ASSERT_NE(popup, nullptr);
     home()->addChild(popup, 0, "LayerLevelTableChanged");
+    for (auto [path, id] : {std::pair{"root/panel/title/Text", 747}, {"root/panel/body_text/Text", 748}}) {
+        auto* label = dynamic_cast<engine::ui::Text*>(popup->findChild(path));
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_EQ(label->getString(), localString(id));
+        EXPECT_FALSE(localString(id).empty());
+    }
     clearNotifications();
     tap(popup, "root/panel/confirm_button");
     EXPECT_EQ(posted("table_level_changed"), 1);

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SettingsStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -223,6 +225,59 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_TRUE(second.lines.empty());
     const int status = pclose(running);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A player past the first level, whom no event has reached yet, starts the maze from the command
+// line: the icon opens it, the tutorial's steps are tapped through, the start button enters the
+// board and a tap on the cell the panda has revealed walks there, paying the run's 30 tickets.
+TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string maze = "LayerPandaMaze/";
+    const std::string blocker = maze + "board_page/group/guide_target";
+    std::string boardSteps;  // the tutorial's three steps on the board, each a tap on its blocker
+    for (int i = 0; i < 3; ++i)
+        boardSteps += "tap " + blocker + "\nwait 0.5\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemPandaMazeIcon/root/button\n"
+                          << "wait 1\n"
+                          << "tap " << maze << "start_page/group/prize_area/build_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << maze << "start_page/group/lower_group/play_button\n"
+                          << "wait 1\n"
+                          << boardSteps
+                          << "wait 3\n"
+                          // Row 5, column 1: above the tutorial's start, on the board at (324, 120).
+                          << "touch 419 216\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 20 --seconds 10 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(popups, std::vector<std::string>{"LayerPandaMaze"});
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    const std::string state = engine::SettingsStore::instance().getString("panda_maze_config", "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(state);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    ASSERT_EQ(slots.size(), 98u) << state;
+    EXPECT_EQ(slots[0], 0);  // the 30 tickets of a new period, spent
+    EXPECT_EQ(slots[1], 1);  // the run has started
+    EXPECT_EQ(slots[3], 5);  // the panda stands on row 5, column 1
+    EXPECT_EQ(slots[4], 1);
+    EXPECT_EQ(slots[21], 6);  // the tutorial went through its board steps
+    EXPECT_EQ(slots[22], 9);  // one life spent
 }
 
 }  // namespace

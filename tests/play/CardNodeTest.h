@@ -2,7 +2,6 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
-#include "engine/LayoutLoader.h"
 #include "engine/Scene.h"
 #include "play/CardData.h"
 #include "play/CardFactory.h"
@@ -15,13 +14,8 @@ class CardNodeTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::LayoutLoader::instance().setStrict(true);
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override {
-        engine::LayoutLoader::instance().setStrict(false);
-        GameTest::TearDown();
     }
 
     // The node for the record, entered and past its first frame, with its sounds forgotten.

@@ -26,14 +26,12 @@ void HudTest::SetUp() {
         fs::create_directory_symlink(packed / folder, root / folder);
     files.setResourceRoot(root.string());
     files.addSearchPath("written");
-    engine::LayoutLoader::instance().setStrict(true);
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene.get());
     stepFrames(1);
 }
 
 void HudTest::TearDown() {
-    engine::LayoutLoader::instance().setStrict(false);
     scene.reset();
     GameTest::TearDown();
 }

@@ -50,10 +50,12 @@ class RecordingGuide : public TableGuide {
     void showMedusaGuide2(NodeCard&) override { shown.push_back("medusa2"); }
     void showLevel61Guide(NodeCard&) override { shown.push_back("level61"); }
     void showLevel81GuideB(NodeCard&) override { shown.push_back("level81b"); }
-    void showSpecialCardGuide(int level, NodeCard&) override {
+    void showSpecialCardGuide(int level, NodeCard& card) override {
         shown.push_back("kind" + std::to_string(level));
+        specialCards.push_back(card.record().id);
     }
     std::vector<std::string> shown;
+    std::vector<int> specialCards;  // the card each special-card guide pointed at
 };
 
 // A table on real or written levels, in a running scene, played by touch. Written levels go to a
@@ -67,8 +69,9 @@ class TableTest : public GameTest {
     static std::string levelDocument(const std::string& desk, int bottomNum, const std::string& extra = "");
     void writeLevel(int level, const std::string& document);
 
-    // Makes the table of the level and steps until the attempt lets the player play (at most 10 s).
-    LayerGameTable* start(int level);
+    // Makes the table of the level and, unless told not to, steps until the attempt lets the player
+    // play (at most 10 s).
+    LayerGameTable* start(int level, bool untilPlayable = true);
     // Steps whole frames until the condition holds or the time is up; whether it held.
     template <typename Condition>
     bool stepUntil(Condition condition, double seconds = 10) {

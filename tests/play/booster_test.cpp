@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
 
 #include "TableTest.h"
 #include "engine/Audio.h"
@@ -51,6 +54,52 @@ TEST_F(Boosters, ChosenBoostersAreSpentAndEachReleasesTheInput) {
     deal();
     EXPECT_EQ(table->lightBoosterLevel(), 2);
 }
+
+struct SequenceCase {
+    const char* name;
+    std::array<bool, 4> chosen;  // light, qualifier, random radio, robot
+    double opensAfter;           // seconds from the level-start step
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoosterSequence : public Boosters, public ::testing::WithParamInterface<SequenceCase> {};
+
+// Radio and qualifier start at once, the robot 2.06 s later, the light (or the video check) after
+// the robot's 1.5 s and the second video check 2.3 s after that. The qualifier's three cards take
+// it to 2.3 s, past its 2.06 s step: input opens only when the sequence is through and the last
+// running effect has ended.
+TEST_P(BoosterSequence, InputOpensWhenTheLastRunningBoosterHasEnded) {
+    const SequenceCase& c = GetParam();
+    LevelStartBoosters::selectedBoosters = c.chosen;
+    writeLevel(1, levelDocument(kDesk, 5));
+    ASSERT_NE(start(1, false), nullptr);
+    // The level-start step spends the first chosen booster at once.
+    ASSERT_TRUE(stepUntil([&c] { return LevelStartBoosters::selectedBoosters != c.chosen; }));
+    int frames = 0;
+    for (; frames < 8 * 60 && LayerGameTable::isForbid; ++frames)
+        stepFrames(1);
+    EXPECT_NEAR(frames / 60.0, c.opensAfter, 2.5 / 60);
+    // The second video check and the boosters' ends leave it open.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        stepFrames(1);
+        ASSERT_FALSE(LayerGameTable::isForbid) << "locked again " << frame << " frames after opening";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterSequence,
+                         ::testing::Values(SequenceCase{"all four", {true, true, true, true}, 4.56},
+                                           SequenceCase{"qualifier alone", {false, true, false, false}, 2.3},
+                                           SequenceCase{
+                                               "qualifier and robot", {false, true, false, true}, 3.56},
+                                           SequenceCase{"radio and light", {true, false, true, false}, 1.0}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(Boosters, ABoosterWonByVideoIsFreeAndRunsAtOnce) {
     LevelStartBoosters::videoBooster = toInt(GameItem::Robot);

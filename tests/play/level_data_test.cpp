@@ -17,6 +17,22 @@ const CardData& onlyCard() {
     return LevelDataManager::deskCard(0, 0);
 }
 
+// `n` uncovered plain cards with ids 1..n.
+std::string cards(int n) {
+    std::string list;
+    for (int id = 1; id <= n; ++id)
+        list += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"t":0})";
+    return list;
+}
+
+// A "spare" value of `n` desks of one card each.
+std::string spareDesks(int n) {
+    std::string desks;
+    for (int d = 0; d < n; ++d)
+        desks += (d > 0 ? "," : "") + std::string(R"({"desk":[{"id":1,"t":1}]})");
+    return R"({"desks":[)" + desks + "]}";
+}
+
 TEST_F(LevelLoad, LevelNumberIsClampedOnReadAndStoredAsGiven) {
     EXPECT_EQ(LevelDataManager::level(), 1);
     const std::vector<std::pair<int, int>> cases = {
@@ -227,6 +243,21 @@ TEST_F(LevelLoad, BadFilesAreRefusedAndKeepThePreviousLevel) {
         {"spare without desks", with("spare", "{}"), "no \"desks\""},
         {"spare desk bad", with("spare", R"({"desks":[{"desk":[{"id":2,"o":[3]}]}]})"), "spare desk 1"},
         {"special not object", with("desk", R"([{"id":1,"special":5}])"), "\"special\""},
+        // Beyond what the table holds: the deal would never end, or the level would end at once.
+        {"stock of a billion", with("bottomNum", "1000000000"), "\"bottomNum\" is outside 0..100"},
+        {"negative stock", with("bottomNum", "-5"), "\"bottomNum\" is outside 0..100"},
+        {"empty desk", with("desk", "[]"), "\"desk\" holds no card"},
+        {"too many cards", with("desk", "[" + cards(201) + "]"), "\"desk\" holds more than 200 cards"},
+        {"too many spare desks", with("spare", spareDesks(10)), "\"spare\" holds more than 9 desks"},
+        {"late deal step", with("desk", R"([{"id":1,"i":1000000000}])"), "card object 1 has \"i\" above 200"},
+        {"huge counter", with("desk", R"([{"id":1,"sn":1000}])"), "has \"sn\" above 999"},
+        {"endless number card", with("desk", R"([{"id":1,"t":6,"special":{"num":1000000000}}])"),
+         "number card 1 is outside 0..9"},
+        {"negative price", with("cancelCost", "[100,-100]"),
+         "an entry of \"cancelCost\" is outside 0..1000000"},
+        {"huge reward", with("continuousRewardCoins", "[2000000]"), "\"continuousRewardCoins\" is outside"},
+        {"negative stock reward", with("bottomCardRewardCoins", "[-1]"),
+         "\"bottomCardRewardCoins\" is outside"},
     };
     for (const char* key : {"desk", "bottomNum", "cancelCost", "bottomCardCost", "boosterCost", "wildCost",
                             "continuousRewardCoins", "continuousRewardScores", "bottomCardRewardCoins",
@@ -243,6 +274,7 @@ TEST_F(LevelLoad, BadFilesAreRefusedAndKeepThePreviousLevel) {
     for (const auto& c : cases) {
         if (!c.text.empty())
             writeFile(11, c.text);
+        ASSERT_TRUE(LevelDataManager::loadLevel(10));  // a refusal like the last one is not logged again
         engine::Log::clearCaptured();
         EXPECT_FALSE(LevelDataManager::loadLevel(11)) << c.name;
         const auto lines = engine::Log::captured();
@@ -252,6 +284,22 @@ TEST_F(LevelLoad, BadFilesAreRefusedAndKeepThePreviousLevel) {
         EXPECT_EQ(LevelDataManager::data().cards, before.cards) << c.name;
         EXPECT_EQ(LevelDataManager::data().starScores, before.starScores) << c.name;
     }
+}
+
+TEST_F(LevelLoad, ALevelAtTheTablesLimitsIsTaken) {
+    auto keys = validKeys();
+    keys["bottomNum"] = std::to_string(LevelDataManager::kMaxStockCards);
+    keys["desk"] = "[" + cards(LevelDataManager::kMaxDeskCards - 1) +
+                   R"(,{"id":999,"t":6,"i":200,"b":999,"special":{"num":9}}])";
+    keys["spare"] = spareDesks(LevelDataManager::kMaxExtraDesks);
+    keys["cancelCost"] = "[0,1000000]";
+    writeLevel(3, keys);
+    ASSERT_TRUE(LevelDataManager::loadLevel(3));
+    EXPECT_EQ(LevelDataManager::data().bottomNum, 100);
+    EXPECT_EQ(LevelDataManager::deskCardCount(0), 200);
+    EXPECT_EQ(LevelDataManager::deskCount(), 10);
+    EXPECT_EQ(LevelDataManager::deskCard(0, 199).number, 9);
+    EXPECT_EQ(LevelDataManager::undoCost(1), 1000000);
 }
 
 TEST_F(LevelLoad, TheUnmaskedTextEndsAtItsFirstNul) {

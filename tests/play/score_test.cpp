@@ -17,7 +17,6 @@ class LevelScore : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::LayoutLoader::instance().setStrict(true);
         const std::string level =
             R"({"bottomNum":1,"cancelCost":[],"bottomCardCost":[],"boosterCost":[],"wildCost":[1500],)"
             R"("continuousRewardCoins":[],"continuousRewardScores":[],"bottomCardRewardCoins":[],)"
@@ -34,10 +33,6 @@ class LevelScore : public GameTest {
         score = ItemLevelScore::create();
         score->bindWidget(widget, scene);
         stepFrames(1);
-    }
-    void TearDown() override {
-        engine::LayoutLoader::instance().setStrict(false);
-        GameTest::TearDown();
     }
 
     engine::Node* mark(int i) const { return widget->findChild("star_mark" + std::to_string(i)); }

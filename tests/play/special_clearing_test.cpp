@@ -55,6 +55,8 @@ TEST_F(SpecialClearing, AProjectsRocksKnockItsTargetsOntoTheOpenPile) {
     EXPECT_EQ(played("card_volcano_appear"), 1);
     for (int id : {1, 2, 3, 4})
         EXPECT_FALSE(onTable(id)) << id;
+    // The 12 under two of them is free as they leave, before any rock has landed.
+    EXPECT_TRUE(card(5)->isUncovered());
     // Rock o lands after (35 o + 35) / 60 + 1 s; its target is played 0.5 s later.
     step(2.0);
     EXPECT_EQ(table->openPile().size(), 1u);
@@ -65,8 +67,7 @@ TEST_F(SpecialClearing, AProjectsRocksKnockItsTargetsOntoTheOpenPile) {
     EXPECT_EQ(table->openPile().size(), 4u);
     EXPECT_EQ(table->streak(), 3);
     EXPECT_EQ(table->openCard()->record().id, 4);
-    // The 12 under two of them is uncovered, and the card played from under the 9 got a rank.
-    EXPECT_TRUE(card(5)->isUncovered());
+    // The card played from under the 9 got a rank.
     EXPECT_GE(card(4)->record().number, 0);
     EXPECT_TRUE(inputFree());
 }

@@ -163,15 +163,19 @@ TEST_F(SpecialEffects, AFullBottleShootsThreeCardsOff) {
     EXPECT_EQ(played("everyonebl_wel_record"), 1);
 }
 
-TEST_F(SpecialEffects, ADealtCardOfItsSuitFillsABottleToo) {
-    startDesk({kindCard(1, 0, 100, CardKind::Bottle, R"("special":{"num":3})"), suitCard(2, 200, 100, 0, 9)});
+TEST_F(SpecialEffects, OnlyAPlayedCardFillsABottleNotADealtOne) {
+    startDesk({kindCard(1, 0, 100, CardKind::Bottle, R"("special":{"num":3})"), suitCard(2, 200, 100, 3, 4)});
+    auto* bottle = static_cast<NodeBottleCard*>(card(1));
+    play(2);
+    step(0.4);
+    ASSERT_EQ(bottle->filled(), 1);
     // The dealt rank comes from the random pool; the suit is the generator's next draw.
     ASSERT_TRUE(stepUntil([this] { return table->randomPoolSize() >= 50; }));
     engine::Random::script({3});
     deal();
     ASSERT_EQ(table->openCard()->record().type, 3);
     step(0.85);
-    EXPECT_EQ(static_cast<NodeBottleCard*>(card(1))->filled(), 1);
+    EXPECT_EQ(bottle->filled(), 1);
 }
 
 struct LeanCase {

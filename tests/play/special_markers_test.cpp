@@ -111,6 +111,29 @@ TEST_F(SpecialMarkers, TheQuestMarkShowsThePointsOverThePlayedCard) {
     EXPECT_EQ(mark->getParent(), nullptr);
 }
 
+TEST_F(SpecialMarkers, EachGuidedLevelShowsItsKindsGuideOnTheFirstUncoveredCardOfTheKind) {
+    const struct {
+        int level;
+        int kind;
+    } cases[] = {
+        {23, CardKind::Wild}, {41, CardKind::Bottle}, {81, CardKind::MoleChaser}, {601, CardKind::Magnet}};
+    for (const auto& c : cases) {
+        // Card 3 of the kind lies covered; card 4 of the kind is the first uncovered one.
+        startDesk({suitCard(1, -300, 100, 0, 4), suitCard(2, -100, 250, 1, 7),
+                   kindCard(3, -100, 100, c.kind, R"("o":[2])"), kindCard(4, 300, 100, c.kind)},
+                  5, c.level);
+        EXPECT_EQ(std::count(guide.shown.begin(), guide.shown.end(), "kind" + std::to_string(c.level)), 1)
+            << c.level;
+        EXPECT_EQ(guide.specialCards, std::vector<int>{4}) << c.level;
+        table->removeFromParent();
+        guide.shown.clear();
+        guide.specialCards.clear();
+    }
+    // Another level shows none.
+    startDesk({suitCard(1, -300, 100, 0, 4), kindCard(4, 300, 100, CardKind::Bottle)}, 5, 42);
+    EXPECT_TRUE(guide.specialCards.empty());
+}
+
 TEST_F(SpecialMarkers, CardGuidesShowOnTheirLevels) {
     startDesk({suitCard(1, -200, 100, 0, 4, R"("st":3)"), suitCard(2, 200, 100, 2, 9, R"("st":3)")}, 5, 501);
     EXPECT_EQ(std::count(guide.shown.begin(), guide.shown.end(), "medusa1"), 1);

@@ -1,6 +1,8 @@
 // The counters that fall after each play and stock deal: bombs, rank shifts, medusas, snowflakes,
 // clouds and robots.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "SpecialCardsTest.h"
 #include "engine/Audio.h"
@@ -211,6 +213,24 @@ TEST_F(SpecialTicks, ARobotShotAtAnEmptyStockRemovesNothing) {
     EXPECT_TRUE(table->stockPile().empty());
     EXPECT_EQ(table->openPile().size(), 2u);
     EXPECT_TRUE(inputFree());
+}
+
+TEST_F(SpecialTicks, WithinAPlayRobotsTickBeforeTwoFaceCardsTurnAndTimersAfter) {
+    startDesk({suitCard(1, -300, 100, 0, 4), suitCard(2, -100, 100, 2, 9, R"("h":3)"),
+               kindCard(3, 100, 100, CardKind::TwoFace, R"("special":{"inversedUp":3,"inversedDown":40})"),
+               suitCard(4, 300, 100, 3, 10, R"("s":3)")});
+    engine::Audio::instance().clearRecord();
+    play(1);
+    const std::vector<std::string> sounds = soundsPlayed();
+    const auto at = [&sounds](const char* name) {
+        return std::find(sounds.begin(), sounds.end(), std::string("mainland/") + name + ".ogg") -
+               sounds.begin();
+    };
+    const auto robot = at("everyonebl_edu_employee"), turn = at("everyonebl_mod_opaque"),
+               sandglass = at("everyonebl_pay_blank");
+    ASSERT_LT(sandglass, static_cast<long>(sounds.size()));
+    EXPECT_LT(robot, turn);
+    EXPECT_LT(turn, sandglass);
 }
 
 }  // namespace

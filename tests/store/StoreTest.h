@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Director.h"
-#include "engine/LayoutLoader.h"
 #include "engine/Ref.h"
 #include "store/SceneShopBase.h"
 #include "support/GameTest.h"
@@ -19,12 +18,7 @@ class StoreTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::LayoutLoader::instance().setStrict(true);
         startScene();
-    }
-    void TearDown() override {
-        engine::LayoutLoader::instance().setStrict(false);
-        GameTest::TearDown();
     }
 
     void startScene() {

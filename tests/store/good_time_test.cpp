@@ -69,7 +69,8 @@ TEST_F(GoodTimeTest, ShowsItsTexts) {
     EXPECT_EQ(text("title/Text"), localString(90));
     EXPECT_EQ(text("good_time_message"), breakIntoLines(localString(91), 2));
     EXPECT_EQ(text("good_time_note"), localString(92));
-    EXPECT_EQ(text("rate_button/Text"), localString(93));
+    for (const char* button : {"close_button", "rate_button", "later_button"})
+        EXPECT_EQ(text(std::string(button) + "/Text"), localString(93)) << button;
     EXPECT_FALSE(localString(93).empty());
 }
 

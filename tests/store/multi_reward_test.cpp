@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "PassTest.h"
-#include "engine/LayoutLoader.h"
 #include "store/LayerMultiReward.h"
 
 namespace {
@@ -14,7 +13,7 @@ class MultiRewardTest : public PassTest {
     void SetUp() override {
         PassTest::SetUp();
         // The reward frames come from the inventory's own layouts; any stand-in will do here.
-        engine::LayoutLoader::instance().setStrict(false);
+        allowPlaceholders();
     }
 
     LayerMultiReward* showItems(const std::vector<int>& items) {

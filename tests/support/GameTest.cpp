@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/GameApp.h"
 #include "app/ProcessState.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace {
 std::filesystem::path makeTempDir() {
@@ -48,10 +51,36 @@ void GameTest::SetUp() {
     view->setFrameSize({1280, 720});
     view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
     director.setOpenGLView(view);
+    engine::LayoutLoader::instance().reset();
+    engine::LayoutLoader::instance().setStrict(true);
+    engine::SpriteFrameCache::instance().reset();
+    // Loaded as start-up does, for the suites that build a screen without a start-up.
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
     ProcessState::resetAll();
 }
 
+void GameTest::allowMissing(std::string what) {
+    allowedMissing_.insert(std::move(what));
+}
+
+void GameTest::allowPlaceholders() {
+    placeholdersAllowed_ = true;
+    engine::LayoutLoader::instance().setStrict(false);
+}
+
+void GameTest::failOnMissingResources() const {
+    std::vector<std::string> missing;
+    if (!placeholdersAllowed_)
+        missing = engine::LayoutLoader::instance().misses();
+    for (const std::string& frame : engine::SpriteFrameCache::instance().misses())
+        missing.push_back("frame " + frame);
+    for (const std::string& what : missing)
+        if (!allowedMissing_.contains(what))
+            ADD_FAILURE() << "missing " << what;
+}
+
 void GameTest::TearDown() {
+    failOnMissingResources();
     engine::Director::instance().reset();
     engine::NotificationCenter::instance().reset();
     platform::JavaBridge::setHost(nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class Node;
 // The fixture every suite builds on: a fresh settings file in a temporary folder, the
 // built resources, a fixed local time in UTC, a recording Java host, a running view of
 // 1280x720 and frame stepping at 1/60 s.
+//
+// Resources are strict: a layout file, a child looked up in it or a sprite frame that does not
+// exist fails the test with its name, and no placeholder is made up for a missing layout.
 class GameTest : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60;
@@ -38,8 +42,18 @@ class GameTest : public ::testing::Test {
     // Effect and music files played since the last clear.
     std::vector<std::string> soundsPlayed() const;
 
+    // Opt-outs for a test that asks for something missing on purpose: one name as the failure
+    // gives it ("layout x", "frame x.png", "child \"a/b\" under \"root\""), or every
+    // placeholder the lenient loader hands out.
+    void allowMissing(std::string what);
+    void allowPlaceholders();
+
     platform::RecordingJavaHost java;
 
   private:
+    void failOnMissingResources() const;
+
     std::filesystem::path temp_;
+    std::set<std::string> allowedMissing_;
+    bool placeholdersAllowed_ = false;
 };

@@ -41,6 +41,11 @@ class LayoutLoader {
     bool isStrict() const { return strict_; }
     // Layout names for which a placeholder was handed out, for the host's report.
     const std::set<std::string>& placeholders() const { return placeholders_; }
+    // What was asked for and not found, in order, once each: layout files that are missing or
+    // not valid, and typed child lookups that found nothing (or another type) outside a
+    // placeholder, so that a test can fail on a misnamed file or child.
+    const std::vector<std::string>& misses() const { return misses_; }
+    void noteMissingChild(const Node* root, std::string_view pathOrName, bool otherType);
     void registerType(const std::string& type, Creator creator) { creators_[type] = std::move(creator); }
     void reset();
 
@@ -52,7 +57,10 @@ class LayoutLoader {
     void applyCommon(Node* node, const cJSON* object);
 
     std::map<std::string, Creator> creators_;
+    void noteMiss(std::string what);
+
     std::set<std::string> placeholders_;
+    std::vector<std::string> misses_;
     bool strict_ = false;
 };
 
@@ -68,10 +76,17 @@ template <typename T>
 T* findChild(Node* root, std::string_view pathOrName) {
     if (!root)
         return nullptr;
-    if (Node* found = root->findChild(pathOrName))
-        return dynamic_cast<T*>(found);
-    if (LayoutLoader::instance().isStrict() || !placeholderAbove(root))
+    auto& loader = LayoutLoader::instance();
+    if (Node* found = root->findChild(pathOrName)) {
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed)
+            loader.noteMissingChild(root, pathOrName, true);
+        return typed;
+    }
+    if (loader.isStrict() || !placeholderAbove(root)) {
+        loader.noteMissingChild(root, pathOrName, false);
         return nullptr;
+    }
     Node* parent = root;
     std::string_view rest = pathOrName;
     for (auto slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {

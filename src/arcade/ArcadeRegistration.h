@@ -1,0 +1,4 @@
+#pragma once
+
+// Wires the arcade mini-games into the activity, home-feature, purchase and reward registries.
+void registerArcadeGames();

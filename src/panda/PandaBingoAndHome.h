@@ -1,0 +1,4 @@
+#pragma once
+
+// Panda bingo and panda home: their activities, ticket owners, products, icons and panels.
+void registerPandaBingoAndHome();
