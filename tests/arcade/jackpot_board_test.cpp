@@ -299,7 +299,7 @@ TEST_F(JackpotBoard, ABallInACupWinsThatCupsPrizeOnce) {
 
 TEST_F(JackpotBoard, TheBoardOpensWithItsTextsAndTheCloseButtonInPlace) {
     EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("title"))->getString(), localString(319));
-    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("hint"))->getString(), localString(331));
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("meter/note"))->getString(), localString(331));
     EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("price_panel/price"))->getString(), "3500");
     EXPECT_TRUE(boardChild("price_panel")->isVisible());
     EXPECT_FLOAT_EQ(boardChild("bg_1")->getScale(), 0.94f);
