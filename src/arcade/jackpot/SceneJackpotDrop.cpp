@@ -122,7 +122,7 @@ engine::Scene* SceneJackpotDrop::createScene() {
     SceneJackpotDrop* board = create();
     if (!board)
         return nullptr;
-    scene->addChild(board);
+    scene->addChild(board, 0, kName);
     board->camera_ = engine::Camera::getDefaultCameraOf(scene);
     board->cameraStart_ = board->camera_->getPosition3D();
     return scene;

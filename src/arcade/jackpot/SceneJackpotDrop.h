@@ -41,7 +41,8 @@ class SceneJackpotDrop : public engine::Layer {
     // Where the ball waits and where the exit sends it, in the board's space.
     static constexpr engine::Vec2 kBallStart{65, 109};
     static constexpr engine::Vec2 kExitEnd{65, -595};
-    static constexpr engine::Vec2 kCarrierStart{-111, -574.41f};
+    // The board's name in its scene.
+    static constexpr const char* kName = "SceneJackpotDrop";
 
     // A scene with gravity (0, -500) holding a new board; null when the board cannot be made.
     static engine::Scene* createScene();
