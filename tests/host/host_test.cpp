@@ -378,21 +378,6 @@ TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
     EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
 
-}  // namespace
-
-namespace {
-// Reads an event's saved integer list from the host's save.
-std::vector<int> savedList(const std::string& save, const std::string& key) {
-    EXPECT_TRUE(engine::SettingsStore::open(save));
-    const std::string text = engine::SettingsStore::instance().getString(key, "");
-    engine::SettingsStore::close();
-    std::vector<int> slots;
-    std::istringstream in(text);
-    for (std::string piece; std::getline(in, piece, '*');)
-        slots.push_back(std::stoi(piece));
-    return slots;
-}
-
 // A player past the first level starts the egg smash, then the treasure express, from the command
 // line; each icon opens its screen and the tutorial's taps play one smash and one spin.
 TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
@@ -412,7 +397,7 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
         if (const Line line = parse(text); line.kind == "popup")
             popups.push_back(line.details);
     EXPECT_EQ(popups, (std::vector<std::string>{"LayerEggSmash", "LayerEggSmashRewardBoxes"}));
-    const std::vector<int> board = savedList(save, "egg_smash_config");
+    const std::vector<int> board = savedList("egg_smash_config");
     ASSERT_EQ(board.size(), 40u);
     EXPECT_EQ(board[0], 0);       // the ten hammers of the run, paid
     EXPECT_EQ(board[3], 1);       // one reveal
@@ -425,7 +410,7 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
                               "touch 640 460\nwait 7\n";
     const HostRun spun = run(game("--activity 9 --seconds 10 --script " + express.string()));
     ASSERT_EQ(spun.exitCode, 0) << errors();
-    const std::vector<int> train = savedList(save, "treasure_express_config");
+    const std::vector<int> train = savedList("treasure_express_config");
     ASSERT_EQ(train.size(), 9u);
     EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
     EXPECT_EQ(train[3], 1);         // one wagon loaded
