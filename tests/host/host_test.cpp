@@ -603,6 +603,38 @@ TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
     EXPECT_EQ(slots[22], 9);  // one life spent
 }
 
+// The jackpot started from the command line: its icon opens the board, a free drop falls into one
+// prize, and close goes home again.
+TEST_F(Host, TheJackpotIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::instance().setInt("dropFreeCount", 1);
+    engine::SettingsStore::close();
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/LayerJackpotTicket/root/button\n"
+                          << "wait 1\n"
+                          << "tap SceneJackpotDrop/root/drop_button\n"
+                          << "wait 25\n"
+                          << "tap SceneJackpotDrop/root/jackpot_close\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 5 --seconds 30 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> scenes;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "scene")
+            scenes.push_back(line.details);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SceneHome", "Scene", "SceneHome"}));
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("dropFreeCount", -1), 0);
+    EXPECT_GT(engine::SettingsStore::instance().getInt("last_jack_showtime", 0), 0);
+    engine::SettingsStore::close();
+}
+
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block
 // of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
 // the taps through to what they point at.
@@ -657,10 +689,6 @@ TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
     EXPECT_EQ(homeState[12 + 1], 0);
     EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
-
-}  // namespace
-
-namespace {
 
 // A player past the first level starts the egg smash, then the treasure express, from the command
 // line; each icon opens its screen and the tutorial's taps play one smash and one spin.
