@@ -3,12 +3,13 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
-#include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
+#include "arcade/jackpot/JackpotRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
-#include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
+#include "panda/maze/PandaMazeRegistration.h"
+#include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -26,4 +27,5 @@ void installSubsystems() {
     registerJackpotDrop();
     registerArcadeGames();
     registerPandaBingoAndHome();
+    registerSnowmanRiderAndJollySanta();
 }
