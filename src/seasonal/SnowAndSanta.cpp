@@ -11,7 +11,9 @@
 #include "play/EventTickets.h"
 #include "play/GameItem.h"
 #include "play/NodePokerCard.h"
+#include "seasonal/jolly_santa/JollySantaPopups.h"
 #include "seasonal/jolly_santa/JollySantaState.h"
+#include "seasonal/jolly_santa/LayerJollySanta.h"
 #include "seasonal/snowman_rider/LayerSnowmanRider.h"
 #include "seasonal/snowman_rider/SnowmanRiderPopups.h"
 #include "seasonal/snowman_rider/SnowmanRiderState.h"
@@ -21,6 +23,7 @@ using Rider = SnowmanRiderState;
 using Santa = JollySantaState;
 
 constexpr int kRiderIconSlot = 4047;
+constexpr int kSantaIconSlot = 2895;
 
 // Adds the screen to the home scene under its name, unless it is open already.
 template <typename Screen>
@@ -62,10 +65,21 @@ void registerJollySanta() {
     hooks.secondsLeft = Santa::secondsLeft;
     hooks.start = Santa::reset;
     hooks.cacheEndTime = Santa::cacheEndTime;
+    hooks.createHomeIcon = []() -> engine::Node* {
+        return EventEntryIcon::create(
+            {kSantaIconSlot, true, Santa::secondsLeft,
+             [] { return Santa::tickets() >= Santa::runCost() ? Santa::ticketProgress().plays : -1; },
+             [] { openOnHome<LayerJollySanta>(LayerJollySanta::kNameSlot); }});
+    };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerJollySantaWin::create(); };
+    hooks.showGuideStep = [](engine::Node* icon) {
+        return showIconGuide(EventGuide::JollySantaIconGuide, {Santa::guideStep, Santa::setGuideStep}, icon);
+    };
     ActivityRegistry::registerActivity(EActivitiesType::JollySanta, std::move(hooks));
     RewardRegistry::registerOwner(
         toInt(GameItem::JollySantaTickets), [](int, int n) { Santa::addTickets(n); },
         [](int) { return Santa::tickets(); });
+    PurchaseRegistry::registerProduct(Santa::kProduct, LayerJollySantaShopComplete::onPackBought);
 }
 }  // namespace
 
