@@ -29,9 +29,21 @@ class SnowSantaTest : public GameTest {
         registerSnowmanRiderAndJollySanta();
         ActivityScheduler::setEndTime(EActivitiesType::SnowmanRider, nowSeconds() + 80000);
         ActivityScheduler::setEndTime(EActivitiesType::JollySanta, nowSeconds() + 200000);
+        startScene();
+    }
+    void startScene() {
         scene = SnowSantaScene::create();
         engine::Director::instance().runWithScene(scene.get());
         stepFrames(1);
+    }
+    // The app stops and starts again on the same save, with a fresh scene.
+    void restart() {
+        relaunch();
+        auto* view = engine::GLView::create("fernhollow");
+        view->setFrameSize({1280, 720});
+        view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
+        engine::Director::instance().setOpenGLView(view);
+        startScene();
     }
     void TearDown() override {
         engine::LayoutLoader::instance().setStrict(false);

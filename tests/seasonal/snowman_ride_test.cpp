@@ -170,13 +170,9 @@ TEST_F(SnowmanRideTest, ThePackIsPaidWithTheScreenClosedAndOnce) {
     EXPECT_EQ(InventoryManager::itemCount(GameItem::WildBooster), wild + 3);
     EXPECT_TRUE(S::isBought());
     ASSERT_NE(named(LayerSnowmanRiderComplete::kChildName), nullptr);
-    relaunch();
+    restart();
     EXPECT_TRUE(S::isBought());
     EXPECT_EQ(CoinWallet::coins(), coins + 1800);
-    // The popup only shows what was granted.
-    scene = SnowSantaScene::create();
-    engine::Director::instance().runWithScene(scene.get());
-    stepFrames(1);
     L* layer = open();
     EXPECT_FALSE(layer->button(L::Offer)->isEnabled());
 }

@@ -110,7 +110,7 @@ bool LayerJollySantaCongrats::build(int textRow) {
     if (!openLayout(2926, 30))
         return false;
     shiftSides(root());
-    setRow(at(root(), {507, 1014}), textRow);
+    setRow(at(at(root(), {507}), {1014}), textRow);
     const int count = std::min(static_cast<int>(rewards_.size()), 2);
     for (int k = 1; k <= 2; ++k)
         showIf(engine::findChild<engine::Node>(root(), numbered(40, k)), k == count);
