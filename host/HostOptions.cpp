@@ -30,7 +30,7 @@ void printHostUsage() {
         "usage: fernhollow [--seconds S] [--realtime] [--verbose] [--auto-buy]\n"
         "                  [--autoplay [--levels N]] [--script FILE] [--time \"YYYY-MM-DD HH:MM:SS\"]\n"
         "                  [--screen-kind K] [--language L] [--resources DIR] [--data DIR] [--fresh]\n"
-        "                  [--snapshot DIR]\n"
+        "                  [--snapshot DIR] [--activity N]\n"
         "A script holds one command a line: wait S, tap NAME/PATH, touch X Y, key CODE,\n"
         "video-watched, video-ready 0|1, bought N, background, foreground, snapshot NAME, quit.\n");
 }
@@ -74,6 +74,8 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
             ok = takeText(options.startTime);
         else if (arg == "--snapshot")
             ok = takeText(options.snapshotDir);
+        else if (arg == "--activity")
+            ok = takeNumber(options.activity) && options.activity >= 0;
         else if (arg == "--levels")
             ok = takeNumber(options.levels) && options.levels >= 0;
         else if (arg == "--autoplay")

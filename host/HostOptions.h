@@ -13,6 +13,7 @@ struct HostOptions {
     int levels = 0;  // with autoplay: stop after this many finished levels (0: play on)
     int screenKind = 0;
     int language = 0;
+    int activity = -1;  // an EActivitiesType whose run starts at launch; -1: none
     std::string resources;
     std::string dataDir;
     std::string script;

@@ -7,9 +7,11 @@
 #include <sstream>
 
 namespace {
-const std::set<std::string> kVerbs = {"wait",       "tap",        "key",      "bought", "video",
-                                      "background", "foreground", "snapshot", "quit"};
-}
+// Every command the usage names.
+const std::set<std::string> kVerbs = {"wait",       "tap",           "touch",       "key",
+                                      "bought",     "video-watched", "video-ready", "background",
+                                      "foreground", "snapshot",      "quit"};
+}  // namespace
 
 std::optional<Script> Script::load(const std::string& path) {
     std::ifstream in(path);

@@ -2,6 +2,7 @@
 // on a simulated clock and prints what the game did.
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include "HostOptions.h"
 #include "Report.h"
 #include "Script.h"
+#include "app/ActivityRegistry.h"
+#include "app/ActivityScheduler.h"
 #include "app/GameApp.h"
+#include "app/GameClock.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -21,6 +25,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
+#include "play/Saturating.h"
 #include "render/ScenePicture.h"
 
 namespace {
@@ -152,6 +157,16 @@ bool openSave(const HostOptions& options) {
     return engine::SettingsStore::open(save.string());
 }
 
+// A run of the activity starts now, as the scheduler starts one, whatever the player's level and the
+// activity's cool-down: so that any event can be tried from a fresh save.
+void startActivity(EActivitiesType type) {
+    const int end = clampToInt(std::int64_t{nowSeconds()} + ActivityScheduler::duration(type));
+    ActivityRegistry::cacheEndTime(type, end);
+    ActivityScheduler::addStartCount(type);
+    ActivityScheduler::setEndTime(type, end);
+    ActivityRegistry::start(type);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +179,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fernhollow: no game resources in \"%s\" (build them first)\n",
                      options->resources.c_str());
         return 1;
+    }
+    if (options->activity >= 0 && !isActivityType(options->activity)) {
+        std::fprintf(stderr, "fernhollow: no activity %d\n", options->activity);
+        return 2;
     }
     if (!startClock(options->startTime)) {
         std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
@@ -186,6 +205,8 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
+    if (options->activity >= 0)
+        startActivity(static_cast<EActivitiesType>(options->activity));
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

@@ -3,12 +3,14 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
-#include "arcade/ArcadeRegistration.h"
 #include "arcade/jackpot/JackpotRegistration.h"
+#include "arcade/ArcadeRegistration.h"
+#include "chance/ChanceEvents.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
-#include "panda/PandaBingoAndHome.h"
 #include "panda/maze/PandaMazeRegistration.h"
+#include "panda/PandaBingoAndHome.h"
+#include "seasonal/SeasonalContests.h"
 #include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
@@ -27,5 +29,7 @@ void installSubsystems() {
     registerJackpotDrop();
     registerArcadeGames();
     registerPandaBingoAndHome();
+    registerSeasonalContests();
+    registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
 }

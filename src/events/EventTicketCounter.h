@@ -45,7 +45,7 @@ class EventTicketCounter : public HudTicketCounter {
     engine::ui::Text* label_ = nullptr;
 };
 
-// The spec of each event's counter, by its EventTicket; null for the counters other subsystems own
+// Each event's `TicketCounterSpec`, by its EventTicket; null for the counters other subsystems own
 // (the merge game's, decorate home's).
 const TicketCounterSpec* ticketCounterSpec(EventTicket event);
 

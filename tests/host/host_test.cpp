@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SettingsStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -225,4 +227,110 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A player past the first level, whom no event has reached yet, starts the maze from the command
+// line: the icon opens it, the tutorial's steps are tapped through, the start button enters the
+// board and a tap on the cell the panda has revealed walks there, paying the run's 30 tickets.
+TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string maze = "LayerPandaMaze/";
+    const std::string blocker = maze + "board_page/group/guide_target";
+    std::string boardSteps;  // the tutorial's three steps on the board, each a tap on its blocker
+    for (int i = 0; i < 3; ++i)
+        boardSteps += "tap " + blocker + "\nwait 0.5\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemPandaMazeIcon/root/button\n"
+                          << "wait 1\n"
+                          << "tap " << maze << "start_page/group/prize_area/build_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << maze << "start_page/group/lower_group/play_button\n"
+                          << "wait 1\n"
+                          << boardSteps
+                          << "wait 3\n"
+                          // Row 5, column 1: above the tutorial's start, on the board at (324, 120).
+                          << "touch 419 216\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 20 --seconds 10 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(popups, std::vector<std::string>{"LayerPandaMaze"});
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    const std::string state = engine::SettingsStore::instance().getString("panda_maze_config", "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(state);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    ASSERT_EQ(slots.size(), 98u) << state;
+    EXPECT_EQ(slots[0], 0);  // the 30 tickets of a new period, spent
+    EXPECT_EQ(slots[1], 1);  // the run has started
+    EXPECT_EQ(slots[3], 5);  // the panda stands on row 5, column 1
+    EXPECT_EQ(slots[4], 1);
+    EXPECT_EQ(slots[21], 6);  // the tutorial went through its board steps
+    EXPECT_EQ(slots[22], 9);  // one life spent
+}
+
+}  // namespace
+
+namespace {
+// Reads an event's saved integer list from the host's save.
+std::vector<int> savedList(const std::string& save, const std::string& key) {
+    EXPECT_TRUE(engine::SettingsStore::open(save));
+    const std::string text = engine::SettingsStore::instance().getString(key, "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(text);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    return slots;
+}
+
+// A player past the first level starts the egg smash, then the treasure express, from the command
+// line; each icon opens its screen and the tutorial's taps play one smash and one spin.
+TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+
+    // The board's tutorial: the progress bar, the smash button (the set is paid), the sixth egg.
+    const fs::path egg = data_ / "egg.txt";
+    std::ofstream(egg) << "wait 1\ntap root/bottom_group/ItemEggSmashIcon/root/button\nwait 2\n"
+                          "touch 640 580\nwait 0.5\ntouch 640 80\nwait 1.5\ntouch 340 210\nwait 7\n";
+    const HostRun smashed = run(game("--activity 19 --seconds 12 --script " + egg.string()));
+    ASSERT_EQ(smashed.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : smashed.lines)
+        if (const Line line = parse(text); line.kind == "popup")
+            popups.push_back(line.details);
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerEggSmash", "LayerEggSmashRewardBoxes"}));
+    const std::vector<int> board = savedList(save, "egg_smash_config");
+    ASSERT_EQ(board.size(), 40u);
+    EXPECT_EQ(board[0], 0);       // the ten hammers of the run, paid
+    EXPECT_EQ(board[3], 1);       // one reveal
+    EXPECT_EQ(board[24 + 5], 1);  // the sixth egg broken
+    EXPECT_EQ(board[36], 4);      // the tutorial at the step after the egg
+
+    // The express's spin button, which its tutorial points at.
+    const fs::path express = data_ / "express.txt";
+    std::ofstream(express) << "wait 1\ntap root/bottom_group/ItemTreasureExpressIcon/root/button\nwait 1\n"
+                              "touch 640 460\nwait 7\n";
+    const HostRun spun = run(game("--activity 9 --seconds 10 --script " + express.string()));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    const std::vector<int> train = savedList(save, "treasure_express_config");
+    ASSERT_EQ(train.size(), 9u);
+    EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
+    EXPECT_EQ(train[3], 1);         // one wagon loaded
+    EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
+}
 }  // namespace
