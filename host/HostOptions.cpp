@@ -31,7 +31,8 @@ void printHostUsage() {
         "                  [--autoplay [--levels N]] [--script FILE] [--time \"YYYY-MM-DD HH:MM:SS\"]\n"
         "                  [--screen-kind K] [--language L] [--resources DIR] [--data DIR] [--fresh]\n"
         "                  [--snapshot DIR] [--activity N]\n"
-        "A script holds one command a line: wait S, tap NAME/PATH, touch X Y, key CODE,\n"
+        "A script holds one command a line: wait S, tap NAME/PATH, touch X Y,\n"
+        "drag X1 Y1 X2 Y2, key CODE,\n"
         "video-watched, video-ready 0|1, bought N, background, foreground, snapshot NAME, quit.\n");
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 // Every command the usage names.
-const std::set<std::string> kVerbs = {"wait",       "tap",           "touch",       "key",
-                                      "bought",     "video-watched", "video-ready", "background",
-                                      "foreground", "snapshot",      "quit"};
+const std::set<std::string> kVerbs = {"wait",       "tap",        "touch",         "drag",
+                                      "key",        "bought",     "video-watched", "video-ready",
+                                      "background", "foreground", "snapshot",      "quit"};
 }  // namespace
 
 std::optional<Script> Script::load(const std::string& path) {

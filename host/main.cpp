@@ -59,6 +59,15 @@ std::string pictureFileName(const std::string& name) {
     return file + ".png";
 }
 
+// A finger put down at one point of the design space, moved to the other in one move and lifted.
+void dragWorld(engine::Vec2 from, engine::Vec2 to) {
+    engine::GLView* view = engine::Director::instance().getOpenGLView();
+    auto& touches = engine::EventDispatcher::instance();
+    touches.touchBegan(view->designToView(from));
+    touches.touchMoved(view->designToView(to));
+    touches.touchEnded(view->designToView(to));
+}
+
 bool Host::runCommand(const ScriptCommand& c) {
     if (c.verb == "tap") {
         if (!engine::tapNamedWidget(engine::Director::instance().getRunningScene(), c.argument))
@@ -68,6 +77,12 @@ bool Host::runCommand(const ScriptCommand& c) {
         float x = 0, y = 0;
         if (std::sscanf(c.argument.c_str(), "%f %f", &x, &y) == 2)
             engine::tapWorldPoint({x, y});
+    } else if (c.verb == "drag") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(c.argument.c_str(), "%f %f %f %f", &x1, &y1, &x2, &y2) == 4)
+            dragWorld({x1, y1}, {x2, y2});
+        else
+            report.line("script", "drag wants X1 Y1 X2 Y2 (line " + std::to_string(c.line) + ")");
     } else if (c.verb == "key") {
         engine::EventDispatcher::instance().keyReleased(std::atoi(c.argument.c_str()));
     } else if (c.verb == "bought") {
