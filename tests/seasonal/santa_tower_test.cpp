@@ -241,3 +241,26 @@ TEST_F(SantaTowerTest, ACongratulationShowsWhatItPaidAsItOpened) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SantaTowerTest, TheHelpTheShopTipAndThePackPreviewOpenOnTheirLayouts) {
+    L* layer = open();
+    const std::string top = nameFromTable(2819) + "/" + nameFromTable(111);
+    const std::string shop = nameFromTable(2820) + "/" + nameFromTable(111);
+    ASSERT_TRUE(tapWidget(layer->root(), top));
+    step(0.5);
+    engine::Node* help = named(nameFromTable(L::kHelpSlot));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(tapWidget(help, nameFromTable(12)));
+    step(0.5);
+    EXPECT_EQ(named(nameFromTable(L::kHelpSlot)), nullptr);
+    ASSERT_TRUE(tapWidget(layer->root(), shop));
+    EXPECT_NE(layer->root()->findChild(nameFromTable(2879)), nullptr);
+    ASSERT_TRUE(tapWidget(layer->root(), nameFromTable(2845) + "1"));
+    EXPECT_NE(layer->root()->findChild(nameFromTable(2873)), nullptr);
+    step(2);
+    EXPECT_EQ(layer->root()->findChild(nameFromTable(2873)), nullptr);
+    tapButton(L::Shop);
+    EXPECT_EQ(java.messages(), (std::vector<int>{122}));
+}
+}  // namespace

@@ -216,3 +216,19 @@ TEST_F(SnowmanRideTest, TheFirstRidePausesForItsGuideSteps) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SnowmanRideTest, TheHelpOpensAndClosesOnItsLayout) {
+    open();
+    ASSERT_TRUE(tapButton(L::Help));
+    step(0.5);
+    engine::Node* help = named("LayerSnowmanRiderHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(tapWidget(help, nameFromTable(12)));
+    step(0.5);
+    EXPECT_EQ(named("LayerSnowmanRiderHelp"), nullptr);
+    ASSERT_TRUE(tapButton(L::Close));
+    step(0.6);
+    EXPECT_EQ(rider(), nullptr);
+}
+}  // namespace
