@@ -16,7 +16,7 @@ engine::Vec2 toView(engine::Vec2 world) {
 }
 
 // Each name of the path is looked for below the node of the name before it, at any depth, so that
-// "panda_bingo_icon/button" reaches a node without naming every node on the way down to it.
+// "ItemPandaBingoIcon/button" reaches a node without naming every node on the way down to it.
 engine::Node* findByPath(engine::Node* node, const std::string& path) {
     for (size_t start = 0; node && start <= path.size();) {
         const size_t slash = std::min(path.find('/', start), path.size());

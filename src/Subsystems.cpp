@@ -5,10 +5,12 @@
 #include "app/FoundationPopups.h"
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
+#include "chance/ChanceEvents.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
+#include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -26,4 +28,6 @@ void installSubsystems() {
     registerJackpotDrop();
     registerArcadeGames();
     registerPandaBingoAndHome();
+    registerSeasonalContests();
+    registerChanceEvents();
 }

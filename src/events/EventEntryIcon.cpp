@@ -1,6 +1,5 @@
 #include "events/EventEntryIcon.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/GameClock.h"
@@ -27,8 +26,6 @@ bool EventEntryIcon::init(EntryIconSpec spec) {
     if (!root_)
         return false;
     addChild(root_);
-    // Named after its layout, so that the icon can be found on the home scene by name.
-    setName(std::filesystem::path(file).stem().string());
     timeline_ = playLayoutTimeline(root_, file, 0, spec_.loopTimeline ? kLoopTo : 0, spec_.loopTimeline);
     button_ = engine::findChild<engine::ui::Widget>(root_, nameFromTable(kButtonSlot));
     if (button_) {

@@ -64,8 +64,9 @@ void LayerEventWinPanel::show(const PanelProgress& progress) {
 
 void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& after) {
     percent_ = to;
+    // Nothing to run, but the credit may have bought a play: the texts show it at once.
     if (from == to)
-        return;
+        return show(after);
     engine::RefPtr<LayerEventWinPanel> self(this);
     auto* update = engine::CallFunc::create([self, after] { self->show(after); });
     auto* delay = engine::DelayTime::create(kStartDelay);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LabelText.h"
+#include "app/LocalText.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
@@ -29,7 +30,13 @@ bool ItemInboxMail::init(LayerInbox* owner, int index) {
 }
 
 void ItemInboxMail::refreshDisplay(const InboxMail& mail, bool selected) {
-    setLabelText(engine::findChild<engine::ui::Text>(row_, "amount"), "x" + std::to_string(mail.amount));
+    const std::string amount =
+        mail.isPlacePrize() ? LocalText::formatThousands(mail.amount) : "x" + std::to_string(mail.amount);
+    setLabelText(engine::findChild<engine::ui::Text>(row_, "amount"), amount);
+    if (auto* place = engine::findChild<engine::ui::Text>(row_, "place")) {
+        place->setVisible(mail.isPlacePrize());
+        setLabelText(place, std::to_string(mail.kind));
+    }
     if (auto* mark = engine::findChild<engine::Node>(row_, "claimed_mark"))
         mark->setVisible(mail.claimed);
     if (auto* mark = engine::findChild<engine::Node>(row_, "selected_mark"))

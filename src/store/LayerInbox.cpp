@@ -85,11 +85,11 @@ bool LayerInbox::claimMail(int index) {
         return false;
     InboxMail& mail = mailList[static_cast<size_t>(index)];
     // A mail whose item belongs to a game not built yet waits for it.
-    if (!InventoryManager::canReachOwner(static_cast<GameItem>(mail.kind)))
+    if (!InventoryManager::canReachOwner(mail.item()))
         return false;
     mail.claimed = true;
     saveMails();
-    InventoryManager::grantReward(static_cast<GameItem>(mail.kind), mail.amount);
+    InventoryManager::grantReward(mail.item(), mail.amount);
     postChanged();
     return true;
 }

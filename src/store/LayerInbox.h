@@ -6,19 +6,28 @@
 #include "engine/Scene.h"
 #include "engine/Timeline.h"
 #include "engine/ui/Widget.h"
+#include "play/GameItem.h"
 
 namespace engine::ui {
 class ListView;
 }
 
-// One mail of the inbox: a reward (a GameItem kind and its amount) that the player claims once.
-// The extra field belongs to the feature that sent the mail.
+// One mail of the inbox: a reward that the player claims once. Kinds 1..10 are the tournament's
+// prize of that place, paid in coins; any other kind is a GameItem and its amount. The extra field
+// belongs to the feature that sent the mail.
 struct InboxMail {
+    static constexpr int kFirstPlace = 1;
+    static constexpr int kLastPlace = 10;
+
     int kind = 0;
     int amount = 0;
     bool claimed = false;
     int extra = 0;
     bool operator==(const InboxMail&) const = default;
+
+    bool isPlacePrize() const { return kind >= kFirstPlace && kind <= kLastPlace; }
+    // What claiming pays.
+    GameItem item() const { return isPlacePrize() ? GameItem::Coins : static_cast<GameItem>(kind); }
 };
 
 // The inbox: the mails other features send, kept in memory in order of arrival and saved as one

@@ -179,8 +179,8 @@ TEST_F(EventHooks, TheRunningEventsIconsPlayTheirEffectAfterALevelWonWithStars) 
     ActivityHooks carRace;
     carRace.createHomeIcon = [] { return engine::Node::create(); };
     carRace.playIconEffectAfterWin = [&played](engine::Node* icon) { played.push_back(icon); };
-    runActivity(EActivitiesType::CarRace, carRace);
     startLevel(30);
+    runActivity(EActivitiesType::CarRace, carRace);
     winLevel();
     ASSERT_NE(waitForWinDialog(), nullptr);
     ASSERT_GT(ItemLevelScore::stars(), 0);
@@ -226,7 +226,7 @@ TEST_F(EventHooks, TheChooserPassesOverADuePopupThatCannotOpen) {
     writeLevel(10, oneCardLevel());
     boot(10);
     step(1);
-    // The car race's screen is not built yet and the magical contract's fails to build.
+    // The car race's and the magical contract's screens fail to build.
     for (EActivitiesType notice : {EActivitiesType::CarRace, EActivitiesType::MagicalContract}) {
         ActivityHooks hooks;
         hooks.autoPopupDue = [] { return true; };
@@ -235,7 +235,8 @@ TEST_F(EventHooks, TheChooserPassesOverADuePopupThatCannotOpen) {
         };
         ActivityRegistry::registerActivity(notice, hooks);
     }
-    LayerRegistry::registerLayer(ELayers::MagicalContract, [] { return nullptr; });
+    for (ELayers screen : {ELayers::CarRace, ELayers::MagicalContract})
+        LayerRegistry::registerLayer(screen, [] { return nullptr; });
     // The daily reward is due but does not open; the sales offer opens.
     HomeFeatureRegistry::registerAutoPopup(EAutoPopup::DailyReward, {[] { return true; },
                                                                      [this](engine::Node*) {

@@ -61,6 +61,7 @@ TEST_F(Home, APopupOpensOnceUnderItsNameAndValueFiveIsTheLevelStart) {
     SceneHome::openLayer(ELayers::Tournament);
     EXPECT_EQ(childrenNamed("LayerTournament"), 1);
     // A value nobody registered opens nothing.
+    LayerRegistry::registerLayer(ELayers::CarRace, nullptr);
     const size_t children = home()->getChildrenCount();
     SceneHome::openLayer(ELayers::CarRace);
     EXPECT_EQ(home()->getChildrenCount(), children);
@@ -73,7 +74,8 @@ TEST_F(Home, APopupOpensOnceUnderItsNameAndValueFiveIsTheLevelStart) {
 }
 
 TEST_F(Home, LeftIconsFillColumnsOfFourInTheFixedOrder) {
-    // With nothing running the columns are empty; the first icon of a later start sits at (80, 190).
+    // The car race started with the scene; an icon before it in the order, started later, sits at
+    // (80, 190).
     EXPECT_EQ(home()->leftIcon(EActivitiesType::MagicPair), nullptr);
     runActivity(EActivitiesType::MagicPair);
     SceneHome* next = enterHome();
@@ -89,11 +91,9 @@ TEST_F(Home, LeftIconsFillColumnsOfFourInTheFixedOrder) {
     const struct {
         EActivitiesType type;
         engine::Vec2 position;
-    } places[] = {{EActivitiesType::Tournament, {80, 190}},
-                  {EActivitiesType::JackpotDrop, {80, 298}},
-                  {EActivitiesType::ShellGame, {80, 406}},
-                  {EActivitiesType::MagicPair, {80, 514}},
-                  {EActivitiesType::PandaBingo, {200, 190}}};
+    } places[] = {{EActivitiesType::Tournament, {80, 190}}, {EActivitiesType::JackpotDrop, {80, 298}},
+                  {EActivitiesType::ShellGame, {80, 406}},  {EActivitiesType::MagicPair, {80, 514}},
+                  {EActivitiesType::CarRace, {200, 190}},   {EActivitiesType::PandaBingo, {200, 298}}};
     for (const auto& place : places) {
         ASSERT_NE(next->leftIcon(place.type), nullptr) << toInt(place.type);
         EXPECT_EQ(next->leftIcon(place.type)->getPosition(), place.position) << toInt(place.type);

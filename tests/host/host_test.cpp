@@ -122,6 +122,17 @@ class Host : public ::testing::Test {
         engine::SettingsStore::instance().setInt("card_level", level);
         engine::SettingsStore::close();
     }
+    // An integer list of the save the last run left, read as the next launch would.
+    std::vector<int> savedList(const std::string& key) const {
+        std::vector<int> values;
+        if (!engine::SettingsStore::open((data_ / "settings.db").string()))
+            return values;
+        std::istringstream text(engine::SettingsStore::instance().getString(key, ""));
+        engine::SettingsStore::close();
+        for (std::string piece; std::getline(text, piece, '*');)
+            values.push_back(std::stoi(piece));
+        return values;
+    }
     static std::string game(const std::string& arguments) {
         return std::string("--resources ") + FERN_TEST_RESOURCES + " --time \"2026-01-02 12:00:00\" " +
                arguments;
@@ -399,11 +410,11 @@ TEST_F(Host, ActivityGivenAtLaunchRunsAsTheSchedulerWouldStartIt) {
 
 TEST_F(Host, AnActivityGivenAtLaunchShowsItsIconOnTheHomeSceneAndTheIconOpensIt) {
     saveAtLevel(5);
-    const std::string path = writeScript("wait 1\ntap panda_bingo_icon/button\nwait 1\nquit\n");
+    const std::string path = writeScript("wait 1\ntap ItemPandaBingoIcon/button\nwait 1\nquit\n");
     const HostRun before = run(game("--seconds 20 --script " + path));
     ASSERT_EQ(before.exitCode, 0) << errors();
     EXPECT_EQ(detailsOf(before, "script"),
-              std::vector<std::string>{path + ":2: no node panda_bingo_icon/button on the running scene"});
+              std::vector<std::string>{path + ":2: no node ItemPandaBingoIcon/button on the running scene"});
 
     const HostRun launched = run(game("--seconds 20 --activity 23 --script " + path));
     ASSERT_EQ(launched.exitCode, 0) << errors();
@@ -539,4 +550,154 @@ TEST_F(Host, ASecondGameOnTheSameSaveIsRefusedAndTheFirstPlaysOn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A player past the first level, whom no event has reached yet, starts the maze from the command
+// line: the icon opens it, the tutorial's steps are tapped through, the start button enters the
+// board and a tap on the cell the panda has revealed walks there, paying the run's 30 tickets.
+TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string maze = "LayerPandaMaze/";
+    const std::string blocker = maze + "board_page/group/guide_target";
+    std::string boardSteps;  // the tutorial's three steps on the board, each a tap on its blocker
+    for (int i = 0; i < 3; ++i)
+        boardSteps += "tap " + blocker + "\nwait 0.5\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemPandaMazeIcon/root/button\n"
+                          << "wait 1\n"
+                          << "tap " << maze << "start_page/group/prize_area/build_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << maze << "start_page/group/lower_group/play_button\n"
+                          << "wait 1\n"
+                          << boardSteps
+                          << "wait 3\n"
+                          // Row 5, column 1: above the tutorial's start, on the board at (324, 120).
+                          << "touch 419 216\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 20 --seconds 10 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(popups, std::vector<std::string>{"LayerPandaMaze"});
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    const std::string state = engine::SettingsStore::instance().getString("panda_maze_config", "");
+    engine::SettingsStore::close();
+    std::vector<int> slots;
+    std::istringstream in(state);
+    for (std::string piece; std::getline(in, piece, '*');)
+        slots.push_back(std::stoi(piece));
+    ASSERT_EQ(slots.size(), 98u) << state;
+    EXPECT_EQ(slots[0], 0);  // the 30 tickets of a new period, spent
+    EXPECT_EQ(slots[1], 1);  // the run has started
+    EXPECT_EQ(slots[3], 5);  // the panda stands on row 5, column 1
+    EXPECT_EQ(slots[4], 1);
+    EXPECT_EQ(slots[21], 6);  // the tutorial went through its board steps
+    EXPECT_EQ(slots[22], 9);  // one life spent
+}
+
+// An event started at launch is played from its home icon: one draw of panda bingo, then one block
+// of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
+// the taps through to what they point at.
+TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
+    // A player past the first level: the game opens on the home scene.
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const auto playScript = [this](const std::string& name, const std::string& commands) {
+        const fs::path script = data_ / name;
+        std::ofstream(script) << commands;
+        return script.string();
+    };
+    // Whether the popup opened; every tap of the script found its widget.
+    const auto opened = [](const HostRun& played, const std::string& popup) {
+        bool shown = false;
+        for (const std::string& text : played.lines) {
+            const Line line = parse(text);
+            EXPECT_NE(line.kind, "script") << line.details;
+            shown = shown || (line.kind == "popup" && line.details == popup);
+        }
+        return shown;
+    };
+    const std::string bingo = playScript("bingo.txt",
+                                         "wait 1\ntap root/bottom_group/ItemPandaBingoIcon/root/button\n"
+                                         "wait 2\ntap LayerPandaBingo/play_button\n"
+                                         "wait 1\ntap LayerPandaBingo/play_button\n"
+                                         "wait 2\ntap LayerPandaBingoBoard/draw_button\n"
+                                         "wait 1\ntap LayerPandaBingoBoard/draw_button\nwait 8\nquit\n");
+    const HostRun drawn = run(game("--activity 23 --seconds 20 --script " + bingo));
+    ASSERT_EQ(drawn.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingo"));
+    EXPECT_TRUE(opened(drawn, "LayerPandaBingoBoard"));
+    // A run starts with 10 tickets; the draw took them and called one number.
+    const std::vector<int> bingoState = savedList("panda_bingo_config");
+    ASSERT_EQ(bingoState.size(), 182u);
+    EXPECT_EQ(bingoState[0], 0);
+    EXPECT_GE(bingoState[7], 1);
+    EXPECT_EQ(bingoState[8], 0);
+
+    // Block (0, 1) of the first board, under the guide, where the host's home scene shows it.
+    const std::string home = playScript(
+        "home.txt",
+        "wait 1\ntap root/bottom_group/ItemPandaHomeIcon/root/button\nwait 2\ntouch 692 260\nwait 3\nquit\n");
+    const HostRun lifted = run(game("--activity 18 --seconds 10 --script " + home));
+    ASSERT_EQ(lifted.exitCode, 0) << errors();
+    EXPECT_TRUE(opened(lifted, "LayerPandaHome"));
+    // A run starts with 2 tickets; the block took one and is lifted.
+    const std::vector<int> homeState = savedList("panda_home_config");
+    ASSERT_EQ(homeState.size(), 48u);
+    EXPECT_EQ(homeState[0], 1);
+    EXPECT_EQ(homeState[12 + 1], 0);
+    EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A player past the first level starts the egg smash, then the treasure express, from the command
+// line; each icon opens its screen and the tutorial's taps play one smash and one spin.
+TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+
+    // The board's tutorial: the progress bar, the smash button (the set is paid), the sixth egg.
+    const fs::path egg = data_ / "egg.txt";
+    std::ofstream(egg) << "wait 1\ntap root/bottom_group/ItemEggSmashIcon/root/button\nwait 2\n"
+                          "touch 640 580\nwait 0.5\ntouch 640 80\nwait 1.5\ntouch 340 210\nwait 7\n";
+    const HostRun smashed = run(game("--activity 19 --seconds 12 --script " + egg.string()));
+    ASSERT_EQ(smashed.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : smashed.lines)
+        if (const Line line = parse(text); line.kind == "popup")
+            popups.push_back(line.details);
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerEggSmash", "LayerEggSmashRewardBoxes"}));
+    const std::vector<int> board = savedList("egg_smash_config");
+    ASSERT_EQ(board.size(), 40u);
+    EXPECT_EQ(board[0], 0);       // the ten hammers of the run, paid
+    EXPECT_EQ(board[3], 1);       // one reveal
+    EXPECT_EQ(board[24 + 5], 1);  // the sixth egg broken
+    EXPECT_EQ(board[36], 4);      // the tutorial at the step after the egg
+
+    // The express's spin button, which its tutorial points at.
+    const fs::path express = data_ / "express.txt";
+    std::ofstream(express) << "wait 1\ntap root/bottom_group/ItemTreasureExpressIcon/root/button\nwait 1\n"
+                              "touch 640 460\nwait 7\n";
+    const HostRun spun = run(game("--activity 9 --seconds 10 --script " + express.string()));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    const std::vector<int> train = savedList("treasure_express_config");
+    ASSERT_EQ(train.size(), 9u);
+    EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
+    EXPECT_EQ(train[3], 1);         // one wagon loaded
+    EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
+}
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MazeScreenTest.h"
+#include "app/LayoutGeometry.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,15 @@ namespace {
 std::string animation(LayerPandaMaze* maze) {
     engine::TrackEntry* entry = maze && maze->panda() ? maze->panda()->getCurrent(0) : nullptr;
     return entry ? entry->getAnimationName() : "";
+}
+
+// A revealed floor cell the panda can walk to, where a move finds nothing; none when there is none.
+MazeCell freeFloor(const PandaMazeBoard& board) {
+    for (int r = 0; r < PandaMazeState::kRows; ++r)
+        for (int c = 0; c < PandaMazeState::kCols; ++c)
+            if (board.canMoveTo({r, c}) && board.kind({r, c}) == PandaMazeBoard::Floor)
+                return {r, c};
+    return {};
 }
 
 TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
@@ -29,29 +39,22 @@ TEST_F(MazeScreenTest, TheRunIsPaidOnceOnItsFirstMove) {
     EXPECT_FALSE(maze()->onStartPage());
     step(0.5);
     EXPECT_EQ(S::tickets(), 30);  // entering costs nothing
-    MazeCell target;
-    for (int r = 0; r < S::kRows && !target.valid(); ++r)
-        for (int c = 0; c < S::kCols && !target.valid(); ++c)
-            if (maze()->board().canMoveTo({r, c}))
-                target = {r, c};
+    const MazeCell target = freeFloor(maze()->board());
     ASSERT_TRUE(target.valid());
     tapCell(target);
     EXPECT_EQ(S::tickets(), 0);
     EXPECT_EQ(S::lives(), 9);
     EXPECT_TRUE(S::runStarted());
-    step(3);
+    step(5);  // past the hint a landed reward may play, which holds the board 2 s
     ASSERT_TRUE(tapWidget(maze()->boardPage(), "group/top_group/close_button"));
     step(0.5);
     EXPECT_EQ(maze(), nullptr);  // a started run closes the maze; it goes on at the next visit
     open();
     EXPECT_FALSE(maze()->onStartPage());
     EXPECT_EQ(maze()->board().panda(), S::pandaCell());
-    const MazeCell back = S::pandaCell();
-    for (MazeCell c : cellsAround(back))
-        if (maze()->board().canMoveTo(c)) {
-            tapCell(c);
-            break;
-        }
+    const MazeCell next = freeFloor(maze()->board());
+    ASSERT_TRUE(next.valid());
+    tapCell(next);
     EXPECT_EQ(S::tickets(), 0);
     EXPECT_EQ(S::lives(), 8);
 }
@@ -88,7 +91,7 @@ TEST_F(MazeScreenTest, OnlyARevealedFreeCellTakesAMove) {
     tapCell({5, 4});  // while the panda walks
     EXPECT_EQ(S::lives(), 9);
     EXPECT_EQ(S::pandaCell(), (MazeCell{5, 2}));
-    step(3);
+    step(5);          // past the hint a landed reward may play, which holds the board 2 s
     tapCell({1, 1});  // far away, revealed: one move
     EXPECT_EQ(S::lives(), 8);
     EXPECT_EQ(S::pandaCell(), (MazeCell{1, 1}));
@@ -213,6 +216,67 @@ TEST_F(MazeScreenTest, GivingUpEndsTheRunAtTheTap) {
     EXPECT_EQ(S::layoutIndex(), 2);
     step(1);
     EXPECT_TRUE(maze()->onStartPage());
+}
+
+bool glowing(LayerPandaMaze* maze, const std::string& path) {
+    engine::Node* glow = maze->startPage()->findChild("group/" + path);
+    return glow && glow->isVisible();
+}
+
+TEST_F(MazeScreenTest, TheGlowsShowWhatThePlayerCanDo) {
+    const struct {
+        int stash;
+        int pumpkins;
+        int builds;
+        int points;
+        bool stashGlow;
+        bool pumpkinGlow;
+        bool buildGlow;
+    } cases[] = {{5, 0, 0, 19, false, false, false},
+                 {6, 1, 0, 20, true, true, true},
+                 {0, 0, 29, 1889, false, false, false},
+                 {0, 0, 29, 1890, false, false, true},
+                 {12, 3, 30, 5000, true, true, false}};
+    for (const auto& c : cases) {
+        S::reset();
+        S::setGuideStep(10);
+        S::addStashCount(c.stash);
+        S::addPumpkins(c.pumpkins);
+        S::addBuildLevel(c.builds);
+        S::addBuildPoints(c.points);
+        LayerPandaMaze* layer = open();
+        EXPECT_EQ(glowing(layer, "top_group/stash_button/button_glow"), c.stashGlow) << c.stash;
+        EXPECT_EQ(glowing(layer, "top_group/pumpkin_button/button_glow"), c.pumpkinGlow) << c.pumpkins;
+        EXPECT_EQ(glowing(layer, "prize_area/build_button/build_glow"), c.buildGlow)
+            << c.builds << "/" << c.points;
+        auto* builds = dynamic_cast<engine::ui::Text*>(
+            layer->startPage()->findChild("group/prize_area/build_button/Text"));
+        ASSERT_NE(builds, nullptr);
+        EXPECT_EQ(builds->getString(), std::to_string(c.builds) + "/30");
+        scene->removeChild(layer);
+    }
+}
+
+// On the wide layout the pages stand 80 to the right and their groups move by the screen's rules;
+// the buttons and the board still take their touches.
+TEST_F(MazeScreenTest, OnTheWideLayoutThePagesShiftAndStillTakeTouches) {
+    setWideLayout(true);
+    LayerPandaMaze* layer = open();
+    EXPECT_EQ(layer->startPage()->getPositionX(), 80);
+    EXPECT_EQ(layer->boardPage()->getPositionX(), 80);
+    EXPECT_EQ(layer->startPage()->findChild("group/top_group")->getPositionX(), 80);
+    EXPECT_EQ(layer->startPage()->findChild("group/bottom_group")->getPositionX(), -80);
+    EXPECT_EQ(layer->startPage()->findChild("group/prize_area")->getPositionX(), -40);
+    EXPECT_EQ(layer->boardPage()->findChild("group/NodeL")->getPositionX(), -40);
+    EXPECT_EQ(layer->boardPage()->findChild("group/top_group")->getPositionX(), 40);
+    ASSERT_TRUE(tapStart());
+    step(0.5);
+    const MazeCell target = freeFloor(layer->board());
+    ASSERT_TRUE(target.valid());
+    tapCell(target);
+    EXPECT_EQ(S::pandaCell(), target);
+    EXPECT_EQ(S::tickets(), 0);
+    setWideLayout(false);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
 #include "store/ItemInboxMail.h"
 #include "store/LayerInbox.h"
@@ -72,20 +73,20 @@ TEST_F(InboxTest, RemovingTakesTheFirstEqualMailAndIgnoresABadIndex) {
 }
 
 TEST_F(InboxTest, AMailIsClaimedOnce) {
-    LayerInbox::addMail(toInt(GameItem::Undo), 4, 0);
-    const int before = InventoryManager::itemCount(GameItem::Undo);
+    LayerInbox::addMail(toInt(GameItem::LifeRefill), 4, 0);
+    const int before = InventoryManager::itemCount(GameItem::LifeRefill);
     clearNotifications();
     EXPECT_TRUE(LayerInbox::claimMail(0));
     EXPECT_FALSE(LayerInbox::claimMail(0));
     EXPECT_FALSE(LayerInbox::claimMail(1));
-    EXPECT_EQ(InventoryManager::itemCount(GameItem::Undo), before + 4);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::LifeRefill), before + 4);
     EXPECT_EQ(LayerInbox::countUnclaimedMails(), 0);
     EXPECT_EQ(changes(), 1);
 }
 
 TEST_F(InboxTest, ThePopupSelectsClaimsAndRemovesThroughItsButtons) {
-    LayerInbox::addMail(toInt(GameItem::Light), 2, 0);
-    LayerInbox::addMail(toInt(GameItem::Robot), 3, 0);
+    LayerInbox::addMail(toInt(GameItem::WildBooster), 2, 0);
+    LayerInbox::addMail(toInt(GameItem::LifeRefill), 3, 0);
     engine::RefPtr<LayerInbox> inbox(LayerInbox::create());
     ASSERT_NE(inbox, nullptr);
     scene_->addChild(inbox.get());
@@ -103,16 +104,16 @@ TEST_F(InboxTest, ThePopupSelectsClaimsAndRemovesThroughItsButtons) {
     ASSERT_TRUE(tapWidget(rows()[1], "row"));
     EXPECT_EQ(inbox->selectedIndex(), 1);
     EXPECT_FALSE(tapWidget(inbox.get(), "remove_button"));  // only a claimed mail can go
-    const int robots = InventoryManager::itemCount(GameItem::Robot);
+    const int lives = InventoryManager::itemCount(GameItem::LifeRefill);
     clearNotifications();
     ASSERT_TRUE(tapWidget(inbox.get(), "claim_button"));
-    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 3);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::LifeRefill), lives + 3);
     EXPECT_TRUE(rows()[1]->findChild("claimed_mark")->isVisible());
     EXPECT_FALSE(rows()[0]->findChild("claimed_mark")->isVisible());
     EXPECT_FALSE(tapWidget(inbox.get(), "claim_button"));
 
     ASSERT_TRUE(tapWidget(inbox.get(), "remove_button"));
-    EXPECT_EQ(LayerInbox::mails(), (std::vector<InboxMail>{{toInt(GameItem::Light), 2, false, 0}}));
+    EXPECT_EQ(LayerInbox::mails(), (std::vector<InboxMail>{{toInt(GameItem::WildBooster), 2, false, 0}}));
     EXPECT_EQ(rows().size(), 1u);
     EXPECT_EQ(inbox->selectedIndex(), 0);
 
@@ -125,6 +126,28 @@ TEST_F(InboxTest, ThePopupSelectsClaimsAndRemovesThroughItsButtons) {
 }  // namespace
 
 namespace {
+
+TEST_F(InboxTest, KindsOneToTenAreTheTournamentsPlacePrizesInCoins) {
+    LayerInbox::addMail(1, 90000, 500);
+    LayerInbox::addMail(10, 2000, 500);
+    engine::RefPtr<LayerInbox> inbox(LayerInbox::create());
+    ASSERT_NE(inbox, nullptr);
+    scene_->addChild(inbox.get());
+    stepFrames(1);
+    auto* list = dynamic_cast<engine::ui::ListView*>(inbox->findChild("list"));
+    auto text = [list](size_t row, const char* name) {
+        return dynamic_cast<engine::ui::Text*>(list->getItem(row)->findChild(name));
+    };
+    EXPECT_EQ(text(0, "amount")->getString(), "90,000");
+    EXPECT_EQ(text(1, "place")->getString(), "10");
+    EXPECT_TRUE(text(1, "place")->isVisible());
+
+    const int coins = CoinWallet::coins();
+    const int addFive = InventoryManager::itemCount(GameItem::AddFive);
+    ASSERT_TRUE(tapWidget(inbox.get(), "claim_button"));
+    EXPECT_EQ(CoinWallet::coins(), coins + 90000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive);
+}
 
 TEST_F(InboxTest, AMailForAGameNotBuiltYetStaysUnclaimedUntilItsOwnerComes) {
     LayerInbox::addMail(toInt(GameItem::EggSmashTickets), 6, 0);

@@ -59,9 +59,10 @@ constexpr float kExitMaxX = 78;
 constexpr float kExitY = -395;
 constexpr float kSlowExitSeconds = 0.64f;
 constexpr float kFastExitSeconds = 0.3f;
-// A ball slower than this for as long is at rest.
+// A ball slower than this for as long is at rest; a drop that has not landed by the limit ends.
 constexpr float kRestSpeed = 3;
-constexpr float kRestSeconds = 0.5f;
+constexpr float kRestSeconds = 1;
+constexpr float kDropLimitSeconds = 30;
 constexpr int kParticleZ = 100;
 constexpr float kParticleScale = 2;
 constexpr const char* kDropParticle = "frustrated/everyonebl_anc_rubbish.plist";
@@ -120,6 +121,8 @@ engine::Scene* SceneJackpotDrop::createScene() {
     if (!board)
         return nullptr;
     scene->addChild(board);
+    board->camera_ = engine::Camera::getDefaultCameraOf(scene);
+    board->cameraStart_ = board->camera_->getPosition3D();
     return scene;
 }
 
@@ -178,8 +181,6 @@ bool SceneJackpotDrop::init() {
         videoSkeleton_ = video;
     }
     refreshVideoButton();
-    camera_ = engine::Camera::getDefaultCameraOf(this);
-    cameraStart_ = camera_ ? camera_->getPosition3D() : engine::Vec3();
     if (auto* video = VideoAdManager::create())
         addChild(video);
     auto& center = engine::NotificationCenter::instance();
@@ -279,7 +280,8 @@ void SceneJackpotDrop::hidePegGlows() {
 }
 
 void SceneJackpotDrop::onDrop() {
-    if (playing_)
+    // A prize on show (from the meter or a video) puts the ball back when its panel opens.
+    if (playing_ || prizeShown_)
         return;
     const bool free = freeDrops() > 0;
     if (!free && CoinWallet::coins() < kPrice) {
@@ -293,9 +295,6 @@ void SceneJackpotDrop::onDrop() {
         CoinWallet::addCoins(-kPrice);
     refreshDropPanels();
     playing_ = true;
-    prizeShown_ = false;
-    exitTaken_ = false;
-    restSeconds_ = 0;
     moveCameraTo(cameraStart_ + kDropCamera, kDropCameraSeconds);
     playEffect("everyonebl_rob_cow");
     setButtonOn(dropButton_, false, kDropGrey);
@@ -353,7 +352,7 @@ void SceneJackpotDrop::update(float dt) {
     const engine::Vec2 at = ball_->getPosition();
     if (!exitTaken_ && at.x >= kExitMinX && at.x <= kExitMaxX && at.y <= kExitY)
         return leaveThroughExit();
-    checkRest(dt);
+    checkLanded(dt);
 }
 
 void SceneJackpotDrop::leaveThroughExit() {
@@ -372,14 +371,16 @@ void SceneJackpotDrop::leaveThroughExit() {
     showPrize(kExitSlot);
 }
 
-void SceneJackpotDrop::checkRest(float dt) {
+void SceneJackpotDrop::checkLanded(float dt) {
     if (!ballBody_->isGravityEnabled())
         return;
+    fallSeconds_ += dt;
     const engine::Vec2 v = ballBody_->getVelocity();
     restSeconds_ = std::hypot(v.x, v.y) < kRestSpeed ? restSeconds_ + dt : 0;
-    if (restSeconds_ < kRestSeconds)
+    if (restSeconds_ < kRestSeconds && fallSeconds_ < kDropLimitSeconds)
         return;
-    // A ball that settles without a new touch: where it rests decides, and nowhere ends the drop.
+    // A ball that settles without a new touch, or is still going at the limit: where it is decides,
+    // and nowhere ends the drop.
     if (const std::optional<int> slot = landingSlot(ballInLayer()))
         return land(*slot);
     endDrop();
@@ -500,11 +501,14 @@ void SceneJackpotDrop::resetBall() {
     prizeShown_ = false;
     exitTaken_ = false;
     restSeconds_ = 0;
+    fallSeconds_ = 0;
     refreshDropPanels();
 }
 
 void SceneJackpotDrop::onPrizeClose() {
-    resetBall();
+    // The panel stays open a moment after the ball is back: a drop started meanwhile goes on.
+    if (!playing_)
+        resetBall();
     if (!prizePanel_)
         return;
     prizePanel_->stopAllActions();

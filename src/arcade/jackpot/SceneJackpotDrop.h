@@ -113,7 +113,7 @@ class SceneJackpotDrop : public engine::Layer {
     void onShowCoinStore();
     void startFall();
     void leaveThroughExit();
-    void checkRest(float dt);
+    void checkLanded(float dt);
     void endDrop();
     void land(int slot);
     void hidePegGlows();
@@ -146,4 +146,5 @@ class SceneJackpotDrop : public engine::Layer {
     bool carrierRight_ = true;
     float secondTick_ = 0;
     float restSeconds_ = 0;
+    float fallSeconds_ = 0;
 };

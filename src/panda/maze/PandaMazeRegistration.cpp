@@ -6,7 +6,6 @@
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
 #include "events/EventEntryIcon.h"
-#include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "panda/maze/LayerPandaMaze.h"
 #include "panda/maze/LayerPandaMazeShops.h"
@@ -40,15 +39,17 @@ void openMaze() {
 }
 
 engine::Node* createIcon() {
-    return EventEntryIcon::create({kIconSlot, true, S::secondsLeft,
-                                   [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; },
-                                   openMaze});
+    EventEntryIcon* icon = EventEntryIcon::create(
+        {kIconSlot, true, S::secondsLeft,
+         [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; }, openMaze});
+    // Named as its kind, so that a path from the home scene reaches it among the other icons.
+    if (icon)
+        icon->setName("ItemPandaMazeIcon");
+    return icon;
 }
 
 bool showIconGuide(engine::Node* icon) {
-    LayerGuide* guide = LayerGuide::instance;
-    return guide &&
-           guide->showEventGuide(EventGuide::PandaMazeIconGuide, {S::guideStep, S::setGuideStep}, icon);
+    return LayerPandaMaze::showGuide(EventGuide::PandaMazeIconGuide, icon);
 }
 }  // namespace
 
