@@ -1,6 +1,9 @@
 #include "Finger.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -15,15 +18,37 @@ engine::Vec2 toView(engine::Vec2 world) {
                 : engine::Vec2(world.x, engine::Director::instance().getWinSize().height - world.y);
 }
 
+std::vector<std::string_view> splitPath(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return names;
+}
+
+// The first node below `node`, at any depth, named `names[0]` under which the rest of the path is
+// found the same way; a name that several nodes carry is tried in each of them.
+engine::Node* findBelow(engine::Node* node, std::span<const std::string_view> names) {
+    if (names.empty())
+        return node;
+    for (engine::Node* child : node->getChildren()) {
+        engine::Node* found =
+            child->getName() == names.front() ? findBelow(child, names.subspan(1)) : nullptr;
+        if (!found)
+            found = findBelow(child, names);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
 // Each name of the path is looked for below the node of the name before it, at any depth, so that
 // "ItemPandaBingoIcon/button" reaches a node without naming every node on the way down to it.
 engine::Node* findByPath(engine::Node* node, const std::string& path) {
-    for (size_t start = 0; node && start <= path.size();) {
-        const size_t slash = std::min(path.find('/', start), path.size());
-        node = node->findChild(std::string_view(path).substr(start, slash - start));
-        start = slash + 1;
-    }
-    return node;
+    const std::vector<std::string_view> names = splitPath(path);
+    return findBelow(node, names);
 }
 
 // The design-space point of a target: a node's world centre, which must be on a running node.

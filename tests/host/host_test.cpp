@@ -603,6 +603,38 @@ TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
     EXPECT_EQ(slots[22], 9);  // one life spent
 }
 
+// The jackpot started from the command line: its icon opens the board, a free drop falls into one
+// prize, and close goes home again.
+TEST_F(Host, TheJackpotIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::instance().setInt("dropFreeCount", 1);
+    engine::SettingsStore::close();
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/LayerJackpotTicket/root/button\n"
+                          << "wait 1\n"
+                          << "tap SceneJackpotDrop/root/drop_button\n"
+                          << "wait 25\n"
+                          << "tap SceneJackpotDrop/root/jackpot_close\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 5 --seconds 30 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> scenes;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "scene")
+            scenes.push_back(line.details);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SceneHome", "Scene", "SceneHome"}));
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("dropFreeCount", -1), 0);
+    EXPECT_GT(engine::SettingsStore::instance().getInt("last_jack_showtime", 0), 0);
+    engine::SettingsStore::close();
+}
+
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block
 // of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
 // the taps through to what they point at.
@@ -658,10 +690,6 @@ TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
     EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // A player past the first level starts the egg smash, then the treasure express, from the command
 // line; each icon opens its screen and the tutorial's taps play one smash and one spin.
 TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
@@ -699,5 +727,89 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
     EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
     EXPECT_EQ(train[3], 1);         // one wagon loaded
     EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
+}
+}  // namespace
+
+namespace {
+// Jolly Santa and the snowman rider started from the command line and played from their icons, their
+// first guides tapped through: a run lands one block and falls on the next (the height it reached
+// saved), and a ride swiped up and back down as its guide asks picks up the middle lane's four items,
+// offers its pack, and the pack bought twice pays once.
+class SnowSantaHost : public Host {
+  protected:
+    std::string save() const { return (data_ / "settings.db").string(); }
+    void pastTheFirstLevel() const {
+        ASSERT_TRUE(engine::SettingsStore::open(save()));
+        engine::SettingsStore::instance().setInt("card_level", 2);
+        engine::SettingsStore::close();
+    }
+    HostRun play(int activity, const std::string& commands, int seconds) const {
+        const fs::path script = data_ / "script.txt";
+        std::ofstream(script) << commands;
+        return run(game("--activity " + std::to_string(activity) + " --seconds " + std::to_string(seconds) +
+                        " --script " + script.string()));
+    }
+    static std::vector<std::string> linesOf(const HostRun& r, const std::string& kind) {
+        std::vector<std::string> found;
+        for (const std::string& text : r.lines)
+            if (const Line line = parse(text); line.kind == kind)
+                found.push_back(line.details);
+        return found;
+    }
+    std::vector<int> saved(const std::string& key) const {
+        EXPECT_TRUE(engine::SettingsStore::open(save()));
+        const std::string text = engine::SettingsStore::instance().getString(key, "");
+        engine::SettingsStore::close();
+        std::vector<int> slots;
+        std::istringstream in(text);
+        for (std::string piece; std::getline(in, piece, '*');)
+            slots.push_back(std::stoi(piece));
+        return slots;
+    }
+};
+
+TEST_F(SnowSantaHost, AJollySantaRunLandsOneBlockAndItsHeightIsSaved) {
+    pastTheFirstLevel();
+    // The blocks come 245/60 s after the start; the first run pauses them 1.44 s later for its guide,
+    // whose tap makes the panda jump onto the first; the second block, not jumped over, ends the run.
+    const HostRun r = play(21,
+                           "wait 1\ntap root/bottom_group/ItemJollySantaIcon/root/button\nwait 1.5\n"
+                           "tap LayerJollySanta/go_button\nwait 5.8\ntouch 800 420\nwait 5\n",
+                           14);
+    ASSERT_EQ(r.exitCode, 0) << errors();
+    EXPECT_EQ(linesOf(r, "script"), std::vector<std::string>{});
+    EXPECT_EQ(linesOf(r, "popup"), std::vector<std::string>{"LayerJollySanta"});
+    const std::vector<int> state = saved("jolly_santa_config");
+    ASSERT_EQ(state.size(), 8u);
+    EXPECT_EQ(state[0], 1);  // one of the period's two tickets, spent
+    EXPECT_EQ(state[5], 1);  // the tower's height
+}
+
+TEST_F(SnowSantaHost, AGuidedRideEndsAtItsFourthItemAndItsPackIsPaidOnce) {
+    pastTheFirstLevel();
+    const HostRun r = play(17,
+                           "wait 1\ntap root/bottom_group/ItemSnowmanRiderIcon/root/button\nwait 1\n"
+                           "tap LayerSnowmanRider/go_button\nwait 3.7\n"
+                           "drag 640,300 640,320 0\nwait 1.2\n"  // up, then down, as the guide asks
+                           "drag 640,320 640,300 0\nwait 2.7\n"
+                           "touch 900 400\nwait 36\nbought 60\nwait 1.5\nbought 60\nwait 1.5\n",
+                           50);
+    ASSERT_EQ(r.exitCode, 0) << errors();
+    EXPECT_EQ(linesOf(r, "script"), std::vector<std::string>{});
+    const std::vector<std::string> popups = linesOf(r, "popup");
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerSnowmanRider", "LayerSnowmanRiderPopup",
+                                                "LayerSnowmanRiderComplete"}));
+    const std::vector<int> state = saved("snowman_rider_config");
+    ASSERT_EQ(state.size(), 16u);
+    EXPECT_EQ(state[0], 0);   // the first ride's 30 tickets, spent
+    EXPECT_EQ(state[1], 1);   // the ride is over
+    EXPECT_EQ(state[13], 0);  // in the middle lane
+    EXPECT_EQ(state[14], 1);  // its pack bought
+    EXPECT_EQ((std::vector<int>(state.begin() + 3, state.begin() + 13)),
+              (std::vector<int>{0, 2, 1, 1, 11, 3, 20, 3, 3, 12600}));
+    ASSERT_TRUE(engine::SettingsStore::open(save()));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("gold_count", 0), 5000 + 12600);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("booster_count2", 0), 3 + 20);
+    engine::SettingsStore::close();
 }
 }  // namespace
