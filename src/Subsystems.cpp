@@ -3,12 +3,13 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
-#include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
+#include "arcade/jackpot/JackpotRegistration.h"
+#include "decorate/villa/VillaRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
-#include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
+#include "panda/maze/PandaMazeRegistration.h"
 #include "seasonal/SeasonalContests.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
@@ -28,4 +29,5 @@ void installSubsystems() {
     registerArcadeGames();
     registerPandaBingoAndHome();
     registerSeasonalContests();
+    registerVilla();
 }
