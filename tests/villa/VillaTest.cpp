@@ -6,6 +6,7 @@
 #include "decorate/villa/VillaTables.h"
 #include "engine/Director.h"
 #include "engine/Tap.h"
+#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 #include "play/LevelDataManager.h"
 
@@ -42,6 +43,11 @@ bool VillaTest::tap(engine::Node* root, const std::string& path) {
         return false;
     stepFrames(1);
     return true;
+}
+
+std::string VillaTest::textAt(engine::Node* root, const std::string& path) {
+    auto* text = root ? dynamic_cast<engine::ui::Text*>(root->findChild(path)) : nullptr;
+    return text ? text->getString() : "";
 }
 
 bool VillaTest::tapMarker() {

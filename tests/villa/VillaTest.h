@@ -37,6 +37,8 @@ class VillaTest : public GameTest {
     // Taps the widget at the path below root and steps a frame; false when it could not be tapped.
     bool tap(engine::Node* root, const std::string& path);
     bool tapMarker();
+    // The string of the text at the path below root; empty when there is none.
+    static std::string textAt(engine::Node* root, const std::string& path);
     bool tapBuy();
 
     // The saved villa keys a test starts from.

@@ -6,7 +6,6 @@
 #include "decorate/villa/GameVillaView.h"
 #include "decorate/villa/VillaState.h"
 #include "engine/Sprite.h"
-#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 #include "play/ItemVillaBar.h"
 
@@ -21,12 +20,6 @@ int flyingStars(const GameVillaView* view) {
     return flying;
 }
 
-std::string villaBarText(SceneHome* home) {
-    auto* text =
-        dynamic_cast<engine::ui::Text*>(home->findChild("root/middle_group/villa_bar/tap_button/Text"));
-    return text ? text->getString() : "";
-}
-
 class VillaState_ : public VillaTest {};
 
 TEST_F(VillaState_, AChosenVillaShowsOnceAndThenTheNewestAgain) {
@@ -38,14 +31,14 @@ TEST_F(VillaState_, AChosenVillaShowsOnceAndThenTheNewestAgain) {
     EXPECT_EQ(getIntSetting("petIndex", -1), 1);
     EXPECT_EQ(getIntSetting("villa2InIndex", 0), -1);
     // The villa bar counts the villa on display.
-    EXPECT_EQ(villaBarText(home()), "29/29");
+    EXPECT_EQ(textAt(home(), "root/middle_group/villa_bar/tap_button/Text"), "29/29");
     EXPECT_FALSE(home()->findChild("home_background")->isVisible());
     EXPECT_EQ(view()->getLocalZOrder(), -2);
 
     relaunchHome();
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->villa(), 3);
-    EXPECT_EQ(villaBarText(home()), "0/26");
+    EXPECT_EQ(textAt(home(), "root/middle_group/villa_bar/tap_button/Text"), "0/26");
 }
 
 TEST_F(VillaState_, OnceTheLastVillaIsCompleteOnlyAChosenVillaStillShows) {
