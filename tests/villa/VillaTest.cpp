@@ -1,6 +1,7 @@
 #include "VillaTest.h"
 
 #include "app/GameApp.h"
+#include "app/JavaCalls.h"
 #include "app/Settings.h"
 #include "decorate/villa/GameVillaView.h"
 #include "decorate/villa/VillaTables.h"
@@ -17,6 +18,7 @@ void VillaTest::TearDown() {
 
 void VillaTest::boot() {
     LevelDataManager::setLevel(2);
+    java.setValue(kValueScreenKind, wide ? 1 : 0);
     nativeInit(nullptr);
     if (!withAutoPopups)
         SceneHome::openDueAutoPopup = nullptr;
@@ -75,11 +77,10 @@ int VillaTest::placed(int villa) {
 }
 
 void VillaTest::reachVilla(int newest) {
-    for (int v = 0; v < newest; ++v) {
-        setPlaced(v, villa::shape(v).pieces);
-        setBoolSetting("unlock_pet_" + std::to_string(v), true);
-        setBoolSetting("complete_pet_" + std::to_string(v), true);
+    for (int v = 0; v < villa::kVillas; ++v) {
+        setPlaced(v, v < newest ? villa::shape(v).pieces : 0);
+        setBoolSetting("unlock_pet_" + std::to_string(v), v <= newest);
+        setBoolSetting("complete_pet_" + std::to_string(v), v < newest);
     }
-    setBoolSetting("unlock_pet_" + std::to_string(newest), true);
     setIntSetting("maxPetIndex", newest);
 }

@@ -17,6 +17,8 @@ class VillaTest : public GameTest {
 
     // Whether boot keeps the home scene's automatic popups.
     bool withAutoPopups = false;
+    // Whether the Java side reports the wide screen at start-up.
+    bool wide = false;
     // Start-up at level 2, which opens the home scene; steps until it takes touches.
     void boot();
     // A relaunch of the app on the saved settings, then boot.
@@ -46,6 +48,7 @@ class VillaTest : public GameTest {
     static int stars();
     static void setPlaced(int villa, int placed);
     static int placed(int villa);
-    // Villas 0..newest-1 complete and newest unlocked, as the game leaves them.
+    // Villas before `newest` complete, `newest` unlocked with nothing placed and the later ones locked,
+    // as the game leaves them.
     static void reachVilla(int newest);
 };

@@ -66,8 +66,9 @@ TEST_F(VillaSelection, CellsShowCompleteVillasTheOneInProgressAndLockedOnes) {
         EXPECT_EQ(textAt(popup()->cell(v), "villa_subtitle"), "Tap to visit");
     }
     EXPECT_EQ(textAt(popup()->cell(2), "villa_progress/villa_progress_text"), "11/27");
-    EXPECT_NEAR(dynamic_cast<engine::ui::LoadingBar*>(cellChild(2, "villa_progress/progress_bar"))->getPercent(),
-                1100.0f / 27, 0.01f);
+    EXPECT_NEAR(
+        dynamic_cast<engine::ui::LoadingBar*>(cellChild(2, "villa_progress/progress_bar"))->getPercent(),
+        1100.0f / 27, 0.01f);
     // The newest villa in the middle of five: the view scrolls half way, over 2 s.
     step(2.1);
     EXPECT_NEAR(popup()->scroll()->getScrolledPercentHorizontal(), 50, 0.5f);
