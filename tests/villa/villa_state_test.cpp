@@ -203,3 +203,24 @@ TEST_F(VillaState_, ASecondTapOnTheMarkerBuysInVillasZeroOneAndThree) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player with no stars taps the star item (nine stars), the marker and the panel's buy button; after
+// a relaunch the first piece stands in the villa.
+TEST_F(VillaState_, StarsFromTheStarItemBuyTheFirstPieceThatARelaunchShows) {
+    boot();
+    ASSERT_TRUE(tap(home(), "root/bottom_group/villa_star/tap_button"));
+    EXPECT_EQ(stars(), 9);
+    ASSERT_TRUE(tap(home(), "VillaView/villa_root/main_panel/villa_marker/villa_marker"));
+    ASSERT_TRUE(tap(home(), "VillaView/villa_root/main_panel/villa_panel/villa_buy_button"));
+    step(3);
+    relaunchHome();
+    EXPECT_EQ(placed(0), 1);
+    EXPECT_EQ(stars(), 6);
+    EXPECT_TRUE(view()->piece(0)->isVisible());
+    EXPECT_FALSE(view()->piece(1)->isVisible());
+    EXPECT_FALSE(view()->map()->getChildByName("furniture_old_0")->isVisible());
+}
+
+}  // namespace
