@@ -6,6 +6,8 @@
 #include "app/Settings.h"
 #include "decorate/villa/GameVillaView.h"
 #include "decorate/villa/VillaTables.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Skeleton.h"
 #include "flow/SceneHome.h"
 #include "support/Touch.h"
@@ -151,6 +153,38 @@ TEST_F(VillaPetAndMap, ABuildFocusesOnTheNextPieceAndAPurchaseKeepsTheDraggedPet
     step(3);
     EXPECT_EQ(pet()->getPosition(), dragged);
     EXPECT_EQ(view()->map()->getPosition(), villa::focus(0, 1, false).map);
+}
+
+TEST_F(VillaPetAndMap, APressedPieceBouncesAndSomeGreyWithTheirPartsButPieceOneStaysStill) {
+    setPlaced(0, 8);
+    boot();
+    auto& dispatcher = engine::EventDispatcher::instance();
+    const engine::GLView* screen = engine::Director::instance().getOpenGLView();
+    engine::Node* piece = view()->piece(7);
+    const engine::Vec2 at = piece->convertToWorldSpaceAR({});
+    const engine::Vec2 rest = piece->getPosition();
+    dispatcher.touchBegan(screen->designToView(at));
+    EXPECT_EQ(piece->getColor().r, 213);
+    for (const char* part : {"furniture_part_0", "furniture_part_1"})
+        EXPECT_EQ(view()->map()->getChildByName(part)->getColor().r, 213) << part;
+    stepFrames(6);
+    EXPECT_GT(piece->getPositionY(), rest.y);
+    dispatcher.touchEnded(screen->designToView(at));
+    EXPECT_EQ(piece->getColor().r, 255);
+    EXPECT_EQ(view()->map()->getChildByName("furniture_part_0")->getColor().r, 255);
+    step(0.4);
+    EXPECT_EQ(piece->getPosition(), rest);
+    EXPECT_FLOAT_EQ(piece->getScaleX(), 1.428f);
+
+    // Piece 1 lies further up the map: pan to it.
+    dragAlong({900, 440}, {900, 140}, 3);
+    engine::Node* second = view()->piece(1);
+    const engine::Vec2 secondAt = second->convertToWorldSpaceAR({});
+    ASSERT_LT(secondAt.y, 600);
+    dispatcher.touchBegan(screen->designToView(secondAt));
+    stepFrames(6);
+    EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
+    dispatcher.touchEnded(screen->designToView(secondAt));
 }
 
 }  // namespace

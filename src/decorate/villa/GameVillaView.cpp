@@ -77,7 +77,7 @@ constexpr float kFirstIdleBase = 5.166667f;
 
 constexpr float kPieceScale = 1.428f;
 constexpr float kFocusSeconds = 0.5f;
-constexpr int kBounceTag = 0x7a11;
+constexpr int kBounceTag = 0x7a11;  // any tag no other action of a piece takes
 constexpr unsigned char kPressedGrey = 213;
 constexpr int kMostStars = 6;
 constexpr int kStarTopZ = 20;
@@ -105,7 +105,7 @@ engine::Vec2 worldCentre(const engine::Node* node) {
     return node ? node->convertToWorldSpaceAR({}) : engine::Vec2();
 }
 
-// The start of the second half of the curve: the point at the same side as the first control point.
+// A push off the line from `from` to `to`: 0.3 of its length, turned by `turn` from its direction.
 engine::Vec2 sideOffset(engine::Vec2 from, engine::Vec2 to, float turn) {
     const engine::Vec2 delta = to - from;
     const float distance = std::hypot(delta.x, delta.y);
@@ -326,6 +326,12 @@ engine::Node* GameVillaView::piece(int index) const {
 
 SceneHome* GameVillaView::home() const {
     return dynamic_cast<SceneHome*>(getParent());
+}
+
+ItemVillaStar* GameVillaView::starItem() const {
+    SceneHome* scene = home();
+    return scene ? dynamic_cast<ItemVillaStar*>(scene->getChildByName(nameFromTable(kStarItemSlot)))
+                 : nullptr;
 }
 
 bool GameVillaView::inputOpen() const {
@@ -571,9 +577,8 @@ void GameVillaView::makeStars() {
 void GameVillaView::playStarFlight(int cost) {
     makeStars();
     setInputOpen(false);
-    const auto* starItem =
-        home() ? dynamic_cast<ItemVillaStar*>(home()->getChildByName(nameFromTable(kStarItemSlot))) : nullptr;
-    const engine::Vec2 from = convertToNodeSpace(starItem ? starItem->starPosition() : engine::Vec2());
+    const ItemVillaStar* star = starItem();
+    const engine::Vec2 from = convertToNodeSpace(star ? star->starPosition() : engine::Vec2());
     const engine::Vec2 to = convertToNodeSpace(worldCentre(markerButton_));
     firstArrived_ = false;
     const int flown = std::clamp(cost, 0, kMostStars);
@@ -633,10 +638,8 @@ void GameVillaView::onStarArrived(engine::Vec2 at) {
         if (auto* burst = addParticle(this, kArrivalParticle, at, {0.5f, 0.5f}, 1))
             burst->setLocalZOrder(kArrivalParticleZ);
     }
-    if (auto* starItem =
-            home() ? dynamic_cast<ItemVillaStar*>(home()->getChildByName(nameFromTable(kStarItemSlot)))
-                   : nullptr)
-        starItem->refreshDisplay();
+    if (ItemVillaStar* star = starItem())
+        star->refreshDisplay();
 }
 
 void GameVillaView::appear(engine::Node* node, bool pops, float delay, bool isPart) {

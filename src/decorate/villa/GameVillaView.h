@@ -11,6 +11,7 @@
 #include "engine/Timeline.h"
 #include "engine/ui/Widget.h"
 
+class ItemVillaStar;
 class SceneHome;
 
 // The villa behind the home scene's interface: the villa on display with its placed furniture, the
@@ -90,6 +91,8 @@ class GameVillaView : public engine::Layer, public HomeTouchTarget {
     void appear(engine::Node* node, bool pops, float delay, bool isPart);
     void completeVilla();
     SceneHome* home() const;
+    // The home scene's star counter, where the stars fly from.
+    ItemVillaStar* starItem() const;
     bool inputOpen() const;
     void setInputOpen(bool open) const;
     std::vector<engine::Node*> partsOf(int piece) const;
