@@ -132,10 +132,7 @@ void GameVillaView::loadState() {
     VillaState::recordCompletion(VillaState::maxPetIndex());
     const int newest = VillaState::maxPetIndex();
     isShow = !VillaState::isComplete(villa::kVillas - 1);
-    const bool chosenStored = getIntSetting("villa2InIndex", -1) != -1;
-    const int chosen = VillaState::villaChosen();
-    if (chosenStored)
-        VillaState::chooseVilla(-1);
+    const int chosen = VillaState::takeChosenVilla();
     if (chosen == -1) {
         m_petIndex = newest;
     } else {

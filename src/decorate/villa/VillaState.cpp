@@ -62,8 +62,11 @@ int VillaState::maxPetIndex() {
     return villa::isVilla(newest) ? newest : 0;
 }
 
-int VillaState::villaChosen() {
+int VillaState::takeChosenVilla() {
     const int chosen = getIntSetting(kChosenKey, -1);
+    if (chosen == -1)
+        return -1;
+    setIntSetting(kChosenKey, -1);
     return villa::isVilla(chosen) ? chosen : -1;
 }
 

@@ -17,8 +17,9 @@ class VillaState {
     // The newest unlocked villa, 0..4.
     static int maxPetIndex();
 
-    // The villa the selection popup chose for the next home build; -1 for none.
-    static int villaChosen();
+    // The villa the selection popup chose for the next home build, taken once: -1 for none, and -1
+    // stored afterwards.
+    static int takeChosenVilla();
     static void chooseVilla(int villa);
 
     static bool showRedDot();
