@@ -3,14 +3,16 @@
 #include "app/Subsystems.h"
 
 #include "app/FoundationPopups.h"
-#include "arcade/ArcadeRegistration.h"
 #include "arcade/jackpot/JackpotRegistration.h"
+#include "arcade/ArcadeRegistration.h"
+#include "chance/ChanceEvents.h"
 #include "decorate/villa/VillaRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
-#include "panda/PandaBingoAndHome.h"
 #include "panda/maze/PandaMazeRegistration.h"
+#include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
+#include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -29,5 +31,7 @@ void installSubsystems() {
     registerArcadeGames();
     registerPandaBingoAndHome();
     registerSeasonalContests();
+    registerChanceEvents();
+    registerSnowmanRiderAndJollySanta();
     registerVilla();
 }

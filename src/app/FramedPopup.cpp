@@ -18,7 +18,8 @@ bool FramedPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
     root_ = layout.root;
     timeline_ = layout.timeline;
     addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
-    playEffect(sound);
+    if (sound)
+        playEffect(sound);
     return true;
 }
 
@@ -41,7 +42,7 @@ engine::ui::Widget* FramedPopup::wire(engine::ui::Widget* widget, int tag, Press
     return widget;
 }
 
-void FramedPopup::closeWith(int from, int to, bool postCheck) {
+void FramedPopup::closeWith(int from, int to, bool postCheck, float seconds) {
     if (closing_)
         return;
     closing_ = true;
@@ -50,7 +51,7 @@ void FramedPopup::closeWith(int from, int to, bool postCheck) {
         timeline_->gotoFrameAndPlay(from, to, false);
     // The removal may end the popup: nothing of it is used after.
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPopupCloseSeconds), engine::CallFunc::create([this, postCheck] {
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this, postCheck] {
              removeFromParentAndCleanup(true);
              if (postCheck)
                  engine::NotificationCenter::instance().postNotification("check_show_layer");

@@ -25,12 +25,13 @@ T* showIf(T* node, bool visible) {
 class FramedPopup : public engine::Layer {
   public:
     // Only the first call counts; buttons do nothing once closing. With postCheck, "check_show_layer"
-    // is posted once the popup is gone, so that the next automatic popup finds it removed.
-    void closeWith(int from, int to, bool postCheck);
+    // is posted once the popup is gone, so that the next automatic popup finds it removed. The popup
+    // goes `seconds` after the call (1/3 s unless its closing frames take longer).
+    void closeWith(int from, int to, bool postCheck, float seconds = 1.0f / 3);
     bool isClosing() const { return closing_; }
 
   protected:
-    // False when the layout cannot be made.
+    // False when the layout cannot be made. A null sound: the popup opens silently.
     bool openLayout(int layoutSlot, int openTo, const char* sound = kSoundPopupOpen);
     // The backdrop is as dark as most popups' (150) unless told otherwise.
     void setBackdropOpacity(unsigned char opacity);

@@ -62,7 +62,8 @@ constexpr AutoPopupRow kOrder[] = {
     feature(EAutoPopup::MagicPairStart, kAfterEntry),
     feature(EAutoPopup::MonkeyRunStart, kAfterEntry),
     feature(EAutoPopup::DreamDash, kAfterEntry),
-    feature(EAutoPopup::WatchVideoX2Offer, kAfterEntry),
+    // Asked at every pass, for it counts its asks; its show refuses the first entry of a launch.
+    feature(EAutoPopup::WatchVideoX2Offer, kAlways),
 };
 
 // The events whose first guide points at their home icon, after the treasure express's, in order.

@@ -11,11 +11,16 @@ constexpr const char* kSoundArrive = "everyonebl_str_lifetime";
 }  // namespace
 
 void flyGrantedReward(engine::Node* host, GameItem item, int count, engine::Vec2 fromWorld, float scale) {
+    flyGrantedReward(host, item, count, fromWorld, CoinCounter::endPos(), scale);
+}
+
+void flyGrantedReward(engine::Node* host, GameItem item, int count, engine::Vec2 fromWorld,
+                      engine::Vec2 toWorld, float scale) {
     engine::Node* icon = host ? RewardIcons::createItemIcon(item, count, 1, false) : nullptr;
     if (!icon)
         return;
     const engine::Vec2 from = host->convertToNodeSpace(fromWorld);
-    const engine::Vec2 to = host->convertToNodeSpace(CoinCounter::endPos());
+    const engine::Vec2 to = host->convertToNodeSpace(toWorld);
     icon->setPosition(from);
     icon->setScale(scale);
     host->addChild(icon, 11);

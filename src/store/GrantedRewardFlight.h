@@ -12,3 +12,6 @@ class Node;
 // that granted when the reward was claimed can leave at any moment of the show. Nothing without a
 // host or an icon for the item.
 void flyGrantedReward(engine::Node* host, GameItem item, int count, engine::Vec2 fromWorld, float scale);
+// The same flight to another world point.
+void flyGrantedReward(engine::Node* host, GameItem item, int count, engine::Vec2 fromWorld,
+                      engine::Vec2 toWorld, float scale);

@@ -110,7 +110,13 @@ TEST_F(JackpotRules, TheIconTurnsFiveTicketsIntoAFreeDropAsItIsMade) {
     EXPECT_EQ(textOf(icon->root(), "button/label_box/Text").find('-'), std::string::npos);
 }
 
-TEST_F(JackpotRules, TicketsOnlyGoUpWhileTheEventRuns) {
+TEST_F(JackpotRules, FreeDropsGrantedAsARewardAddToTheBoards) {
+    setIntSetting("dropFreeCount", 1);
+    InventoryManager::addItem(GameItem::FreeDrops, 2);
+    EXPECT_EQ(SceneJackpotDrop::freeDrops(), 3);
+}
+
+TEST_F(JackpotRules, TheEventRunsWithinItsWindow) {
     // The level-won dialog asks for the line only while the event runs.
     runEvent(-10);
     EXPECT_EQ(SceneJackpotDrop::secondsLeft(), -1);

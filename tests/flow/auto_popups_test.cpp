@@ -74,8 +74,9 @@ const std::vector<std::string> kOrder = {
     "jackpot_drop",       "magic_pair",        "monkey_run",     "dream_dash",
     "watch_x2",
 };
+// The watch-video offer is asked at start-up too (it counts every ask) but refuses to open then.
 const std::vector<std::string> kAtStartUp = {"monkey_run_restart", "merge_welcome", "daily_reward", "sales",
-                                             "villa_guide"};
+                                             "villa_guide",        "watch_x2"};
 
 class AutoPopups : public FlowTest {
   protected:

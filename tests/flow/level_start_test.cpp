@@ -69,7 +69,7 @@ TEST_F(LevelStart, AWatchedVideoDrawsABoosterThenStartsTheLevel) {
     LayerLevelStart* popup = open(121, true);
     ASSERT_NE(popup, nullptr);
     // Another screen's video does nothing here.
-    VideoAdManager::request(kVideoDoubleReward);
+    VideoAdManager::request(kVideoUnused);
     sendVideoWatched();
     step(1.1);
     EXPECT_EQ(popup->getChildByName("LayerPlayLevelV"), nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MazeScreenTest.h"
+#include "app/LayoutGeometry.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,28 @@ TEST_F(MazeScreenTest, TheGlowsShowWhatThePlayerCanDo) {
         EXPECT_EQ(builds->getString(), std::to_string(c.builds) + "/30");
         scene->removeChild(layer);
     }
+}
+
+// On the wide layout the pages stand 80 to the right and their groups move by the screen's rules;
+// the buttons and the board still take their touches.
+TEST_F(MazeScreenTest, OnTheWideLayoutThePagesShiftAndStillTakeTouches) {
+    setWideLayout(true);
+    LayerPandaMaze* layer = open();
+    EXPECT_EQ(layer->startPage()->getPositionX(), 80);
+    EXPECT_EQ(layer->boardPage()->getPositionX(), 80);
+    EXPECT_EQ(layer->startPage()->findChild("group/top_group")->getPositionX(), 80);
+    EXPECT_EQ(layer->startPage()->findChild("group/bottom_group")->getPositionX(), -80);
+    EXPECT_EQ(layer->startPage()->findChild("group/prize_area")->getPositionX(), -40);
+    EXPECT_EQ(layer->boardPage()->findChild("group/NodeL")->getPositionX(), -40);
+    EXPECT_EQ(layer->boardPage()->findChild("group/top_group")->getPositionX(), 40);
+    ASSERT_TRUE(tapStart());
+    step(0.5);
+    const MazeCell target = freeFloor(layer->board());
+    ASSERT_TRUE(target.valid());
+    tapCell(target);
+    EXPECT_EQ(S::pandaCell(), target);
+    EXPECT_EQ(S::tickets(), 0);
+    setWideLayout(false);
 }
 
 }  // namespace

@@ -12,13 +12,12 @@ void tapAt(engine::Vec2 worldPoint) {
     engine::tapWorldPoint(worldPoint);
 }
 
-void dragAlong(engine::Vec2 from, engine::Vec2 to, int moves) {
-    const engine::GLView* view = engine::Director::instance().getOpenGLView();
-    const auto toView = [view](engine::Vec2 p) { return view->designToView(p); };
-    auto& dispatcher = engine::EventDispatcher::instance();
-    dispatcher.touchBegan(toView(from));
-    for (int k = 1; k <= moves; ++k)
-        dispatcher.touchMoved(
-            toView(from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves))));
-    dispatcher.touchEnded(toView(to));
+void dragWorld(engine::Vec2 from, engine::Vec2 to) {
+    auto& director = engine::Director::instance();
+    auto& touches = engine::EventDispatcher::instance();
+    const engine::Vec2 start = director.getOpenGLView()->designToView(from);
+    const engine::Vec2 end = director.getOpenGLView()->designToView(to);
+    touches.touchBegan(start);
+    touches.touchMoved(end);
+    touches.touchEnded(end);
 }

@@ -17,5 +17,5 @@ class Node;
 bool tapWidget(engine::Node* root, const std::string& name);
 // A touch began and ended at the world point.
 void tapAt(engine::Vec2 worldPoint);
-// A finger put down at `from`, moved to `to` in `moves` equal steps, and lifted there.
-void dragAlong(engine::Vec2 from, engine::Vec2 to, int moves = 4);
+// A finger put down at one world point, moved to the other in one move, and lifted there.
+void dragWorld(engine::Vec2 from, engine::Vec2 to);

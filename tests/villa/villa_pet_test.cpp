@@ -44,7 +44,7 @@ TEST_F(VillaPetAndMap, TheDraggedPetStaysWithinItsVillasBoundsAndItsReleaseIsSav
             reachVilla(c.villa);
             boot();
             const engine::Vec2 mapBefore = view()->map()->getPosition();
-            dragAlong(petWorld(), petWorld() + push, 8);
+            dragWorld(petWorld(), petWorld() + push);
             const engine::Vec2 expected = push.x > 0 ? c.max : c.min;
             EXPECT_EQ(pet()->getPosition(), expected) << c.villa;
             EXPECT_EQ(savedPet(c.villa), expected) << c.villa;
@@ -57,7 +57,7 @@ TEST_F(VillaPetAndMap, TheDraggedPetStaysWithinItsVillasBoundsAndItsReleaseIsSav
     reachVilla(0);
     boot();
     const engine::Vec2 start = pet()->getPosition();
-    dragAlong(petWorld(), petWorld() + engine::Vec2(30.4f, -20.6f), 2);
+    dragWorld(petWorld(), petWorld() + engine::Vec2(30.4f, -20.6f));
     EXPECT_EQ(savedPet(0), engine::Vec2(start.x + 30, start.y - 21));
 }
 
@@ -77,9 +77,9 @@ TEST_F(VillaPetAndMap, ThePannedMapAlwaysCoversTheScreen) {
         boot();
         const engine::Vec2 petBefore = pet()->getPosition();
         // From an empty part of the map, clear of the pet, the marker and the interface.
-        dragAlong({900, 440}, {900 - 3000, 440 - 3000}, 6);
+        dragWorld({900, 440}, {900 - 3000, 440 - 3000});
         EXPECT_EQ(view()->map()->getPosition(), c.min) << c.villa << " wide " << c.wide;
-        dragAlong({300, 300}, {300 + 3000, 300 + 3000}, 6);
+        dragWorld({300, 300}, {300 + 3000, 300 + 3000});
         EXPECT_EQ(view()->map()->getPosition(), engine::Vec2(0, 0)) << c.villa << " wide " << c.wide;
         EXPECT_EQ(pet()->getPosition(), petBefore);
     }
@@ -146,7 +146,7 @@ TEST_F(VillaPetAndMap, ABuildFocusesOnTheNextPieceAndAPurchaseKeepsTheDraggedPet
     reachVilla(0);
     setStars(10);
     boot();
-    dragAlong(petWorld(), petWorld() + engine::Vec2(100, 50), 4);
+    dragWorld(petWorld(), petWorld() + engine::Vec2(100, 50));
     const engine::Vec2 dragged = pet()->getPosition();
     ASSERT_TRUE(tapMarker());
     ASSERT_TRUE(tapBuy());
@@ -177,7 +177,7 @@ TEST_F(VillaPetAndMap, APressedPieceBouncesAndSomeGreyWithTheirPartsButPieceOneS
     EXPECT_FLOAT_EQ(piece->getScaleX(), 1.428f);
 
     // Piece 1 lies further up the map: pan to it.
-    dragAlong({900, 440}, {900, 140}, 3);
+    dragWorld({900, 440}, {900, 140});
     engine::Node* second = view()->piece(1);
     const engine::Vec2 secondAt = second->convertToWorldSpaceAR({});
     ASSERT_LT(secondAt.y, 600);

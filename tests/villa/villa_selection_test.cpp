@@ -62,7 +62,7 @@ TEST_F(VillaSelection, CellsShowCompleteVillasTheOneInProgressAndLockedOnes) {
         EXPECT_EQ(popup()->cell(v)->getColor().r, locked ? 180 : 255) << v;
         EXPECT_EQ(cellChild(v, "villa_complete_mark")->isVisible(), v < 2) << v;
         EXPECT_EQ(cellChild(v, "villa_progress")->isVisible(), v == 2) << v;
-        EXPECT_EQ(textAt(popup()->cell(v), "villa_title"), "Villa " + std::to_string(v + 1));
+        EXPECT_EQ(textAt(popup()->cell(v), "villa_title"), "Chapter " + std::to_string(v + 1));
         EXPECT_EQ(textAt(popup()->cell(v), "villa_subtitle"), "Tap to visit");
     }
     EXPECT_EQ(textAt(popup()->cell(2), "villa_progress/villa_progress_text"), "11/27");

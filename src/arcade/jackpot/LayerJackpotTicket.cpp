@@ -5,6 +5,7 @@
 
 bool LayerJackpotTicket::init() {
     SceneJackpotDrop::convertTickets();
+    setName(kName);
     EntryIconSpec spec;
     spec.layoutSlot = kLayoutSlot;
     spec.secondsLeft = SceneJackpotDrop::secondsLeft;

@@ -12,17 +12,16 @@
 #include "engine/LayoutLoader.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "panda/PandaScreens.h"
 #include "panda/maze/LayerPandaMazeBuild.h"
 #include "panda/maze/LayerPandaMazeRunPopups.h"
 #include "panda/maze/LayerPandaMazeShops.h"
 #include "panda/maze/MazeFlights.h"
-#include "play/CoinCounter.h"
 #include "play/HudItem.h"
 #include "play/RewardIcons.h"
 
 namespace {
 using S = PandaMazeState;
-constexpr const char* kTable = "table_level_panda_maze.csv";
 constexpr const char* kStartPanda = "wor_corner/wor_readonly/panda_maze.skel";
 constexpr const char* kStartPandaAtlas = "wor_corner/wor_readonly/panda_maze.atlas";
 constexpr const char* kStashParticle = "loop/record/pound/home_fat.plist";
@@ -138,8 +137,7 @@ void LayerPandaMaze::findNodes() {
     pumpkinTimeline_ = playLayoutTimeline(particleHolder_, name(3157), 0, 0, false);
     pumpkinGlow_ = at(pumpkinButton_, {1249});
 
-    if (auto* coins = at(counters, {1027}))
-        CoinCounter::create()->bindWidget(coins, this);
+    bindCoinCounter(this, at(counters, {1027}));
     auto* ticketButton = at<engine::ui::Widget>(counters, {3161});
     wire(ticketButton, kTickets, true);
     ticketLabel_ = engine::findChild<engine::ui::Text>(ticketButton, "Text");
@@ -161,7 +159,7 @@ void LayerPandaMaze::findNodes() {
         setLabelTextWrapped(
             engine::findChild<engine::ui::Text>(
                 startPanel_, slotPath({105, 3169}) + "/" + numbered(3170, i) + "/" + name(243)),
-            LocalText::getCell(kTable, 14 + i), 2);
+            LocalText::getCell(kPandaTextTable, 14 + i), 2);
     startButton_ = at<engine::ui::Widget>(lower, {1043});
     wire(startButton_, kStart);
     setLabelTextById(engine::findChild<engine::ui::Text>(startButton_, "Text"), 39);
@@ -180,8 +178,8 @@ void LayerPandaMaze::findNodes() {
     engine::Node* left = engine::findChild<engine::Node>(boardPanel_, "NodeL");
     shiftX(left, -wide(kHalfWide));
     engine::Node* boardTop = at(left, {104});
-    setLabelText(at<engine::ui::Text>(boardTop, {3179}), LocalText::getCell(kTable, 18));
-    setLabelTextWrapped(at<engine::ui::Text>(boardTop, {243}), LocalText::getCell(kTable, 19), 3);
+    setLabelText(at<engine::ui::Text>(boardTop, {3179}), LocalText::getCell(kPandaTextTable, 18));
+    setLabelTextWrapped(at<engine::ui::Text>(boardTop, {243}), LocalText::getCell(kPandaTextTable, 19), 3);
     exitReward_ = at(boardTop, {3180});
     exitRewardTimeline_ = playLayoutTimeline(exitReward_, name(3181), 0, 0, false);
     for (int i = 0; i < S::kRewardSlots; ++i)
@@ -205,7 +203,7 @@ void LayerPandaMaze::findNodes() {
         topOfBoard->setLocalZOrder(10);
     hint_ = at(boardPanel_, {3193});
     hintTimeline_ = playLayoutTimeline(hint_, name(3194), 0, 0, false);
-    setLabelTextWrapped(at<engine::ui::Text>(hint_, {3195, 243}), LocalText::getCell(kTable, 6), 2);
+    setLabelTextWrapped(at<engine::ui::Text>(hint_, {3195, 243}), LocalText::getCell(kPandaTextTable, 6), 2);
 
     for (engine::Node* glow : {stashGlow_, pumpkinGlow_, buildGlow_})
         startGlow(glow);
@@ -289,8 +287,7 @@ bool LayerPandaMaze::showTutorial(int step) {
 }
 
 bool LayerPandaMaze::showGuide(EventGuide guide, engine::Node* target) {
-    LayerGuide* layer = LayerGuide::instance;
-    return layer && target && layer->showEventGuide(guide, {S::guideStep, S::setGuideStep}, target);
+    return showPandaGuide(guide, {S::guideStep, S::setGuideStep}, target);
 }
 
 void LayerPandaMaze::continueGuide(int /*tag*/) {
@@ -422,7 +419,7 @@ void LayerPandaMaze::refreshDisplay() {
         for (int c = 0; c < S::kCols; ++c)
             if (engine::Sprite* fog = fog_[r * S::kCols + c])
                 fog->setVisible(S::cellState(r, c) == S::Hidden);
-    setLabelText(ticketLabel_, std::to_string(S::tickets()));
+    updateTicketLabel();
     setLabelText(pumpkinLabel_, "X" + std::to_string(S::pumpkins()));
     setLabelText(buildsLabel_, std::to_string(S::buildLevel()) + "/30");
     showIf(stashGlow_, S::stashCount() > 5);
@@ -448,6 +445,10 @@ void LayerPandaMaze::showGuideAfterDelay(float delay) {
     ++hintCount_;
     callAfterDelay(
         this, [this] { busy_ = false; }, delay + 2);
+}
+
+void LayerPandaMaze::updateTicketLabel() {
+    setLabelText(ticketLabel_, std::to_string(S::tickets()));
 }
 
 void LayerPandaMaze::updateLivesLabel() {

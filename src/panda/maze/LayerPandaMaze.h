@@ -43,7 +43,10 @@ class LayerPandaMaze : public engine::Layer, public GuidedScreen {
     void showGuideAfterDelay(float delay);
     void updateLivesLabel();
     void updateBuildPointsLabel();
+    void updateTicketLabel();
     void continueGuide(int tag) override;
+    // The maze's tutorial step on the target, when the guide is up and the step is the guide's.
+    static bool showGuide(EventGuide guide, engine::Node* target);
 
     // The continue of the congratulation has moved the run on (prize saved, next board saved): the
     // prize flies into the run's coins and the next board comes in.
@@ -74,7 +77,6 @@ class LayerPandaMaze : public engine::Layer, public GuidedScreen {
     void wire(engine::ui::Widget* button, int tag, bool greyOnly = false);
     void onButton(engine::ui::Widget* button, int tag);
     bool showTutorial(int step);
-    bool showGuide(EventGuide guide, engine::Node* target);
     void closeLayer();
     void openPopup(const std::string& name, engine::Node* (*make)());
     void openPumpkins();

@@ -12,6 +12,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "panda/PandaScreens.h"
 #include "panda/maze/LayerPandaMaze.h"
 #include "panda/maze/MazeFlights.h"
 #include "play/HudItem.h"
@@ -19,7 +20,6 @@
 
 namespace {
 using S = PandaMazeState;
-constexpr const char* kTable = "table_level_panda_maze.csv";
 constexpr unsigned char kShade = 200;
 constexpr engine::Vec2 kCounterCorner{45, 680};
 constexpr float kCollectSeconds = 1.4f;
@@ -124,7 +124,7 @@ bool LayerPandaMazeBuild::init() {
     hint_ = engine::findChild<engine::Node>(panel, name(3193));
     hintTimeline_ = playLayoutTimeline(hint_, name(3194), 0, 0, false);
     setLabelTextWrapped(engine::findChild<engine::ui::Text>(hint_, slotPath({3195, 243})),
-                        LocalText::getCell(kTable, 12), 2);
+                        LocalText::getCell(kPandaTextTable, 12), 2);
     showIf(overlay_, false);
     showIf(hand_, false);
     play(timeline(), 0, 20);
@@ -135,8 +135,7 @@ bool LayerPandaMazeBuild::init() {
         [this] {
             ready_ = true;
             play(spotTimeline_.get(), 30, 140, true);
-            if (LayerGuide* guide = LayerGuide::instance; guide && spot_)
-                guide->showEventGuide(EventGuide::PandaMazeGuide8, {S::guideStep, S::setGuideStep}, spot_);
+            LayerPandaMaze::showGuide(EventGuide::PandaMazeGuide8, spot_);
         },
         0.41666666f);
     for (int i = 0; i < kItems; ++i) {
@@ -179,8 +178,7 @@ void LayerPandaMazeBuild::tryShowGuide() {
         return;
     showIf(overlay_, true);
     showIf(hand_, true);
-    if (LayerGuide* guide = LayerGuide::instance; guide && overlay_)
-        guide->showEventGuide(EventGuide::PandaMazeGuide9, {S::guideStep, S::setGuideStep}, overlay_);
+    LayerPandaMaze::showGuide(EventGuide::PandaMazeGuide9, overlay_);
 }
 
 void LayerPandaMazeBuild::closeLayer() {
@@ -363,8 +361,8 @@ void LayerPandaMazeBuildComplete::onButton(engine::ui::Widget* widget, int /*tag
     widget->setEnabled(false);
     for (size_t i = 0; i < build_.giftRewards.size() && i < tools_.size(); ++i) {
         const MazeReward& r = build_.giftRewards[i];
-        flyGrantedReward(getParent(), r, worldOf(tools_[i]), kCounterCorner, 0.55f,
-                         r.item == kCoins ? 0 : static_cast<float>(i) * 0.2f);
+        showPaidReward(getParent(), r, worldOf(tools_[i]), kCounterCorner, 0.55f,
+                       r.item == kCoins ? 0 : static_cast<float>(i) * 0.2f);
     }
     callAfterDelay(
         this, [this] { closeWith(80, 100, false); }, kCollectSeconds);
@@ -399,9 +397,9 @@ bool LayerPandaMazeBuildNotice::init(Kind kind) {
     setLabelTextById(engine::findChild<engine::ui::Text>(button, "Text"), kind == Kind::FoundAll ? 3 : 144);
     auto* text = engine::findChild<engine::ui::Text>(panel, name(1014));
     if (kind == Kind::Finished)
-        setLabelTextWrapped(text, LocalText::getCell(kTable, 32), 2);
+        setLabelTextWrapped(text, LocalText::getCell(kPandaTextTable, 32), 2);
     else
-        setLabelText(text, LocalText::getCell(kTable, kind == Kind::FoundAll ? 30 : 31));
+        setLabelText(text, LocalText::getCell(kPandaTextTable, kind == Kind::FoundAll ? 30 : 31));
     if (kind == Kind::GrandPrize)
         if (engine::Node* light = engine::findChild<engine::Node>(panel, "light"))
             callAfterDelay(
@@ -423,8 +421,7 @@ void LayerPandaMazeBuildNotice::onButton(engine::ui::Widget* widget, int /*tag*/
             return;
         case Kind::GrandPrize: {
             const engine::Vec2 from{isWideLayout() ? 730.0f : 650.0f, 355};
-            flyGrantedReward(getParent(), {kCoins, PandaMazeRewards::kGrandPrize}, from, kCounterCorner, 1,
-                             0);
+            showPaidReward(getParent(), {kCoins, PandaMazeRewards::kGrandPrize}, from, kCounterCorner, 1, 0);
             callAfterDelay(
                 this, [this] { closeWith(80, 100, false); }, 1);
             engine::Node* parent = getParent();

@@ -9,6 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Skeleton.h"
 #include "engine/ui/Text.h"
+#include "panda/PandaScreens.h"
 #include "panda/maze/LayerPandaMaze.h"
 #include "panda/maze/LayerPandaMazeShops.h"
 #include "panda/maze/MazeFlights.h"
@@ -18,7 +19,6 @@
 
 namespace {
 using S = PandaMazeState;
-constexpr const char* kTable = "table_level_panda_maze.csv";
 constexpr const char* kPanda = "wor_corner/wor_readonly/panda_maze.skel";
 constexpr const char* kPandaAtlas = "wor_corner/wor_readonly/panda_maze.atlas";
 constexpr unsigned char kShade = 200;
@@ -83,12 +83,15 @@ bool LayerPandaMazeLives::init() {
     ticketLabel_ = engine::findChild<engine::ui::Text>(header, name(3326));
     engine::Node* buttons = engine::findChild<engine::Node>(panel, name(208));
     auto* giveUp = wire(engine::findChild<engine::ui::Widget>(buttons, name(3328)), 0);
-    setLabelText(engine::findChild<engine::ui::Text>(giveUp, name(3329)), LocalText::getCell(kTable, 24));
+    setLabelText(engine::findChild<engine::ui::Text>(giveUp, name(3329)),
+                 LocalText::getCell(kPandaTextTable, 24));
     setLabelText(engine::findChild<engine::ui::Text>(buttons, slotPath({53, 34})),
                  std::to_string(PandaMazeRewards::livesPrice()));
     auto* pay = wire(engine::findChild<engine::ui::Widget>(buttons, name(3332)), 1);
-    setLabelText(engine::findChild<engine::ui::Text>(pay, name(3333)), LocalText::getCell(kTable, 25));
-    setLabelText(engine::findChild<engine::ui::Text>(panel, name(243)), LocalText::getCell(kTable, 23));
+    setLabelText(engine::findChild<engine::ui::Text>(pay, name(3333)),
+                 LocalText::getCell(kPandaTextTable, 25));
+    setLabelText(engine::findChild<engine::ui::Text>(panel, name(243)),
+                 LocalText::getCell(kPandaTextTable, 23));
     showRunRewards(panel, PandaMazeRewards::runRewards());
     refreshDisplay();
     return true;
@@ -148,16 +151,18 @@ bool LayerPandaMazeCongrats::init() {
             coinHolder->addChild(icon);
     }
     setLabelTextWrapped(engine::findChild<engine::ui::Text>(groupA, name(243)),
-                        LocalText::getCell(kTable, 27), 2);
+                        LocalText::getCell(kPandaTextTable, 27), 2);
     setLabelText(engine::findChild<engine::ui::Text>(panel, name(243)),
-                 LocalText::getCell(kTable, 26) + " " + std::to_string(phase + 1));
+                 LocalText::getCell(kPandaTextTable, 26) + " " + std::to_string(phase + 1));
     engine::Node* buttons = engine::findChild<engine::Node>(panel, name(208));
     engine::Node* collectHolder = engine::findChild<engine::Node>(buttons, name(3355));
     engine::Node* continueHolder = engine::findChild<engine::Node>(buttons, name(3356));
     auto* collect = wire(engine::findChild<engine::ui::Widget>(collectHolder, name(3357)), 0);
-    setLabelText(engine::findChild<engine::ui::Text>(collect, name(3358)), LocalText::getCell(kTable, 28));
+    setLabelText(engine::findChild<engine::ui::Text>(collect, name(3358)),
+                 LocalText::getCell(kPandaTextTable, 28));
     auto* goOn = wire(engine::findChild<engine::ui::Widget>(continueHolder, name(3359)), 1);
-    setLabelText(engine::findChild<engine::ui::Text>(goOn, name(3360)), LocalText::getCell(kTable, 29));
+    setLabelText(engine::findChild<engine::ui::Text>(goOn, name(3360)),
+                 LocalText::getCell(kPandaTextTable, 29));
     showIf(groupA, true);
     showIf(groupB, false);
     if (phase == S::kLastPhase) {
@@ -184,8 +189,8 @@ void LayerPandaMazeCongrats::collect(engine::ui::Widget* button) {
     const std::vector<MazeReward> granted = PandaMazeRewards::collectRun();
     engine::Node* parent = getParent();
     for (size_t i = 0; i < granted.size() && i < holders_.size(); ++i)
-        flyGrantedReward(parent, granted[i], worldOf(holders_[i]), kCounterCorner, 0.5f,
-                         static_cast<float>(i) * 0.2f);
+        showPaidReward(parent, granted[i], worldOf(holders_[i]), kCounterCorner, 0.5f,
+                       static_cast<float>(i) * 0.2f);
     callAfterDelay(
         this, [this] { closeWith(80, 100, false); }, kCollectSeconds);
     if (LayerPandaMaze* maze = LayerPandaMaze::find(this))
@@ -242,9 +247,9 @@ bool LayerPandaMazePumpkin::init() {
         labels_[i] = engine::findChild<engine::ui::Text>(holder, name(121));
     }
     next_ = wire(engine::findChild<engine::ui::Widget>(panel, name(3287)), 1);
-    setLabelText(engine::findChild<engine::ui::Text>(next_, "Text"), LocalText::getCell(kTable, 21));
+    setLabelText(engine::findChild<engine::ui::Text>(next_, "Text"), LocalText::getCell(kPandaTextTable, 21));
     take_ = wire(engine::findChild<engine::ui::Widget>(panel, name(12)), 0);
-    setLabelText(engine::findChild<engine::ui::Text>(take_, "Text"), LocalText::getCell(kTable, 22));
+    setLabelText(engine::findChild<engine::ui::Text>(take_, "Text"), LocalText::getCell(kPandaTextTable, 22));
     effects_ = engine::findChild<engine::Node>(panel, name(91));
     refreshDisplay();
     return true;
@@ -283,8 +288,8 @@ void LayerPandaMazePumpkin::onButton(engine::ui::Widget* /*widget*/, int tag) {
     for (int i = 0; i < 3; ++i) {
         const MazeReward& r = rewards_[i];
         const float delay = r.item == kCoins ? 0 : static_cast<float>(i + 1) * 0.2f;
-        flyGrantedReward(parent, r, worldOf(tools_[i]),
-                         r.item == kBuildPoints ? kBuildPointsCorner : kCounterCorner, 0.65f, delay);
+        showPaidReward(parent, r, worldOf(tools_[i]),
+                       r.item == kBuildPoints ? kBuildPointsCorner : kCounterCorner, 0.65f, delay);
         if (maze && r.item != kCoins)
             callAfterDelay(
                 maze, [maze] { maze->updateBuildPointsLabel(); }, delay + 1.1f);

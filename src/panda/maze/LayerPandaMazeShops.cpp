@@ -8,6 +8,7 @@
 #include "engine/Skeleton.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "panda/PandaScreens.h"
 #include "panda/maze/LayerPandaMaze.h"
 #include "panda/maze/LayerPandaMazeRunPopups.h"
 #include "panda/maze/MazeFlights.h"
@@ -17,12 +18,10 @@
 
 namespace {
 using S = PandaMazeState;
-constexpr const char* kTable = "table_level_panda_maze.csv";
 constexpr unsigned char kShade = 200;
 constexpr engine::Vec2 kCounterCorner{50, 680};
 constexpr float kCollectSeconds = 1.4f;
 constexpr float kAfterClose = 0.41666666f;
-constexpr int kCoins = 11;
 constexpr int kCoinPile = 21;
 constexpr int kStashNameSlot = 1199;
 constexpr int kLivesNameSlot = 3257;
@@ -102,7 +101,8 @@ bool LayerPandaMazeGhostlyGoodsComplete::init() {
         holder->addChild(icon);
         if (pack >= 2)
             icon->setScale(0.88f);
-        auto* amount = engine::findChild<engine::ui::Text>(icon, name(194));
+        // The icon's bitmap-font amount label.
+        engine::Node* amount = icon->findChild(name(194));
         if (amount)
             amount->setScale(1.1f);
         if (r.item == kCoinPile) {
@@ -124,7 +124,7 @@ void LayerPandaMazeGhostlyGoodsComplete::onButton(engine::ui::Widget* widget, in
     for (size_t i = 0; i < items.size() && i < holders_.size(); ++i) {
         const engine::Vec2 from =
             worldOf(holders_[i]) + engine::Vec2{items[i].item == kCoinPile ? 145.0f : 0, 0};
-        flyGrantedReward(parent, items[i], from, kCounterCorner, 0.5f, static_cast<float>(i) * 0.2f);
+        showPaidReward(parent, items[i], from, kCounterCorner, 0.5f, static_cast<float>(i) * 0.2f);
     }
     closeAfterCollect(this);
     if (!parent)
@@ -169,7 +169,8 @@ bool LayerPandaMazePumpkinStash::init() {
         1.0f / 3);
     engine::Node* panel = child<engine::Node>(slotPath({3, 4}));
     wire(engine::findChild<engine::ui::Widget>(panel, name(12)), 0);
-    setLabelText(engine::findChild<engine::ui::Text>(panel, name(243)), LocalText::getCell(kTable, 20));
+    setLabelText(engine::findChild<engine::ui::Text>(panel, name(243)),
+                 LocalText::getCell(kPandaTextTable, 20));
     bar_ = engine::findChild<engine::ui::LoadingBar>(panel, slotPath({3265, 130}));
     engine::Node* stash = engine::findChild<engine::Node>(panel, name(208));
     if (engine::Node* holder = engine::findChild<engine::Node>(stash, name(3268))) {
@@ -231,8 +232,8 @@ void LayerPandaMazePumpkinStashComplete::onButton(engine::ui::Widget* widget, in
     for (size_t i = 0; i < goods.size(); ++i) {
         engine::Node* tool =
             engine::findChild<engine::Node>(panel, numbered(40, static_cast<int>(i) + 1) + "/tool");
-        flyGrantedReward(getParent(), goods[i], worldOf(tool), kCounterCorner, 0.5f,
-                         static_cast<float>(i) * 0.2f);
+        showPaidReward(getParent(), goods[i], worldOf(tool), kCounterCorner, 0.5f,
+                       static_cast<float>(i) * 0.2f);
     }
     closeAfterCollect(this);
 }
@@ -260,11 +261,11 @@ bool LayerPandaMazeHelp::init() {
     wire(engine::findChild<engine::ui::Widget>(panel, name(12)), 0);
     for (int i = 0; i < 3; ++i)
         setLabelTextWrapped(engine::findChild<engine::ui::Text>(panel, name(71 + i)),
-                            LocalText::getCell(kTable, 7 + i), 2);
+                            LocalText::getCell(kPandaTextTable, 7 + i), 2);
     const bool first = currentLanguage() == 0;
     showIf(engine::findChild<engine::Node>(panel, name(6)), first);
     auto* text = engine::findChild<engine::ui::Text>(panel, name(30));
-    setLabelText(text, LocalText::getCell(kTable, 13));
+    setLabelText(text, LocalText::getCell(kPandaTextTable, 13));
     showIf(text, !first);
     return true;
 }

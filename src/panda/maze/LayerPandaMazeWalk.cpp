@@ -308,8 +308,9 @@ void LayerPandaMaze::showMove(const MazeMove& move) {
     updateLivesLabel();
     busy_ = true;
     lastWalk_ = move.direction;
+    // The fog lifts only when the panda arrives.
     if (move.paidTickets)
-        refreshDisplay();
+        updateTicketLabel();
     playPandaMove(static_cast<int>(move.direction));
     playEffect("everyonebl_ins_top");
     panda_->runAction(engine::Sequence::create(

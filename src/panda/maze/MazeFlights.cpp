@@ -6,6 +6,7 @@
 #include "engine/LayoutLoader.h"
 #include "play/CoinCounter.h"
 #include "play/RewardIcons.h"
+#include "store/GrantedRewardFlight.h"
 
 namespace {
 constexpr int kCoins = 11;
@@ -50,8 +51,8 @@ void flyMazeIcon(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld
          engine::RemoveSelf::create()}));
 }
 
-void flyGrantedReward(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld, engine::Vec2 toWorld,
-                      float scale, float delay) {
+void showPaidReward(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld, engine::Vec2 toWorld,
+                    float scale, float delay) {
     if (!parent)
         return;
     if (reward.item == kCoins || reward.item == kCoinPile) {
@@ -62,8 +63,8 @@ void flyGrantedReward(engine::Node* parent, MazeReward reward, engine::Vec2 from
     callAfterDelay(
         parent,
         [parent, reward, fromWorld, toWorld, scale] {
-            playEffect("everyonebl_str_lifetime");
-            flyMazeIcon(parent, reward, fromWorld, toWorld, scale, false, 0);
+            flyGrantedReward(parent, static_cast<GameItem>(reward.item), reward.count, fromWorld, toWorld,
+                             scale);
         },
         delay);
 }

@@ -17,7 +17,7 @@ std::string mazeAmountText(int item, int count);
 void flyMazeIcon(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld, engine::Vec2 toWorld,
                  float scale, bool showCount, float delay);
 
-// The flight of goods a popup has granted: coins as a coin shower, anything else as its icon
-// `delay` seconds later, with the flight sound.
-void flyGrantedReward(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld, engine::Vec2 toWorld,
-                      float scale, float delay);
+// The flight of goods a popup has granted: coins as a coin shower at once, anything else as its icon
+// `delay` seconds later.
+void showPaidReward(engine::Node* parent, MazeReward reward, engine::Vec2 fromWorld, engine::Vec2 toWorld,
+                    float scale, float delay);

@@ -6,7 +6,6 @@
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
 #include "events/EventEntryIcon.h"
-#include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "panda/maze/LayerPandaMaze.h"
 #include "panda/maze/LayerPandaMazeShops.h"
@@ -50,9 +49,7 @@ engine::Node* createIcon() {
 }
 
 bool showIconGuide(engine::Node* icon) {
-    LayerGuide* guide = LayerGuide::instance;
-    return guide &&
-           guide->showEventGuide(EventGuide::PandaMazeIconGuide, {S::guideStep, S::setGuideStep}, icon);
+    return LayerPandaMaze::showGuide(EventGuide::PandaMazeIconGuide, icon);
 }
 }  // namespace
 

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the chance events built so far (egg smash, treasure express) and the watch-video coin
+// offer with the registries of the game.
+void registerChanceEvents();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/LayoutLoader.h"
+#include "engine/Timeline.h"
+#include "engine/ui/Widget.h"
+#include "play/HudItem.h"
+
+// What the chance events' screens share.
+namespace chance {
+
+// The node at the path of name-table slots below the root.
+template <typename T = engine::Node>
+T* slotChild(engine::Node* root, std::initializer_list<int> slots) {
+    return engine::findChild<T>(root, slotPath(slots));
+}
+// The name of slot `slot` followed by the number: the numbered children of a layout ("egg_3").
+std::string numberedName(int slot, int number);
+
+// The title shown twice: a picture in the first language, a label in the others.
+void showTitleByLanguage(engine::Node* picture, engine::Node* label);
+
+// The layout timeline of the slot run on the node, standing at `frame`. Null without a node.
+engine::Timeline* standTimeline(engine::Node* node, int layoutSlot, int frame);
+void standAt(engine::Timeline* timeline, int frame);
+void playFrames(engine::Timeline* timeline, int from, int to, bool loop = false);
+
+// Gives the button the tag and runs `onRelease` with it on a touch end, in the common press style.
+engine::ui::Widget* wirePressButton(engine::ui::Widget* button, int tag,
+                                    std::function<void(int tag)> onRelease);
+void enable(engine::ui::Widget* button, bool enabled);
+
+// A coin counter on the screen's widget; nothing without the widget.
+void bindCoinCounter(engine::Node* owner, engine::Node* widget);
+
+}  // namespace chance
