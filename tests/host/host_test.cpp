@@ -812,4 +812,31 @@ TEST_F(SnowSantaHost, AGuidedRideEndsAtItsFourthItemAndItsPackIsPaidOnce) {
     EXPECT_EQ(engine::SettingsStore::instance().getInt("booster_count2", 0), 3 + 20);
     engine::SettingsStore::close();
 }
+// On the home scene the star item's nine stars buy the first piece of the villa through its marker
+// and panel, by the script's taps.
+TEST_F(Host, AScriptFurnishesTheFirstPieceOfTheVillaWithTheStarItemsStars) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string villa = "VillaView/villa_root/main_panel/";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/villa_star/tap_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << villa << "villa_marker/villa_marker\n"
+                          << "wait 0.5\n"
+                          << "tap " << villa << "villa_panel/villa_buy_button\n"
+                          << "wait 3\n";
+    const HostRun played = run(game("--seconds 6 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    for (const std::string& text : played.lines)
+        EXPECT_NE(parse(text).kind, "script") << text;
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("furnitureIndex_0", 0), 1);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("top_star_num", 0), 6);
+    engine::SettingsStore::close();
+}
+
 }  // namespace
