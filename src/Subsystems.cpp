@@ -6,6 +6,7 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -32,4 +33,5 @@ void installSubsystems() {
     registerSeasonalContests();
     registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
+    registerMonopolyBoard();
 }
