@@ -6,6 +6,8 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "dice/LayerLevelCoin100Info.h"
+#include "dice/jigsaw/JigsawRegistration.h"
 #include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
@@ -34,4 +36,6 @@ void installSubsystems() {
     registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
     registerMonopolyBoard();
+    registerJigsawBoard();
+    registerLevelCoinBonusPopup();
 }
