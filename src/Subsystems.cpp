@@ -7,6 +7,9 @@
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
 #include "decorate/villa/VillaRegistration.h"
+#include "dice/LayerLevelCoin100Info.h"
+#include "dice/jigsaw/JigsawRegistration.h"
+#include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -34,4 +37,7 @@ void installSubsystems() {
     registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
     registerVilla();
+    registerMonopolyBoard();
+    registerJigsawBoard();
+    registerLevelCoinBonusPopup();
 }
