@@ -45,7 +45,7 @@ engine::Node* findBelow(engine::Node* node, std::span<const std::string_view> na
 }
 
 // Each name of the path is looked for below the node of the name before it, at any depth, so that
-// "panda_bingo_icon/button" reaches a node without naming every node on the way down to it.
+// "ItemPandaBingoIcon/button" reaches a node without naming every node on the way down to it.
 engine::Node* findByPath(engine::Node* node, const std::string& path) {
     const std::vector<std::string_view> names = splitPath(path);
     return findBelow(node, names);

@@ -184,7 +184,7 @@ void printHostUsage(std::FILE* out) {
         "\nScript: one command a line, run in order; blank lines and lines starting with # are\n"
         "skipped, CRLF line ends are fine. NODE is a path of node names from the running scene,\n"
         "each name found at any depth below the one before it: root/top_group/play_group/play_button\n"
-        "or panda_bingo_icon/button. A point X,Y is in design space, 1280x720 (1440x720 with\n"
+        "or ItemPandaBingoIcon/button. A point X,Y is in design space, 1280x720 (1440x720 with\n"
         "--screen-kind 1), from the bottom left.\n"
         "%s"
         "A bad line stops the host before it starts, naming the file and line; a line that cannot\n"

@@ -27,9 +27,7 @@ bool EventEntryIcon::init(EntryIconSpec spec) {
     if (!root_)
         return false;
     addChild(root_);
-    // Unless its event named it, named after its layout, so that the icon can be found by name.
-    if (getName().empty())
-        setName(std::filesystem::path(file).stem().string());
+    setName(spec_.name.empty() ? std::filesystem::path(file).stem().string() : spec_.name);
     timeline_ = playLayoutTimeline(root_, file, 0, spec_.loopTimeline ? kLoopTo : 0, spec_.loopTimeline);
     button_ = engine::findChild<engine::ui::Widget>(root_, nameFromTable(kButtonSlot));
     if (button_) {

@@ -32,14 +32,6 @@ void openOnHome(int nameSlot) {
         addNamedPopup(home, nameFromTable(nameSlot), [] { return Screen::create(); });
 }
 
-// The event's home icon, named as its kind so that a path from the home scene reaches it.
-engine::Node* namedIcon(EntryIconSpec spec, const char* name) {
-    EventEntryIcon* icon = EventEntryIcon::create(std::move(spec));
-    if (icon)
-        icon->setName(name);
-    return icon;
-}
-
 bool showIconGuide(EventGuide guide, const GuideStepCounter& counter, engine::Node* icon) {
     LayerGuide* layer = LayerGuide::instance;
     return layer && layer->showEventGuide(guide, counter, icon);
@@ -51,10 +43,10 @@ void registerSnowmanRider() {
     hooks.start = Rider::reset;
     hooks.cacheEndTime = Rider::cacheEndTime;
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kRiderIconSlot, true, Rider::secondsLeft,
-                          [] { return Rider::hasEnoughTickets() ? Rider::ticketProgress().plays : -1; },
-                          [] { openOnHome<LayerSnowmanRider>(LayerSnowmanRider::kNameSlot); }},
-                         "ItemSnowmanRiderIcon");
+        return EventEntryIcon::create(
+            {kRiderIconSlot, true, Rider::secondsLeft,
+             [] { return Rider::hasEnoughTickets() ? Rider::ticketProgress().plays : -1; },
+             [] { openOnHome<LayerSnowmanRider>(LayerSnowmanRider::kNameSlot); }, "ItemSnowmanRiderIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerSnowmanRiderIntro::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -74,11 +66,10 @@ void registerJollySanta() {
     hooks.start = Santa::reset;
     hooks.cacheEndTime = Santa::cacheEndTime;
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon(
+        return EventEntryIcon::create(
             {kSantaIconSlot, true, Santa::secondsLeft,
              [] { return Santa::tickets() >= Santa::runCost() ? Santa::ticketProgress().plays : -1; },
-             [] { openOnHome<LayerJollySanta>(LayerJollySanta::kNameSlot); }},
-            "ItemJollySantaIcon");
+             [] { openOnHome<LayerJollySanta>(LayerJollySanta::kNameSlot); }, "ItemJollySantaIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerJollySantaWin::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {

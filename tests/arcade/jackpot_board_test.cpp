@@ -231,7 +231,7 @@ TEST_F(JackpotBoard, ADropTakesAFreeDropFirstThenCoinsElseAsksForTheCoinStore) {
     EXPECT_TRUE(ballBody()->isRotationEnabled());
     auto* drop = dynamic_cast<engine::ui::Widget*>(boardChild("drop_button"));
     EXPECT_FALSE(drop->isEnabled());
-    EXPECT_EQ(drop->getColor(), engine::Color3B(180, 180, 180));
+    EXPECT_EQ(drop->getColor(), (engine::Color3B{180, 180, 180}));
     step(0.3);
     EXPECT_TRUE(ballBody()->isGravityEnabled());
     step(1.3);

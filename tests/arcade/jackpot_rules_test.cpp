@@ -181,7 +181,7 @@ TEST_F(JackpotRules, TheMeterTakesOnePressEveryThreeHoursAndTheFourthGivesAFreeD
         // Pressed, the button greys and takes no tap until three hours have passed.
         auto* button = engine::findChild<engine::ui::Widget>(board()->root(), "meter/meter_button");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->getColor(), engine::Color3B(150, 150, 150));
+        EXPECT_EQ(button->getColor(), (engine::Color3B{150, 150, 150}));
         EXPECT_EQ(SceneJackpotDrop::freeDrops(), press == 3 ? 1 : 0) << press;
         if (press < 3) {
             engine::Clock::advance(kHours3 - 1);

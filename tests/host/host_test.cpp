@@ -83,17 +83,6 @@ class Host : public ::testing::Test {
         std::ifstream in(data_ / "stderr.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // An integer list of the save the last run left, read as the next launch would.
-    std::vector<int> savedList(const std::string& key) const {
-        std::vector<int> values;
-        if (!engine::SettingsStore::open((data_ / "settings.db").string()))
-            return values;
-        std::istringstream text(engine::SettingsStore::instance().getString(key, ""));
-        engine::SettingsStore::close();
-        for (std::string piece; std::getline(text, piece, '*');)
-            values.push_back(std::stoi(piece));
-        return values;
-    }
     // Runs the host with its stdout to a file and kills it once a line of `kind` is there (or after a
     // minute); the lines the file holds then.
     std::vector<std::string> runKilledAfter(const std::string& arguments, const std::string& kind) const {
@@ -132,6 +121,17 @@ class Host : public ::testing::Test {
         ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
         engine::SettingsStore::instance().setInt("card_level", level);
         engine::SettingsStore::close();
+    }
+    // An integer list of the save the last run left, read as the next launch would.
+    std::vector<int> savedList(const std::string& key) const {
+        std::vector<int> values;
+        if (!engine::SettingsStore::open((data_ / "settings.db").string()))
+            return values;
+        std::istringstream text(engine::SettingsStore::instance().getString(key, ""));
+        engine::SettingsStore::close();
+        for (std::string piece; std::getline(text, piece, '*');)
+            values.push_back(std::stoi(piece));
+        return values;
     }
     static std::string game(const std::string& arguments) {
         return std::string("--resources ") + FERN_TEST_RESOURCES + " --time \"2026-01-02 12:00:00\" " +

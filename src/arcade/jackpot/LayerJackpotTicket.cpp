@@ -5,8 +5,8 @@
 
 bool LayerJackpotTicket::init() {
     SceneJackpotDrop::convertTickets();
-    setName(kName);
     EntryIconSpec spec;
+    spec.name = kName;
     spec.layoutSlot = kLayoutSlot;
     spec.secondsLeft = SceneJackpotDrop::secondsLeft;
     spec.badge = [] {

@@ -42,17 +42,20 @@ std::vector<int> resetValues() {
     return v;
 }
 
+// Held to its ranges as it is read; nothing is saved until the state next changes.
+bool holdLoaded(std::vector<int>& v) {
+    S::holdInRanges(v);
+    return false;
+}
+
 EventState& saved() {
-    static EventState s(S::kKey, resetValues());
+    static EventState s(S::kKey, resetValues(), {}, holdLoaded);
     return s;
 }
 EventClock& clock() {
     static EventClock c(EActivitiesType::JollySanta, S::kSpan);
     return c;
 }
-
-bool checked = false;
-[[maybe_unused]] const bool kRegistered = ProcessState::registerReset([] { checked = false; });
 
 ShownReward reward(int item, int count) {
     return {static_cast<GameItem>(item), count};
@@ -88,12 +91,7 @@ void JollySantaState::holdInRanges(std::vector<int>& v) {
 }
 
 std::vector<int>& JollySantaState::state() {
-    std::vector<int>& v = saved().values();
-    if (!checked) {
-        holdInRanges(v);
-        checked = true;
-    }
-    return v;
+    return saved().values();
 }
 
 int JollySantaState::secondsLeft() {
@@ -108,7 +106,6 @@ void JollySantaState::cacheEndTime(int end) {
 
 void JollySantaState::reset() {
     saved().reset();
-    checked = true;
 }
 
 void JollySantaState::addTickets(int n) {

@@ -102,6 +102,6 @@ class JollySantaState {
 
     static void grant(const std::vector<ShownReward>& rewards);
 
-  private:
+    // Holds a list just read to its ranges (the saved state calls it as it reads).
     static void holdInRanges(std::vector<int>& v);
 };

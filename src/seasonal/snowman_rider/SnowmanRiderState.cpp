@@ -43,8 +43,14 @@ std::vector<int> resetValues() {
     return v;
 }
 
+// Held to its ranges as it is read; nothing is saved until the state next changes.
+bool holdLoaded(std::vector<int>& v) {
+    S::holdInRanges(v);
+    return false;
+}
+
 EventState& state() {
-    static EventState s(S::kKey, resetValues());
+    static EventState s(S::kKey, resetValues(), {}, holdLoaded);
     return s;
 }
 EventClock& clock() {
@@ -54,12 +60,7 @@ EventClock& clock() {
 
 // The ride's pickups so far, counted in memory until the ride is saved.
 int picked = 0;
-// Whether the list in memory has been held to its ranges since it was read.
-bool checked = false;
-[[maybe_unused]] const bool kRegistered = ProcessState::registerReset([] {
-    picked = 0;
-    checked = false;
-});
+[[maybe_unused]] const bool kRegistered = ProcessState::registerReset([] { picked = 0; });
 
 // The ride's slots back to empty: nothing picked, no coins, middle lane, not bought.
 void clearRide(std::vector<int>& v) {
@@ -96,12 +97,7 @@ void SnowmanRiderState::holdInRanges(std::vector<int>& v) {
 }
 
 std::vector<int>& SnowmanRiderState::configs() {
-    std::vector<int>& v = state().values();
-    if (!checked) {
-        holdInRanges(v);
-        checked = true;
-    }
-    return v;
+    return state().values();
 }
 
 int SnowmanRiderState::endTime() {
@@ -116,7 +112,6 @@ void SnowmanRiderState::cacheEndTime(int end) {
 
 void SnowmanRiderState::reset() {
     state().reset();
-    checked = true;
     picked = 0;
 }
 

@@ -80,6 +80,6 @@ class SnowmanRiderState {
     // Grants the pack's rewards with a count and a kind of 0 or more.
     static void grantPack(const RiderPack& pack);
 
-  private:
+    // Holds a list just read to its ranges (the saved state calls it as it reads).
     static void holdInRanges(std::vector<int>& v);
 };
