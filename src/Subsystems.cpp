@@ -5,6 +5,7 @@
 #include "app/FoundationPopups.h"
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
+#include "dice/dreamdash/DreamDashRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -28,4 +29,5 @@ void installSubsystems() {
     registerArcadeGames();
     registerPandaBingoAndHome();
     registerSeasonalContests();
+    registerDreamDash();
 }
