@@ -15,7 +15,8 @@
 void DreamDashTest::SetUp() {
     GameTest::SetUp();
     engine::LayoutLoader::instance().setStrict(true);
-    relaunchOnScene();
+    nativeInit(nullptr);
+    loadLocalTexts();
     runEvent();
 }
 
@@ -26,8 +27,7 @@ void DreamDashTest::TearDown() {
     GameTest::TearDown();
 }
 
-void DreamDashTest::relaunchOnScene() {
-    loadLocalTexts();
+void DreamDashTest::startScene() {
     installSubsystems();
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene.get());
@@ -54,6 +54,13 @@ void DreamDashTest::scriptRoll(int first, int second, std::vector<int> coins, st
         draws.push_back(coin - 11);
     draws.insert(draws.end(), after.begin(), after.end());
     engine::Random::script(draws);
+}
+
+void DreamDashTest::relaunchOnScene() {
+    relaunch();
+    loadLocalTexts();
+    startScene();
+    runEvent();
 }
 
 LayerDreamDash* DreamDashTest::openBoard() {

@@ -17,7 +17,8 @@ class Text;
 }
 
 // Dream dash while its activity runs, in a game wired as at start-up, on the shipped layouts (a
-// missing layout or child fails the test): either over a plain running scene or from the home scene.
+// missing layout or child fails the test): either over a plain running scene (startScene) or from the
+// home scene (bootHome).
 class DreamDashTest : public GameTest {
   protected:
     void SetUp() override;
@@ -61,8 +62,11 @@ class DreamDashTest : public GameTest {
 
     // Start-up at the level as on a device, without the home scene's automatic popups; steps until
     // the home scene runs.
-    SceneHome* bootHome(int level = 40);
+    SceneHome* bootHome(int level = 30);
     SceneHome* home() const;
+    // The subsystems wired and a plain scene running.
+    void startScene();
+    // A relaunch, then the plain scene again with the event running.
     void relaunchOnScene();
 
     engine::RefPtr<engine::Scene> scene;

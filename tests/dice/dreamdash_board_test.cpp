@@ -22,6 +22,10 @@ namespace Rules = DreamDashRules;
 
 class DreamDashBoardTest : public DreamDashTest {
   protected:
+    void SetUp() override {
+        DreamDashTest::SetUp();
+        startScene();
+    }
     static engine::Node* popup(LayerDreamDash* board, const char* name) {
         return board->getChildByName(name);
     }
@@ -124,7 +128,6 @@ TEST_F(DreamDashBoardTest, AStageRewardWaitsThroughARelaunchAndItsClaimPaysOnce)
     const int wild = InventoryManager::itemCount(GameItem::WildBooster);
 
     relaunchOnScene();
-    runEvent();
     board = openBoard();
     engine::Node* stage = popup(board, LayerDreamDashStageReward::kName);
     ASSERT_NE(stage, nullptr);
@@ -181,7 +184,6 @@ TEST_F(DreamDashBoardTest, AnAppStoppedMidWalkKeepsTheRollAndOffersTheBoardPrize
     ASSERT_TRUE(board->isRolling());
 
     relaunchOnScene();
-    runEvent();
     EXPECT_EQ(State::diceCount(), 2);
     EXPECT_EQ(State::goldStars(0), 1500);
     EXPECT_EQ(State::board(), 1);
@@ -198,7 +200,6 @@ TEST_F(DreamDashBoardTest, AnAppStoppedMidWalkKeepsTheRollAndOffersTheBoardPrize
     EXPECT_EQ(CoinWallet::coins(), 100 + 13500);
 
     relaunchOnScene();
-    runEvent();
     EXPECT_FALSE(Rules::pending().hasPrize());
     board = openBoard();
     EXPECT_EQ(popup(board, LayerDreamDashBoardComplete::kName), nullptr);
