@@ -614,6 +614,8 @@ void LayerDreamDash::offerWaiting() {
 }
 
 void LayerDreamDash::close() {
+    // A board on its way out no longer holds the name, so that the next one can open at once.
+    setName("");
     playEffect(kSoundOpen);
     unschedule(kTickKey);
     LayerRegistry::requestOpen(ELayers::DreamDashLevels);

@@ -356,6 +356,8 @@ void LayerDreamDashLevels::runGuide() {
 }
 
 void LayerDreamDashLevels::close() {
+    // A map on its way out no longer holds the name, so that the next one can open at once.
+    setName("");
     ::playEffect(kSoundOpen);
     unschedule(kTickKey);
     if (timeline_)
