@@ -126,11 +126,6 @@ bool LayerDreamDashStageReward::init(LayerDreamDash* board) {
     return true;
 }
 
-LayerDreamDashStageReward::~LayerDreamDashStageReward() {
-    if (glow_)
-        glow_->removeFromParent();
-}
-
 engine::Node* LayerDreamDashStageReward::rewardNode(int k) const {
     return child<engine::Node>(named(kPanelSlot) + "/" + numbered(named(kRewardSlot), k + 1));
 }
@@ -160,6 +155,8 @@ void LayerDreamDashStageReward::onButton(engine::ui::Widget* widget, int tag) {
         [this, board] {
             playEffect(kSoundOpen);
             closeAfter(343, 365, 1.0f / 3);
+            if (glow_)
+                removeNodeAfter(glow_.get(), 1.0f / 3);
             callAfterDelay(
                 board,
                 [board] {

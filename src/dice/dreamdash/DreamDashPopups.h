@@ -36,7 +36,6 @@ class LayerDreamDashStageReward : public DreamDashPopup {
     }
     using engine::Node::init;
     bool init(LayerDreamDash* board);
-    ~LayerDreamDashStageReward() override;
 
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;

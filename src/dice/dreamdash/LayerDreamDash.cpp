@@ -570,7 +570,7 @@ void LayerDreamDash::showDiceGift() {
 }
 
 void LayerDreamDash::openSale() {
-    addChild(LayerDreamDashSale::create(), 2);
+    addChild(LayerDreamDashSale::create(), 2, LayerDreamDashSale::kName);
 }
 
 void LayerDreamDash::showSaleBanner() {

@@ -219,7 +219,7 @@ void LayerDreamDashLevels::onButton(engine::ui::Widget* button, int tag) {
             close();
             return;
         case Sale:
-            addChild(LayerDreamDashSale::create(), 2);
+            addChild(LayerDreamDashSale::create(), 2, LayerDreamDashSale::kName);
             return;
         case Help:
             if (getParent())

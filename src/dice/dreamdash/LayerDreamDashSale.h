@@ -10,6 +10,7 @@ class LayerDreamDashSale : public FramedPopup {
   public:
     static constexpr int kPacks = 3;
     static constexpr int kFirstProduct = 20;
+    static constexpr const char* kName = "LayerDreamDashSale";
 
     static LayerDreamDashSale* create() { return engine::createRef<LayerDreamDashSale>(); }
     bool init() override;

@@ -54,13 +54,16 @@ void LayerDreamDashWin::show() {
 }
 
 EventEntryIcon* createDreamDashIcon() {
-    return EventEntryIcon::create({kIconSlot, false, [] { return State::secondsLeft(); },
-                                   [] {
-                                       const int dice = State::diceWithTickets();
-                                       return dice > 0 ? dice : -1;
-                                   },
-                                   [] {
-                                       playEffect(kSoundButton);
-                                       State::openEventLayer();
-                                   }});
+    EventEntryIcon* icon = EventEntryIcon::create({kIconSlot, false, [] { return State::secondsLeft(); },
+                                                   [] {
+                                                       const int dice = State::diceWithTickets();
+                                                       return dice > 0 ? dice : -1;
+                                                   },
+                                                   [] {
+                                                       playEffect(kSoundButton);
+                                                       State::openEventLayer();
+                                                   }});
+    if (icon)
+        icon->setName("ItemDreamDashIcon");
+    return icon;
 }
