@@ -210,10 +210,8 @@ void LayerDreamDashLevels::onBoardTouch(engine::ui::Widget* button, int board,
     LayerRegistry::requestOpen(ELayers::DreamDash);
 }
 
-void LayerDreamDashLevels::onButton(engine::ui::Widget* button, int tag) {
-    if (tag != ClaimCongrats && tag != CloseCheckpoint)
-        ::playEffect(kSoundButton);
-    (void)button;
+void LayerDreamDashLevels::onButton(engine::ui::Widget*, int tag) {
+    ::playEffect(kSoundButton);
     switch (tag) {
         case Close:
             close();
@@ -405,6 +403,7 @@ bool LayerDreamDashCongrats::init() {
 void LayerDreamDashCongrats::onButton(engine::ui::Widget* widget, int tag) {
     if (tag != LayerDreamDashLevels::ClaimCongrats)
         return;
+    ::playEffect(kSoundButton);
     ::playEffect(kSoundOpen);
     widget->setTouchEnabled(false);
     widget->setEnabled(false);
@@ -435,6 +434,7 @@ void LayerDreamDashCheckpoint::onButton(engine::ui::Widget* widget, int tag) {
         return;
     widget->setTouchEnabled(false);
     widget->setEnabled(false);
+    ::playEffect(kSoundButton);
     ::playEffect(kSoundOpen);
     closeAfter(335, 357, 0.5f);
 }
