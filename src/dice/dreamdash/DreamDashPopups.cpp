@@ -58,8 +58,7 @@ bool DreamDashPopup::openOver(LayerDreamDash* board, int layoutSlot, int openTo,
     return openLayout(layoutSlot, openTo, sound);
 }
 
-void DreamDashPopup::loopAfterOpening(int openTo, int from, int to, float delay) {
-    (void)openTo;
+void DreamDashPopup::loopAfterOpening(int from, int to, float delay) {
     callAfterDelay(
         this,
         [this, from, to] {
@@ -114,7 +113,7 @@ bool LayerDreamDashStageReward::init(LayerDreamDash* board) {
     setLabelTextByIdWrapped(slotChild<engine::ui::Text>(panel, {kBodySlot}), waiting.stage == 1 ? 554 : 555,
                             2);
     claimButton(LayerDreamDash::ClaimStage);
-    loopAfterOpening(36, 36, 335, 36.0f / 60);
+    loopAfterOpening(36, 335, 36.0f / 60);
     if (board) {
         glow_ = engine::LayoutLoader::instance().createNode(named(kGlowLayoutSlot));
         if (glow_) {
@@ -306,7 +305,7 @@ bool LayerDreamDashDiceGift::init(LayerDreamDash* board) {
     setLabelTextByIdWrapped(slotChild<engine::ui::Text>(panel, {kBodySlot}), five ? 567 : 557, 2);
     setLabelText(slotChild<engine::ui::Text>(panel, {kNumberHolderSlot, kNumberSlot}), five ? "x5" : "x1");
     claimButton(LayerDreamDash::ClaimDiceGift);
-    loopAfterOpening(36, 36, 335, 36.0f / 60);
+    loopAfterOpening(36, 335, 36.0f / 60);
     return true;
 }
 

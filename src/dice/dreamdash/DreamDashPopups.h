@@ -17,8 +17,8 @@ class Text;
 class DreamDashPopup : public FramedPopup {
   protected:
     bool openOver(LayerDreamDash* board, int layoutSlot, int openTo, const char* sound);
-    // After the opening, frames from..to loop.
-    void loopAfterOpening(int openTo, int from, int to, float delay);
+    // `delay` seconds after the opening, frames from..to loop.
+    void loopAfterOpening(int from, int to, float delay);
     void closeAfter(int from, int to, float seconds);
     // The title's picture for language 0, else the title text with the id.
     void showTitle(int pictureSlot, int textSlot, int textId);

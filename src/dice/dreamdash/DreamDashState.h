@@ -18,7 +18,6 @@ class DreamDashState {
     static constexpr int kCells = 30;
     static constexpr int kBoards = 5;
     static constexpr int kStages = 3;
-    static constexpr int kMaxSlots = 16;
     static constexpr int kTicketsPerSet = 12;
     static constexpr int kDicePerSet = 3;
     static constexpr int kGiftSeconds = 600;

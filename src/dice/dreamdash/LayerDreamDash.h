@@ -75,9 +75,6 @@ class LayerDreamDash : public engine::Layer {
 
     const DreamDashBoard& boardShown() const { return board_; }
     bool isRolling() const { return rolling_; }
-    // The roll being shown; none between rolls.
-    const std::optional<DreamDashRoll>& currentRoll() const { return roll_; }
-    engine::Node* root() const { return root_; }
     engine::Node* panel() const { return panel_; }
     engine::Node* arrow() const { return arrow_; }
     engine::Node* slotIcon(int slot) const;

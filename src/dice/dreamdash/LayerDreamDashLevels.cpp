@@ -385,7 +385,7 @@ bool LayerDreamDashCongrats::init() {
     showIf(claim, false);
     showTitle(kTitlePictureSlot, kTitleTextSlot, 312);
     setLabelTextByIdWrapped(slotChild<engine::ui::Text>(panel, {kHiddenNoteSlot}), 313, 2);
-    loopAfterOpening(47, 47, 346, 47.0f / 60);
+    loopAfterOpening(47, 346, 47.0f / 60);
     addParticle(slotChild<engine::Node>(panel, {kNumberHolderSlot}), "frustrated/everyonebl_moi_you.plist",
                 {160, -70}, {0.5f, 0.5f}, 1);
     countUpLabel(this, number, 0, State::kLapBonus, [this, claim] {
@@ -425,7 +425,7 @@ bool LayerDreamDashCheckpoint::init() {
     setLabelTextById(slotChild<engine::ui::Text>(close, {kClaimTextSlot}), 561);
     showTitle(kTitlePictureSlot, kTitleTextSlot, 553);
     setLabelTextByIdWrapped(slotChild<engine::ui::Text>(panel, {kHiddenNoteSlot}), 565, 3);
-    loopAfterOpening(36, 36, 335, 0.6f);
+    loopAfterOpening(36, 335, 0.6f);
     return true;
 }
 

@@ -31,7 +31,6 @@ class LayerDreamDashLevels : public engine::Layer {
     void close();
     void showCheckpoint();
 
-    engine::Node* root() const { return root_; }
     engine::Node* boardNode(int board) const { return boards_[static_cast<std::size_t>(board)].node; }
     engine::Timeline* boardTimeline(int board) const {
         return boards_[static_cast<std::size_t>(board)].timeline.get();
