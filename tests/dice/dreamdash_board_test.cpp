@@ -56,6 +56,17 @@ TEST_F(DreamDashBoardTest, OpeningConvertsTicketsDealsTheBoardAndShowsTheCounter
     EXPECT_FALSE(shownAt(board->panel(), "board_area/bg_2"));
 }
 
+TEST_F(DreamDashBoardTest, WithoutDiceTheBoardOpensOnTheOutOfDicePanel) {
+    setIntSetting("dice_count", 0);
+    setIntSetting("dream_ticket", 11);
+    LayerDreamDash* board = openBoard();
+    EXPECT_FALSE(board->rollButton()->isVisible());
+    EXPECT_TRUE(board->noDicePanel()->isVisible());
+    EXPECT_FALSE(tapWidget(board->panel(), "roll_button"));
+    EXPECT_EQ(State::diceCount(), 0);
+    EXPECT_EQ(State::arrowIndex(), 0);
+}
+
 TEST_F(DreamDashBoardTest, ThePressGreysTheButtonWithoutShrinkingIt) {
     LayerDreamDash* board = openBoard();
     engine::ui::Widget* roll = board->rollButton();
