@@ -10,6 +10,7 @@
 #include "dice/LayerLevelCoin100Info.h"
 #include "dice/jigsaw/JigsawRegistration.h"
 #include "dice/monopoly/MonopolyRegistration.h"
+#include "dice/dreamdash/DreamDashRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -40,4 +41,5 @@ void installSubsystems() {
     registerMonopolyBoard();
     registerJigsawBoard();
     registerLevelCoinBonusPopup();
+    registerDreamDash();
 }

@@ -75,7 +75,8 @@ Road roadOf(GameItem item) {
 bool onGrantRoad(GameItem item) {
     const int v = toInt(item);
     return (v >= toInt(GameItem::WildBooster) && v <= toInt(GameItem::CoinBonus)) || isMergeItem(item) ||
-           isEventItem(item);
+           isEventItem(item) || item == GameItem::DreamDashDice || item == GameItem::FreeDrops ||
+           item == GameItem::AsiaDice;
 }
 
 std::string countKey(GameItem item) {

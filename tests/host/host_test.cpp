@@ -862,4 +862,55 @@ TEST_F(Host, TheMonkeyRunsShopSellsAPackThatReachesTheRun) {
     engine::SettingsStore::close();
 }
 
+// Dream dash started from the command line: the icon opens the map (the first time), the current
+// board opens the dice board, three rolls spend the starting dice, the sale opens by itself and the
+// sale, the board and the map are closed again.
+TEST_F(Host, DreamDashIsPlayedFromItsIconUntilTheDiceRunOut) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string board = "LayerDreamDash/root/main_panel/";
+    std::string rolls;
+    for (int i = 0; i < 3; ++i)
+        rolls += "tap " + board + "roll_button\nwait 8\ntap " + board + "guide_next_button\nwait 1\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemDreamDashIcon/root/button\n"
+                          << "wait 3\n"
+                          << "tap LayerDreamDashLevels/root/main_panel/btn_level_1/level_button\n"
+                          << "wait 1.5\n"
+                          << rolls << "tap LayerDreamDash/LayerDreamDashSale/root/main_panel/jackpot_close\n"
+                          << "wait 1\n"
+                          << "tap " << board << "top_bar/jackpot_close\n"
+                          << "wait 1\n"
+                          << "tap LayerDreamDashLevels/root/top_bar/jackpot_close\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 6 --seconds 40 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    int missedTaps = 0;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        // The tutorial's tap area covers the board only after the first roll.
+        if (line.kind == "script") {
+            EXPECT_NE(line.details.find("guide_next_button"), std::string::npos) << line.details;
+        }
+        missedTaps += line.kind == "script";
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(missedTaps, 2);
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerDreamDashLevels", "LayerDreamDash",
+                                                "LayerDreamDashSale", "LayerDreamDashLevels"}));
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    auto& settings = engine::SettingsStore::instance();
+    EXPECT_EQ(settings.getInt("dice_count", -1), 0);
+    EXPECT_TRUE(settings.getBool("firstDashTool", false));
+    EXPECT_TRUE(settings.getBool("showDreamDashLevelGuide", false));
+    EXPECT_GT(settings.getInt("collect_money", 0), 200);
+    engine::SettingsStore::close();
+}
+
 }  // namespace
