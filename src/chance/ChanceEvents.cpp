@@ -103,4 +103,5 @@ void registerChanceEvents() {
     registerEggSmash();
     registerTreasureExpress();
     registerWatchVideoOffer();
+    registerWheelEvents();
 }

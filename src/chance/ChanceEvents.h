@@ -3,3 +3,5 @@
 // Registers the chance events built so far (egg smash, treasure express) and the watch-video coin
 // offer with the registries of the game.
 void registerChanceEvents();
+// The wheels among them: the super roulette, the wish wheel and the treasure wheel sale.
+void registerWheelEvents();

@@ -1,0 +1,53 @@
+#include "app/ActivityRegistry.h"
+#include "app/RewardRegistry.h"
+#include "chance/ChanceEvents.h"
+#include "chance/roulette/SuperRouletteState.h"
+#include "chance/sale/TreasureWheelState.h"
+#include "chance/wish/WishWheelState.h"
+#include "play/EventTickets.h"
+#include "play/NodePokerCard.h"
+
+namespace {
+void registerSuperRoulette() {
+    using State = SuperRouletteState;
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return State::secondsLeft(); };
+    hooks.start = [] { State::reset(); };
+    hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    hooks.autoPopupDue = [] { return State::canAutoShow(); };
+    hooks.markAutoPopupShown = [] { State::markShown(); };
+    ActivityRegistry::registerActivity(EActivitiesType::SuperRoulette, std::move(hooks));
+    RewardRegistry::registerOwner(
+        eventTicketItem(EventTicket::SuperRoulette), [](int, int count) { State::addTickets(count); },
+        [](int) { return State::ticketCount(); });
+}
+
+void registerWishWheel() {
+    using State = WishWheelState;
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return State::secondsLeft(); };
+    hooks.start = [] { State::reset(); };
+    hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    ActivityRegistry::registerActivity(EActivitiesType::WishWheel, std::move(hooks));
+    RewardRegistry::registerOwner(
+        eventTicketItem(EventTicket::WishWheel), [](int, int count) { State::addTickets(count); },
+        [](int) { return State::ticketCount(); });
+}
+
+void registerTreasureWheel() {
+    using State = TreasureWheelState;
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return State::secondsLeft(); };
+    hooks.start = [] { State::reset(); };
+    hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    hooks.autoPopupDue = [] { return State::canAutoShow(); };
+    hooks.markAutoPopupShown = [] { State::markShown(); };
+    ActivityRegistry::registerActivity(EActivitiesType::TreasureWheel, std::move(hooks));
+}
+}  // namespace
+
+void registerWheelEvents() {
+    registerSuperRoulette();
+    registerWishWheel();
+    registerTreasureWheel();
+}
