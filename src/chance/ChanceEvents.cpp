@@ -2,11 +2,10 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/HomeFeatureRegistry.h"
-#include "app/NameTable.h"
-#include "app/Popup.h"
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
 #include "app/VideoAdManager.h"
+#include "chance/ChanceWiring.h"
 #include "chance/LayerSpinWinPanel.h"
 #include "chance/egg/EggSmashPopups.h"
 #include "chance/egg/EggSmashState.h"
@@ -17,28 +16,15 @@
 #include "chance/video/LayerWatchVideoX2.h"
 #include "events/EventEntryIcon.h"
 #include "flow/LayerGuide.h"
-#include "flow/SceneHome.h"
 #include "play/EventTickets.h"
 #include "play/GameItem.h"
 #include "play/NodePokerCard.h"
 
+using namespace chance;
+
 namespace {
 constexpr int kEggSmashIconSlot = 2624;
 constexpr int kTreasureExpressIconSlot = 93;
-
-// The event's home icon under its class name, so that a script can tap it.
-engine::Node* namedIcon(EntryIconSpec spec, const char* name) {
-    EventEntryIcon* icon = EventEntryIcon::create(std::move(spec));
-    if (icon)
-        icon->setName(name);
-    return icon;
-}
-
-// Opens the event's main screen on the home scene, once.
-template <typename Screen>
-void openOnHome(int nameSlot) {
-    addNamedPopup(SceneHome::instance, nameFromTable(nameSlot), [] { return Screen::create(); });
-}
 
 void registerEggSmash() {
     using State = EggSmashState;
@@ -47,10 +33,11 @@ void registerEggSmash() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kEggSmashIconSlot, true, [] { return State::secondsLeft(); },
-                          [] { return State::canAffordSmash() ? State::playsAffordable().plays : -1; },
-                          [] { openOnHome<LayerEggSmash>(LayerEggSmash::kNameSlot); }},
-                         "ItemEggSmashIcon");
+        return namedIcon(
+            {kEggSmashIconSlot, true, [] { return State::secondsLeft(); },
+             [] { return State::canAffordSmash() ? State::playsAffordable().plays : -1; },
+             [] { openOnHome(LayerEggSmash::kNameSlot, [] { return LayerEggSmash::create(); }); }},
+            "ItemEggSmashIcon");
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerEggSmashWinProgress::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -79,7 +66,10 @@ void registerTreasureExpress() {
                               const int tickets = State::ticketCount();
                               return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
                           },
-                          [] { openOnHome<LayerTreasureExpress>(LayerTreasureExpress::kNameSlot); }},
+                          [] {
+                              openOnHome(LayerTreasureExpress::kNameSlot,
+                                         [] { return LayerTreasureExpress::create(); });
+                          }},
                          "ItemTreasureExpressIcon");
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerTreasureExpressWin::create(); };

@@ -1,13 +1,21 @@
 #include "app/ActivityRegistry.h"
+#include "app/LayerRegistry.h"
+#include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
 #include "chance/ChanceEvents.h"
+#include "chance/ChanceWiring.h"
+#include "chance/roulette/LayerSuperRoulette.h"
 #include "chance/roulette/SuperRouletteState.h"
 #include "chance/sale/TreasureWheelState.h"
 #include "chance/wish/WishWheelState.h"
 #include "play/EventTickets.h"
 #include "play/NodePokerCard.h"
 
+using namespace chance;
+
 namespace {
+constexpr int kSuperRouletteIconSlot = 3731;
+
 void registerSuperRoulette() {
     using State = SuperRouletteState;
     ActivityHooks hooks;
@@ -16,7 +24,20 @@ void registerSuperRoulette() {
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.autoPopupDue = [] { return State::canAutoShow(); };
     hooks.markAutoPopupShown = [] { State::markShown(); };
+    hooks.createHomeIcon = []() -> engine::Node* {
+        return namedIcon(
+            {kSuperRouletteIconSlot, false, [] { return State::secondsLeft(); },
+             [] {
+                 const int tickets = State::ticketCount();
+                 return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
+             },
+             [] { openOnHome(LayerSuperRoulette::kNameSlot, [] { return LayerSuperRoulette::create(); }); }},
+            "ItemSuperRouletteIcon");
+    };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerSuperRouletteWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::SuperRoulette, std::move(hooks));
+    LayerRegistry::registerLayer(ELayers::SuperRoulette, [] { return LayerSuperRoulette::create(); });
+    PurchaseRegistry::registerProduct(State::kPaidProduct, LayerSuperRoulettePaid::onSpinBought);
     RewardRegistry::registerOwner(
         eventTicketItem(EventTicket::SuperRoulette), [](int, int count) { State::addTickets(count); },
         [](int) { return State::ticketCount(); });
