@@ -42,6 +42,13 @@ engine::ui::Widget* FramedPopup::wire(engine::ui::Widget* widget, int tag, Press
 }
 
 void FramedPopup::closeWith(int from, int to, bool postCheck) {
+    std::function<void()> then;
+    if (postCheck)
+        then = [] { engine::NotificationCenter::instance().postNotification("check_show_layer"); };
+    closeWith(from, to, kPopupCloseSeconds, std::move(then));
+}
+
+void FramedPopup::closeWith(int from, int to, float removeAfter, std::function<void()> then) {
     if (closing_)
         return;
     closing_ = true;
@@ -50,9 +57,10 @@ void FramedPopup::closeWith(int from, int to, bool postCheck) {
         timeline_->gotoFrameAndPlay(from, to, false);
     // The removal may end the popup: nothing of it is used after.
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPopupCloseSeconds), engine::CallFunc::create([this, postCheck] {
+        {engine::DelayTime::create(removeAfter), engine::CallFunc::create([this, then = std::move(then)] {
+             const std::function<void()> next = then;
              removeFromParentAndCleanup(true);
-             if (postCheck)
-                 engine::NotificationCenter::instance().postNotification("check_show_layer");
+             if (next)
+                 next();
          })}));
 }

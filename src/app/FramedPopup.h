@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "app/PressStyle.h"
@@ -27,6 +28,9 @@ class FramedPopup : public engine::Layer {
     // Only the first call counts; buttons do nothing once closing. With postCheck, "check_show_layer"
     // is posted once the popup is gone, so that the next automatic popup finds it removed.
     void closeWith(int from, int to, bool postCheck);
+    // The same closing with its own time before the removal, and what follows the removal (the popup
+    // is gone by then: `then` must not use it).
+    void closeWith(int from, int to, float removeAfter, std::function<void()> then);
     bool isClosing() const { return closing_; }
 
   protected:

@@ -68,6 +68,15 @@ engine::ActionInterval* wheelTurn(float seconds, float degrees) {
         engine::EaseSineOut::create(engine::RotateBy::create(seconds, degrees)));
 }
 
+void runLights(engine::Node* holder, int slot, int otherSlot, const std::string& otherPrefix) {
+    if (!holder)
+        return;
+    for (engine::Node* light : holder->getChildren()) {
+        const bool other = light->getName().rfind(otherPrefix, 0) == 0;
+        playLayoutTimeline(light, nameFromTable(other ? otherSlot : slot), 0, 60, true);
+    }
+}
+
 void popBubble(engine::Node* bubble, float scale, bool stays) {
     constexpr float kPopSeconds = 0.33f;
     constexpr float kStay = 1.5f;

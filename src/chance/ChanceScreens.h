@@ -41,6 +41,10 @@ void bindCoinCounter(engine::Node* owner, engine::Node* widget);
 // once more).
 engine::ActionInterval* wheelTurn(float seconds, float degrees);
 
+// Every light under the holder loops frames 0..60 of the timeline of `slot`, or of `otherSlot` for
+// the lights whose name begins with `otherPrefix`.
+void runLights(engine::Node* holder, int slot, int otherSlot, const std::string& otherPrefix);
+
 // Pops the bubble in to `scale`; it closes again after a stay of 1.5 s unless `stays`.
 void popBubble(engine::Node* bubble, float scale, bool stays);
 

@@ -7,6 +7,7 @@
 #include "chance/roulette/LayerSuperRoulette.h"
 #include "chance/roulette/SuperRouletteState.h"
 #include "chance/sale/TreasureWheelState.h"
+#include "chance/wish/LayerWishWheel.h"
 #include "chance/wish/WishWheelState.h"
 #include "play/EventTickets.h"
 #include "play/NodePokerCard.h"
@@ -15,6 +16,7 @@ using namespace chance;
 
 namespace {
 constexpr int kSuperRouletteIconSlot = 3731;
+constexpr int kWishWheelIconSlot = 920;
 
 void registerSuperRoulette() {
     using State = SuperRouletteState;
@@ -49,7 +51,21 @@ void registerWishWheel() {
     hooks.secondsLeft = [] { return State::secondsLeft(); };
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    hooks.createHomeIcon = []() -> engine::Node* {
+        ItemWishWheelIcon* icon = ItemWishWheelIcon::create(
+            {kWishWheelIconSlot, false, [] { return State::secondsLeft(); },
+             [] {
+                 const int tickets = State::ticketCount();
+                 return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
+             },
+             [] { openOnHome(LayerWishWheel::kNameSlot, [] { return LayerWishWheel::create(); }); }});
+        if (icon)
+            icon->setName("ItemWishWheelIcon");
+        return icon;
+    };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerWishWheelWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::WishWheel, std::move(hooks));
+    PurchaseRegistry::registerProduct(State::kPackProduct, LayerWishWheel::onPackBought);
     RewardRegistry::registerOwner(
         eventTicketItem(EventTicket::WishWheel), [](int, int count) { State::addTickets(count); },
         [](int) { return State::ticketCount(); });
