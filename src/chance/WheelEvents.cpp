@@ -2,13 +2,16 @@
 #include "app/LayerRegistry.h"
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
+#include "app/UiUtilities.h"
 #include "chance/ChanceEvents.h"
 #include "chance/ChanceWiring.h"
 #include "chance/roulette/LayerSuperRoulette.h"
 #include "chance/roulette/SuperRouletteState.h"
+#include "chance/sale/LayerSaleTreasureWheel.h"
 #include "chance/sale/TreasureWheelState.h"
 #include "chance/wish/LayerWishWheel.h"
 #include "chance/wish/WishWheelState.h"
+#include "flow/SceneHome.h"
 #include "play/EventTickets.h"
 #include "play/NodePokerCard.h"
 
@@ -17,6 +20,7 @@ using namespace chance;
 namespace {
 constexpr int kSuperRouletteIconSlot = 3731;
 constexpr int kWishWheelIconSlot = 920;
+constexpr int kTreasureWheelIconSlot = 3932;
 
 void registerSuperRoulette() {
     using State = SuperRouletteState;
@@ -79,7 +83,17 @@ void registerTreasureWheel() {
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.autoPopupDue = [] { return State::canAutoShow(); };
     hooks.markAutoPopupShown = [] { State::markShown(); };
+    hooks.createHomeIcon = []() -> engine::Node* {
+        return namedIcon({kTreasureWheelIconSlot, false, [] { return State::secondsLeft(); }, nullptr,
+                          [] {
+                              playEffect(kSoundButton);
+                              SceneHome::openLayer(ELayers::SaleTreasureWheel);
+                          }},
+                         "ItemTreasureWheelIcon");
+    };
     ActivityRegistry::registerActivity(EActivitiesType::TreasureWheel, std::move(hooks));
+    LayerRegistry::registerLayer(ELayers::SaleTreasureWheel, [] { return LayerSaleTreasureWheel::create(); });
+    PurchaseRegistry::registerProduct(State::kProduct, LayerSaleTreasureWheel::onSpinBought);
 }
 }  // namespace
 
