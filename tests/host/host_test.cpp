@@ -334,3 +334,94 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
     EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
 }
 }  // namespace
+
+namespace {
+struct SavedWheels {
+    std::vector<int> roulette;
+    int wishTickets = -1;
+    int wishSpins = -1;
+    int wishRecord = -1;
+    int saleWaiting = -1;
+    int salePurchases = -1;
+    std::string saleMarks;
+};
+
+SavedWheels savedWheels(const std::string& save) {
+    EXPECT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    SavedWheels wheels;
+    std::istringstream in(store.getString("super_roulette_config", ""));
+    for (std::string piece; std::getline(in, piece, '*');)
+        wheels.roulette.push_back(std::stoi(piece));
+    wheels.wishTickets = store.getInt("wwt", -1);
+    wheels.wishSpins = store.getInt("ww_spin_times", -1);
+    wheels.wishRecord = store.getInt("wwreward", -1);
+    wheels.saleWaiting = store.getInt("treasure_wheel_bought", -1);
+    wheels.salePurchases = store.getInt("treasure_wheel_bought_times", -1);
+    wheels.saleMarks = store.getString("treasure_wheel_elite", "?");
+    engine::SettingsStore::close();
+    return wheels;
+}
+
+std::vector<std::string> popupsOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> popups;
+    for (const std::string& text : lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    return popups;
+}
+
+// The super roulette, the wish wheel and the treasure wheel sale started from the command line: each
+// icon opens its screen and one spin is made (the sale's bought first), paid and saved.
+TEST_F(Host, TheWheelsArePlayedFromTheirIcons) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+
+    const fs::path roulette = data_ / "roulette.txt";
+    std::ofstream(roulette) << "wait 1\ntap root/bottom_group/ItemSuperRouletteIcon/root/button\nwait 1\n"
+                               "tap LayerSuperRoulette/root/group/popup/spin_button\nwait 10\n";
+    const HostRun spun = run(game("--activity 16 --seconds 13 --script " + roulette.string()));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(spun.lines), (std::vector<std::string>{"LayerSuperRoulette", "LayerMultiReward"}));
+    SavedWheels wheels = savedWheels(save);
+    ASSERT_EQ(wheels.roulette.size(), 6u);
+    EXPECT_EQ(wheels.roulette[0], 0);  // the run's 30 tickets, spent
+    EXPECT_EQ(wheels.roulette[2], 1);  // the meter's first step
+    EXPECT_EQ(wheels.roulette[5], 1);  // the guide shown at the opening
+
+    const fs::path wish = data_ / "wish.txt";
+    std::ofstream(wish) << "wait 1\ntap root/bottom_group/ItemWishWheelIcon/root/button\nwait 1\n"
+                           "tap LayerWishWheel/root/group/popup/wheel_panel/spin_button\nwait 10\n";
+    const HostRun wished = run(game("--activity 8 --seconds 13 --script " + wish.string()));
+    ASSERT_EQ(wished.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(wished.lines), std::vector<std::string>{"LayerWishWheel"});
+    wheels = savedWheels(save);
+    EXPECT_EQ(wheels.wishTickets, 0);
+    EXPECT_EQ(wheels.wishSpins, 1);
+    // The first spin stops on 50, 30, 90 or 70 percent; only a higher one is kept.
+    const std::vector<int> firstRecords = {30, 50, 70, 90};
+    EXPECT_NE(std::find(firstRecords.begin(), firstRecords.end(), wheels.wishRecord), firstRecords.end())
+        << wheels.wishRecord;
+
+    const fs::path sale = data_ / "sale.txt";
+    std::ofstream(sale)
+        << "wait 1\ntap root/bottom_group/ItemTreasureWheelIcon/root/button\nwait 1\n"
+           "bought 12\nwait 1.5\n"
+           "tap LayerSaleTreasureWheel/root/group/wheel_area/booster_wheel_group/spin_button\n"
+           "wait 6\ntap LayerSaleTreasureWheelComplete/root/group/popup/confirm_button\nwait 5\n";
+    const HostRun sold = run(game("--activity 7 --seconds 16 --script " + sale.string()));
+    ASSERT_EQ(sold.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(sold.lines),
+              (std::vector<std::string>{"LayerSaleTreasureWheel", "LayerSaleTreasureWheelComplete"}));
+    wheels = savedWheels(save);
+    EXPECT_EQ(wheels.saleWaiting, 0);
+    EXPECT_EQ(wheels.salePurchases, 1);
+    EXPECT_EQ(std::count(wheels.saleMarks.begin(), wheels.saleMarks.end(), '1'), 1) << wheels.saleMarks;
+    EXPECT_EQ(wheels.saleMarks.substr(0, 1), "0");
+}
+}  // namespace
