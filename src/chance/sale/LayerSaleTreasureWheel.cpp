@@ -4,7 +4,6 @@
 
 #include "app/LabelText.h"
 #include "app/LayoutGeometry.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/UiUtilities.h"
