@@ -11,6 +11,7 @@
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
+#include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -30,4 +31,5 @@ void installSubsystems() {
     registerPandaBingoAndHome();
     registerSeasonalContests();
     registerChanceEvents();
+    registerSnowmanRiderAndJollySanta();
 }

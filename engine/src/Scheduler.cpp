@@ -76,8 +76,12 @@ void Scheduler::unscheduleAll() {
         t->dead = true;
     for (auto& t : updates_)
         t->dead = true;
-    timers_.clear();
-    updates_.clear();
+    // A callback may hold the last reference to a node, whose destructor unschedules it: the lists
+    // are emptied before the callbacks go.
+    std::vector<TimerPtr> timers;
+    std::vector<TimerPtr> updates;
+    timers.swap(timers_);
+    updates.swap(updates_);
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {

@@ -18,7 +18,8 @@ bool FramedPopup::openLayout(int layoutSlot, int openTo, const char* sound) {
     root_ = layout.root;
     timeline_ = layout.timeline;
     addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
-    playEffect(sound);
+    if (sound)
+        playEffect(sound);
     return true;
 }
 
@@ -41,14 +42,14 @@ engine::ui::Widget* FramedPopup::wire(engine::ui::Widget* widget, int tag, Press
     return widget;
 }
 
-void FramedPopup::closeWith(int from, int to, bool postCheck) {
+void FramedPopup::closeWith(int from, int to, bool postCheck, float seconds) {
     std::function<void()> then;
     if (postCheck)
         then = [] { engine::NotificationCenter::instance().postNotification("check_show_layer"); };
-    closeWith(from, to, kPopupCloseSeconds, std::move(then));
+    closeWith(from, to, seconds, std::move(then));
 }
 
-void FramedPopup::closeWith(int from, int to, float removeAfter, std::function<void()> then) {
+void FramedPopup::closeWith(int from, int to, float seconds, std::function<void()> then) {
     if (closing_)
         return;
     closing_ = true;
@@ -57,7 +58,7 @@ void FramedPopup::closeWith(int from, int to, float removeAfter, std::function<v
         timeline_->gotoFrameAndPlay(from, to, false);
     // The removal may end the popup: nothing of it is used after.
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(removeAfter), engine::CallFunc::create([this, then = std::move(then)] {
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this, then = std::move(then)] {
              const std::function<void()> next = then;
              removeFromParentAndCleanup(true);
              if (next)

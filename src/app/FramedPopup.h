@@ -26,15 +26,16 @@ T* showIf(T* node, bool visible) {
 class FramedPopup : public engine::Layer {
   public:
     // Only the first call counts; buttons do nothing once closing. With postCheck, "check_show_layer"
-    // is posted once the popup is gone, so that the next automatic popup finds it removed.
-    void closeWith(int from, int to, bool postCheck);
-    // The same closing with its own time before the removal, and what follows the removal (the popup
-    // is gone by then: `then` must not use it).
-    void closeWith(int from, int to, float removeAfter, std::function<void()> then);
+    // is posted once the popup is gone, so that the next automatic popup finds it removed. The popup
+    // goes `seconds` after the call (1/3 s unless its closing frames take longer).
+    void closeWith(int from, int to, bool postCheck, float seconds = 1.0f / 3);
+    // The same closing with what follows the removal (the popup is gone by then: `then` must not use
+    // it).
+    void closeWith(int from, int to, float seconds, std::function<void()> then);
     bool isClosing() const { return closing_; }
 
   protected:
-    // False when the layout cannot be made.
+    // False when the layout cannot be made. A null sound: the popup opens silently.
     bool openLayout(int layoutSlot, int openTo, const char* sound = kSoundPopupOpen);
     // The backdrop is as dark as most popups' (150) unless told otherwise.
     void setBackdropOpacity(unsigned char opacity);

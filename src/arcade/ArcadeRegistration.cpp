@@ -2,9 +2,18 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/HomeFeatureRegistry.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "app/PurchaseRegistry.h"
+#include "app/RewardRegistry.h"
+#include "arcade/LayerMiniGamePackReward.h"
+#include "arcade/magic_pair/LayerMagicPairStart.h"
+#include "arcade/magic_pair/MagicPairPopups.h"
 #include "arcade/shell/ItemShellIcon.h"
 #include "arcade/shell/LayerShellGame.h"
 #include "flow/SceneHome.h"
+#include "play/EventTickets.h"
+#include "play/NodePokerCard.h"
 
 namespace {
 void registerShellGame() {
@@ -36,8 +45,39 @@ void registerShellGame() {
                                                 return true;
                                             }});
 }
+
+void registerMagicPair() {
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return LayerMagicPairStart::secondsLeft(); };
+    hooks.start = [] { LayerMagicPairStart::resetData(); };
+    hooks.createHomeIcon = []() -> engine::Node* { return ItemMagicPairIcon::create(); };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerMagicPairLevelWin::create(); };
+    ActivityRegistry::registerActivity(EActivitiesType::MagicPair, std::move(hooks));
+    HomeFeatureRegistry::registerAutoPopup(
+        EAutoPopup::MagicPairStart,
+        {[] { return LayerMagicPairStart::canAutoShow(); },
+         [](engine::Node* home) {
+             const std::string name = nameFromTable(LayerMagicPairStart::kNameSlot);
+             if (home->getChildByName(name) ||
+                 !addNamedPopup(home, name, [] { return LayerMagicPairStart::create(); }))
+                 return false;
+             LayerMagicPairStart::markShown();
+             return true;
+         }});
+    RewardRegistry::registerOwner(
+        eventTicketItem(EventTicket::MagicPair), [](int, int n) { LayerMagicPairStart::addTickets(n); },
+        [](int) { return LayerMagicPairStart::ticketCount(); });
+}
+
+void registerMiniGamePacks() {
+    for (int product = LayerMiniGamePackReward::kFirstProduct;
+         product <= LayerMiniGamePackReward::kLastProduct; ++product)
+        PurchaseRegistry::registerProduct(product, LayerMiniGamePackReward::grantPack);
+}
 }  // namespace
 
 void registerArcadeGames() {
     registerShellGame();
+    registerMagicPair();
+    registerMiniGamePacks();
 }

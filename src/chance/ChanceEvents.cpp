@@ -33,11 +33,10 @@ void registerEggSmash() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon(
+        return EventEntryIcon::create(
             {kEggSmashIconSlot, true, [] { return State::secondsLeft(); },
              [] { return State::canAffordSmash() ? State::playsAffordable().plays : -1; },
-             [] { openOnHome(LayerEggSmash::kNameSlot, [] { return LayerEggSmash::create(); }); }},
-            "ItemEggSmashIcon");
+             [] { openOnHome<LayerEggSmash>(LayerEggSmash::kNameSlot); }, "ItemEggSmashIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerEggSmashWinProgress::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -61,16 +60,14 @@ void registerTreasureExpress() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kTreasureExpressIconSlot, false, [] { return State::secondsLeft(); },
-                          [] {
-                              const int tickets = State::ticketCount();
-                              return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
-                          },
-                          [] {
-                              openOnHome(LayerTreasureExpress::kNameSlot,
-                                         [] { return LayerTreasureExpress::create(); });
-                          }},
-                         "ItemTreasureExpressIcon");
+        return EventEntryIcon::create(
+            {kTreasureExpressIconSlot, false, [] { return State::secondsLeft(); },
+             [] {
+                 const int tickets = State::ticketCount();
+                 return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
+             },
+             [] { openOnHome<LayerTreasureExpress>(LayerTreasureExpress::kNameSlot); },
+             "ItemTreasureExpressIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerTreasureExpressWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::TreasureExpress, std::move(hooks));

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
-
-#include "events/EventEntryIcon.h"
+#include "app/NameTable.h"
+#include "app/Popup.h"
+#include "flow/SceneHome.h"
 
 // What the chance events' registrations share.
 namespace chance {
 
-// The event's home icon under its class name, so that a script can tap it.
-engine::Node* namedIcon(EntryIconSpec spec, const char* name);
-
 // Opens the event's main screen on the home scene under the slot's name, once.
-void openOnHome(int nameSlot, const std::function<engine::Node*()>& make);
+template <typename Screen>
+void openOnHome(int nameSlot) {
+    addNamedPopup(SceneHome::instance, nameFromTable(nameSlot), [] { return Screen::create(); });
+}
 
 }  // namespace chance

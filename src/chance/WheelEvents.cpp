@@ -11,6 +11,7 @@
 #include "chance/sale/TreasureWheelState.h"
 #include "chance/wish/LayerWishWheel.h"
 #include "chance/wish/WishWheelState.h"
+#include "events/EventEntryIcon.h"
 #include "flow/SceneHome.h"
 #include "play/EventTickets.h"
 #include "play/NodePokerCard.h"
@@ -31,14 +32,13 @@ void registerSuperRoulette() {
     hooks.autoPopupDue = [] { return State::canAutoShow(); };
     hooks.markAutoPopupShown = [] { State::markShown(); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon(
+        return EventEntryIcon::create(
             {kSuperRouletteIconSlot, false, [] { return State::secondsLeft(); },
              [] {
                  const int tickets = State::ticketCount();
                  return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
              },
-             [] { openOnHome(LayerSuperRoulette::kNameSlot, [] { return LayerSuperRoulette::create(); }); }},
-            "ItemSuperRouletteIcon");
+             [] { openOnHome<LayerSuperRoulette>(LayerSuperRoulette::kNameSlot); }, "ItemSuperRouletteIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerSuperRouletteWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::SuperRoulette, std::move(hooks));
@@ -56,16 +56,13 @@ void registerWishWheel() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        ItemWishWheelIcon* icon = ItemWishWheelIcon::create(
+        return ItemWishWheelIcon::create(
             {kWishWheelIconSlot, false, [] { return State::secondsLeft(); },
              [] {
                  const int tickets = State::ticketCount();
                  return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
              },
-             [] { openOnHome(LayerWishWheel::kNameSlot, [] { return LayerWishWheel::create(); }); }});
-        if (icon)
-            icon->setName("ItemWishWheelIcon");
-        return icon;
+             [] { openOnHome<LayerWishWheel>(LayerWishWheel::kNameSlot); }, "ItemWishWheelIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerWishWheelWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::WishWheel, std::move(hooks));
@@ -84,12 +81,13 @@ void registerTreasureWheel() {
     hooks.autoPopupDue = [] { return State::canAutoShow(); };
     hooks.markAutoPopupShown = [] { State::markShown(); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kTreasureWheelIconSlot, false, [] { return State::secondsLeft(); }, nullptr,
-                          [] {
-                              playEffect(kSoundButton);
-                              SceneHome::openLayer(ELayers::SaleTreasureWheel);
-                          }},
-                         "ItemTreasureWheelIcon");
+        return EventEntryIcon::create({kTreasureWheelIconSlot, false, [] { return State::secondsLeft(); },
+                                       nullptr,
+                                       [] {
+                                           playEffect(kSoundButton);
+                                           SceneHome::openLayer(ELayers::SaleTreasureWheel);
+                                       },
+                                       "ItemTreasureWheelIcon"});
     };
     ActivityRegistry::registerActivity(EActivitiesType::TreasureWheel, std::move(hooks));
     LayerRegistry::registerLayer(ELayers::SaleTreasureWheel, [] { return LayerSaleTreasureWheel::create(); });

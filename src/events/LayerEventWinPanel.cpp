@@ -51,6 +51,20 @@ void LayerEventWinPanel::creditAndShow(int levelTickets, const std::function<voi
     runTo(from, percentOf(after.plays), after);
 }
 
+void LayerEventWinPanel::creditAndFill(int levelTickets, const std::function<void(int)>& credit,
+                                       const std::function<PanelProgress()>& progress) {
+    show(progress());
+    percent_ = 0;
+    if (bar_)
+        bar_->setPercent(0);
+    if (marker_)
+        marker_->setPositionX(0);
+    if (levelTickets != 0)
+        credit(levelTickets);
+    const PanelProgress after = progress();
+    runTo(0, percentOf(after.plays), after);
+}
+
 void LayerEventWinPanel::show(const PanelProgress& progress) {
     if (badge_) {
         badge_->setVisible(progress.badgeShown);
@@ -64,8 +78,9 @@ void LayerEventWinPanel::show(const PanelProgress& progress) {
 
 void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& after) {
     percent_ = to;
+    // Nothing to run, but the credit may have bought a play: the texts show it at once.
     if (from == to)
-        return;
+        return show(after);
     engine::RefPtr<LayerEventWinPanel> self(this);
     auto* update = engine::CallFunc::create([self, after] { self->show(after); });
     auto* delay = engine::DelayTime::create(kStartDelay);

@@ -43,9 +43,13 @@ class LayerEventWinPanel : public engine::Layer {
     engine::Timeline* timeline() const { return timeline_.get(); }
 
     // Shows the progress, credits `levelTickets` through `credit` (the event saves them), and runs
-    // to the progress after. The caller takes the level's count from its counter, so a rebuilt panel
-    // has nothing more to credit.
+    // to the progress after; when the bar ends where it started, the texts change at once. The
+    // caller takes the level's count from its counter, so a rebuilt panel has nothing more to credit.
     void creditAndShow(int levelTickets, const std::function<void(int)>& credit,
+                       const std::function<PanelProgress()>& progress);
+    // The same credit for a panel whose bar starts empty: it runs from 0 to where the tickets stand
+    // after the level, even when the level brought none.
+    void creditAndFill(int levelTickets, const std::function<void(int)>& credit,
                        const std::function<PanelProgress()>& progress);
 
   private:

@@ -103,7 +103,7 @@ constexpr std::array<EventGuideRow, kEventGuideCount> kEventGuides = {{
 
     iconStep(E::PandaHome, str(654), 2, 480),
     step(E::PandaHome, 1, str(655), 1, 505, 0, {0, 160}),
-    step(E::PandaHome, 2, str(656), 1, 505, -90, {-190, 200}, scaled(3.5f, 2.5f)),
+    step(E::PandaHome, 2, str(656), 1, 505, -90, {-190, 200}, scaled(3.5f, 2.5f, false, 12)),
     step(E::PandaHome, 3, str(657), 2, 580, 90, {170, 230}, scaled(3.2f, 3.2f)),
 
     iconStep(E::PandaBingo, cell(kMazeTable, 109), 2, 360),

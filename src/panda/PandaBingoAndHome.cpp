@@ -11,10 +11,14 @@
 #include "panda/bingo/LayerPandaBingo.h"
 #include "panda/bingo/PandaBingoPopups.h"
 #include "panda/bingo/PandaBingoState.h"
+#include "panda/home/LayerPandaHome.h"
+#include "panda/home/PandaHomePanels.h"
+#include "panda/home/PandaHomeShop.h"
 #include "panda/home/PandaHomeState.h"
 
 namespace {
 constexpr int kBingoIconSlot = 3573;
+constexpr int kHomeIconSlot = 2362;
 
 // The icon and the tickets' owner of panda bingo.
 void registerPandaBingo() {
@@ -23,14 +27,15 @@ void registerPandaBingo() {
     hooks.secondsLeft = [] { return State::secondsLeft(); };
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
-    hooks.createHomeIcon = []() -> engine::Node* {
+    hooks.createHomeIcon = [] {
         return EventEntryIcon::create(
-            {kBingoIconSlot, false, [] { return State::secondsLeft(); },
+            {kBingoIconSlot, true, [] { return State::secondsLeft(); },
              [] { return State::hasTicketsForDraw() ? State::playsAffordable().plays : -1; },
              [] {
                  addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaBingo::kNameSlot),
                                [] { return LayerPandaBingo::create(); });
-             }});
+             },
+             "ItemPandaBingoIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerPandaBingoBee::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -46,17 +51,33 @@ void registerPandaBingo() {
     PurchaseRegistry::registerProduct(LayerPandaBingoSale::kProduct, LayerPandaBingoSale::onOfferBought);
 }
 
-// The run and the tickets' owner of panda home.
+// The icon, the tickets' owner and the pack of panda home.
 void registerPandaHome() {
     using State = PandaHomeState;
     ActivityHooks hooks;
     hooks.secondsLeft = [] { return State::secondsLeft(); };
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    hooks.createHomeIcon = [] {
+        return EventEntryIcon::create(
+            {kHomeIconSlot, true, [] { return State::secondsLeft(); },
+             [] { return State::canAffordOpen() ? State::playsAffordable().plays : -1; },
+             [] {
+                 addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaHome::kNameSlot),
+                               [] { return LayerPandaHome::create(); });
+             },
+             "ItemPandaHomeIcon"});
+    };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerPandaHomeWinPanel::create(); };
+    hooks.showGuideStep = [](engine::Node* icon) {
+        return showPandaGuide(EventGuide::PandaHomeIconGuide, LayerPandaHome::guideCounter(), icon);
+    };
     ActivityRegistry::registerActivity(EActivitiesType::PandaHome, std::move(hooks));
     RewardRegistry::registerOwner(
         toInt(GameItem::PandaHomeTickets), [](int, int count) { State::addTickets(count); },
         [](int) { return State::tickets(); });
+    PurchaseRegistry::registerProduct(LayerPandaHomeTicketShop::kProduct,
+                                      LayerPandaHomeShopComplete::onPackBought);
 }
 }  // namespace
 

@@ -2,18 +2,50 @@
 
 #include <algorithm>
 
+#include "app/FramedPopup.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/UiUtilities.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "flow/LayerGuide.h"
 #include "play/CoinCounter.h"
+#include "play/InventoryManager.h"
+#include "play/RewardIcons.h"
 #include "store/GrantedRewardFlight.h"
 
 namespace {
 constexpr float kDesignWidth = 1386;
 constexpr float kDesignHeight = 768;
 }  // namespace
+
+std::string named(int slot, int k) {
+    return nameFromTable(slot) + std::to_string(k);
+}
+
+engine::Node* find(engine::Node* root, const std::string& path) {
+    return engine::findChild<engine::Node>(root, path);
+}
+
+engine::Node* addIcon(engine::Node* holder, const ShownReward& reward, int style, bool bitmap, float scale) {
+    engine::Node* icon =
+        holder ? RewardIcons::createItemIcon(reward.item, reward.count, style, bitmap) : nullptr;
+    if (icon) {
+        icon->setScale(scale);
+        holder->addChild(icon);
+    }
+    return icon;
+}
+
+void showTitleByLanguage(engine::Node* picture, engine::Node* label) {
+    showIf(picture, currentLanguage() == 0);
+    showIf(label, currentLanguage() != 0);
+}
+
+void grantAll(const std::vector<ShownReward>& rewards) {
+    for (const ShownReward& reward : rewards)
+        InventoryManager::grantReward(reward.item, reward.count);
+}
 
 void bindCoinCounter(engine::Node* owner, engine::Node* widget) {
     if (!owner || !widget)

@@ -1,17 +1,32 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "app/NameTable.h"
 #include "engine/Geometry.h"
+#include "engine/Node.h"
 #include "flow/GuideSteps.h"
 #include "play/HudLinks.h"
 
-namespace engine {
-class Node;
-}
-
 // What the panda events' screens share.
 inline constexpr const char* kPandaTextTable = "table_level_panda_maze.csv";
+
+// The name of slot `slot` followed by k: the k-th of a row of children.
+std::string named(int slot, int k);
+// The child at the path (or of the name) anywhere below root; null when it is missing.
+engine::Node* find(engine::Node* root, const std::string& path);
+// The parent's child under the name of the slot, when it is a T.
+template <typename T>
+T* childOf(engine::Node* parent, int slot) {
+    return parent ? dynamic_cast<T*>(parent->getChildByName(nameFromTable(slot))) : nullptr;
+}
+// The reward's icon added to the holder at the scale; null without a holder or an icon.
+engine::Node* addIcon(engine::Node* holder, const ShownReward& reward, int style, bool bitmap, float scale);
+// The title shown twice: a picture in the first language, a label in the others.
+void showTitleByLanguage(engine::Node* picture, engine::Node* label);
+// Grants each reward.
+void grantAll(const std::vector<ShownReward>& rewards);
 
 // A coin counter in the screen's top bar; nothing without the widget.
 void bindCoinCounter(engine::Node* owner, engine::Node* widget);

@@ -20,7 +20,9 @@ enum class GameItem : int {
     LifeRefill = 12,
     UnlimitedLives = 13,
     MonopolyDice = 14,
-    CoinBonus = 15,  // n minutes of the level-coin bonus
+    CoinBonus = 15,         // n minutes of the level-coin bonus
+    MonkeyRunTickets = 16,  // shown by the mini-game pack popup; the run takes its tickets as item 66
+    MagicPairTickets = 17,  // shown by the mini-game pack popup; magic pair takes its tickets as item 65
     DreamDashDice = 18,
     CoinsShown = 19,  // shown only, never stored
     FreeDrops = 20,

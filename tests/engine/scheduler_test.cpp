@@ -92,6 +92,17 @@ TEST_F(SchedulerTest, CallbackThatUnschedulesOrRemovesItsNode) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SchedulerTest, UnschedulingAllDropsACallbackThatHoldsTheLastReferenceToAScheduledNode) {
+    RefPtr<Node> held(Node::create());
+    held->schedule([](float) {}, 1.0f, "own");
+    node->schedule([held](float) {}, 5.0f, "holder");
+    held = nullptr;
+    stepFrames(1);  // the autorelease pool lets go of it
+    Scheduler::instance().unscheduleAll();
+    step(0.1);
+    EXPECT_FALSE(node->isScheduled("holder"));
+}
+
 TEST_F(SchedulerTest, PausedWhileNotRunningAndTimeScaleApplies) {
     auto* loose = Node::create();
     loose->retain();

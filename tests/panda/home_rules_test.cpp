@@ -181,4 +181,30 @@ TEST_F(HomeRules, ASaveLeftAtTheCyclesEndIsFinishedOnLoadOnce) {
     EXPECT_EQ(State::boardIndex(), 0);
     EXPECT_EQ(CoinWallet::coins(), coins + 30000);
 }
+TEST_F(HomeRules, ATemplateThatCouldLeaveItsBoardIsRefused) {
+    const auto grid = [](std::initializer_list<int> cells) {
+        Rules::Grid g{};
+        for (int cell : cells)
+            g[static_cast<std::size_t>(cell)] = 1;
+        return g;
+    };
+    const struct {
+        const char* what;
+        Rules::Grid cells;
+        int board;
+        bool placeable;
+    } cases[] = {
+        {"two by two on a 3 x 3 board", grid({0, 1, 6, 7}), 2, true},
+        {"three wide on a 3 x 3 board", grid({0, 1, 2}), 2, false},
+        {"a gap between its rows", grid({0, 12}), 4, false},
+        {"not from the corner", grid({7}), 4, false},
+        {"empty", grid({}), 4, false},
+        {"anything on a 2 x 2 board: one cell", grid({0, 1, 2, 3, 4, 5}), 0, true},
+        {"board 22 starts at its item, in column 0 or 1: five wide", grid({0, 1, 2, 3, 4}), 21, true},
+        {"board 22, six wide", grid({0, 1, 2, 3, 4, 5}), 21, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rules::isPlaceable(c.cells, c.board), c.placeable) << c.what;
+}
+
 }  // namespace

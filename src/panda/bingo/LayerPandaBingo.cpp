@@ -30,14 +30,6 @@ constexpr int kDoneFrame = 20;
 
 enum Tag { Close = 0, Help = 1, Shop = 2, Sale = 3, Play = 4 };
 
-std::string named(int slot, int k) {
-    return nameFromTable(slot) + std::to_string(k);
-}
-
-engine::Node* find(engine::Node* root, const std::string& path) {
-    return engine::findChild<engine::Node>(root, path);
-}
-
 void spinForever(engine::Node* node) {
     if (node)
         node->runAction(engine::RepeatForever::create(engine::RotateBy::create(6, 360)));

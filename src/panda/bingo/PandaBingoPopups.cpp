@@ -33,43 +33,9 @@ constexpr int kDoneSlot = 3639;
 constexpr int kPanelSlot = 3560;
 constexpr const char* kPaidPrice = "$6.99";
 
-std::string named(int slot, int k) {
-    return nameFromTable(slot) + std::to_string(k);
-}
-
-engine::Node* find(engine::Node* root, const std::string& at) {
-    return engine::findChild<engine::Node>(root, at);
-}
-
-engine::Node* addIcon(engine::Node* holder, const ShownReward& reward, int style, bool bitmap, float scale) {
-    engine::Node* icon =
-        holder ? RewardIcons::createItemIcon(reward.item, reward.count, style, bitmap) : nullptr;
-    if (icon) {
-        icon->setScale(scale);
-        holder->addChild(icon);
-    }
-    return icon;
-}
-
 std::string amountOf(const ShownReward& reward) {
     return reward.item == GameItem::Coins ? LocalText::formatThousandsText(std::to_string(reward.count))
                                           : "x" + std::to_string(reward.count);
-}
-
-// The title shown twice: a picture in the first language, a label in the others.
-void showTitleByLanguage(engine::Node* picture, engine::Node* label) {
-    showIf(picture, currentLanguage() == 0);
-    showIf(label, currentLanguage() != 0);
-}
-
-void grantAll(const std::vector<ShownReward>& rewards) {
-    for (const ShownReward& reward : rewards)
-        InventoryManager::grantReward(reward.item, reward.count);
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, int slot) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(nameFromTable(slot))) : nullptr;
 }
 
 void refreshScreens(engine::Node* parent) {

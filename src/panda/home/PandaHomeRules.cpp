@@ -77,14 +77,14 @@ std::array<Grid, State::kBoards> readTemplates() {
     return grids;
 }
 
-// The grand reward's coin pile is paid as coins.
-ShownReward paid(const ShownReward& reward) {
-    return reward.item == static_cast<GameItem>(21) ? ShownReward{GameItem::Coins, reward.count} : reward;
-}
 }  // namespace
 
+ShownReward paidAs(const ShownReward& reward) {
+    return reward.item == static_cast<GameItem>(21) ? ShownReward{GameItem::Coins, reward.count} : reward;
+}
+
 void grant(const ShownReward& reward) {
-    const ShownReward shown = paid(reward);
+    const ShownReward shown = paidAs(reward);
     if (shown.item != GameItem::None && shown.count != 0)
         InventoryManager::grantReward(shown.item, shown.count);
 }
@@ -208,7 +208,7 @@ FindOutcome decideFind() {
     outcome.collectedBefore = State::itemsCollected();
     outcome.amount = outcome.boardIndex < 2 ? 1000 : 1000 + 100 * draw(61);
     outcome.doubled = draw(100) > 90;
-    grant({GameItem::Coins, outcome.amount * (outcome.doubled ? 2 : 1)});
+    grant({GameItem::Coins, outcome.prize()});
     const int chapter = State::chapterIndex();
     State::nextBoard();
     State::advanceChapter();
@@ -225,6 +225,12 @@ FindOutcome decideFind() {
         State::restartCycle();
     }
     return outcome;
+}
+
+std::optional<FindOutcome> findAtBuild() {
+    if (!State::hasTarget() || !isFound(footprint()))
+        return std::nullopt;
+    return decideFind();
 }
 
 OpenOutcome openBlock(int block) {

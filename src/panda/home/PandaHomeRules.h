@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -40,11 +41,17 @@ struct FindOutcome {
     bool chapterEnded = false;
     int endedChapter = -1;
     bool cycleEnded = false;
+    // The coins the prize paid.
+    int prize() const { return doubled ? 2 * amount : amount; }
 };
 // The item of the current board is found: grants its prize (twice with the double), moves to the
 // next board and chapter, pays an ended chapter and, after the last, the grand reward and a new
 // cycle; all saved.
 FindOutcome decideFind();
+
+// A board laid out with its item's cells all lifted already (a save from before the find was kept
+// with the open) has its item found at once.
+std::optional<FindOutcome> findAtBuild();
 
 struct OpenOutcome {
     bool opened = false;
@@ -56,6 +63,8 @@ struct OpenOutcome {
 // when it was the item's last covered cell, the find. Nothing without a ticket.
 OpenOutcome openBlock(int block);
 
-// Grants a reward; the large coin pile (item 21) as coins.
+// A reward as it is paid: the large coin pile (item 21) as coins.
+ShownReward paidAs(const ShownReward& reward);
+// Grants a reward as it is paid.
 void grant(const ShownReward& reward);
 }  // namespace PandaHomeRules

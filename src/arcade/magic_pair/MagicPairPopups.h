@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/FramedPopup.h"
+#include "events/LayerEventWinPanel.h"
+
+// Adds a popup beside its opener: on the opener's parent at the opener's z order, under the name
+// unless a child of that name is open already (an empty name: always, unnamed). The popup, or null.
+engine::Node* addBeside(engine::Node* opener, const std::string& name,
+                        const std::function<engine::Node*()>& make);
+
+// The event shop: three ticket packs, each sold through the Java side's store for magic pair.
+class LayerMagicPairShop : public FramedPopup {
+  public:
+    static constexpr const char* kChildName = "LayerMagicPairShop";
+    static constexpr int kPacks = 3;
+    // Pack k (1..3) is this product + k.
+    static constexpr int kProductBase = 25;
+
+    static LayerMagicPairShop* create() { return engine::createRef<LayerMagicPairShop>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
+
+// How the event is played.
+class LayerMagicPairHelp : public FramedPopup {
+  public:
+    static constexpr const char* kChildName = "LayerMagicPairHelp";
+
+    static LayerMagicPairHelp* create() { return engine::createRef<LayerMagicPairHelp>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
+
+// Asks before a board is left; leaving returns to a new entry screen, the board's tickets spent.
+class LayerMagicPairQuit : public FramedPopup {
+  public:
+    static constexpr const char* kChildName = "LayerMagicPairQuit";
+
+    static LayerMagicPairQuit* create() { return engine::createRef<LayerMagicPairQuit>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
+
+// Offered after level 8: either button starts the event again at level 1.
+class LayerMagicPairRestart : public FramedPopup {
+  public:
+    static LayerMagicPairRestart* create() { return engine::createRef<LayerMagicPairRestart>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
+
+// Shown for 3 s when a board is cleared, over the board without dimming it.
+class LayerMagicPairWin : public engine::Layer {
+  public:
+    static constexpr const char* kChildName = "LayerMagicPairWin";
+
+    static LayerMagicPairWin* create() { return engine::createRef<LayerMagicPairWin>(); }
+    bool init() override;
+};
+
+// The event's panel in the level-won dialog: it credits the tickets gathered in the level, once,
+// and shows how far they go towards the next board.
+class LayerMagicPairLevelWin : public LayerEventWinPanel {
+  public:
+    static LayerMagicPairLevelWin* create() { return engine::createRef<LayerMagicPairLevelWin>(); }
+    bool init() override;
+};

@@ -1,0 +1,170 @@
+// Magic pair's saved state and rules, apart from the screens.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+
+#include "app/GameClock.h"
+#include "app/Settings.h"
+#include "arcade/magic_pair/LayerMagicPairStart.h"
+#include "engine/Random.h"
+#include "events/EventClock.h"
+#include "play/InventoryManager.h"
+
+namespace {
+constexpr const char* kLevelKey = "magicpair_level";
+constexpr const char* kFinishKey = "magicpair_level_finish";
+constexpr const char* kTicketKey = "magicpair_run_ticket";
+constexpr const char* kShowTimeKey = "magicpair_run_showtime";
+constexpr const char* kBoosterKey = "magic_booster_count";
+
+constexpr int kDefaultTickets = 30;
+constexpr int kDefaultBoosters = 2;
+constexpr int kOpeningSeconds = 15;
+constexpr int kAutoShowGap = 900;
+constexpr std::array<int, LayerMagicPairStart::kLevels> kCosts = {30, 32, 34, 36, 36, 38, 38, 38};
+// Every level once: what a full round of the event costs.
+constexpr int kCycleCost = std::accumulate(kCosts.begin(), kCosts.end(), 0);
+
+EventClock& clock() {
+    static EventClock clock(EActivitiesType::MagicPair, LayerMagicPairStart::kWindow);
+    return clock;
+}
+
+int storedTickets() {
+    return getIntSetting(kTicketKey, kDefaultTickets);
+}
+
+}  // namespace
+
+int LayerMagicPairStart::secondsLeft() {
+    return clock().secondsLeft();
+}
+
+bool LayerMagicPairStart::canAutoShow() {
+    const int last = getIntSetting(kShowTimeKey, 0);
+    const int left = secondsLeft();
+    if (left <= 0)
+        return false;
+    if (left <= kWindow - kOpeningSeconds && !hasTicketsForLevel())
+        return false;
+    return last == 0 || nowSeconds() - last > kAutoShowGap;
+}
+
+void LayerMagicPairStart::markShown() {
+    setIntSetting(kShowTimeKey, nowSeconds());
+}
+
+void LayerMagicPairStart::resetData() {
+    setIntSetting(kLevelKey, 1);
+    setIntSetting(kFinishKey, 0);
+}
+
+void LayerMagicPairStart::addTickets(int n) {
+    const int t = storedTickets();
+    const std::int64_t sum = (t < 0 ? 0 : std::int64_t{t}) + n;
+    setIntSetting(kTicketKey, static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX)));
+}
+
+int LayerMagicPairStart::ticketCount() {
+    return std::max(0, storedTickets());
+}
+
+int LayerMagicPairStart::level() {
+    return std::clamp(getIntSetting(kLevelKey, 1), 1, kLevels);
+}
+
+void LayerMagicPairStart::setLevel(int level) {
+    setIntSetting(kLevelKey, std::clamp(level, 1, kLevels));
+}
+
+int LayerMagicPairStart::levelTicketCost() {
+    return kCosts[static_cast<size_t>(level() - 1)];
+}
+
+bool LayerMagicPairStart::hasTicketsForLevel() {
+    return ticketCount() >= levelTicketCost();
+}
+
+void LayerMagicPairStart::setLevelFinished(bool finished) {
+    setIntSetting(kFinishKey, finished ? 1 : 0);
+}
+
+bool LayerMagicPairStart::isLevelFinished() {
+    return getIntSetting(kFinishKey, 0) != 0;
+}
+
+// The boards the tickets pay for from the current level to 8, then again from level 1 on.
+PlaysAffordable LayerMagicPairStart::playableLevels() {
+    PlaysAffordable result;
+    int n = ticketCount();
+    for (int i = level() - 1; i < kLevels; ++i) {
+        const int cost = kCosts[static_cast<size_t>(i)];
+        if (n < cost) {
+            result.nextCost = cost;
+            break;
+        }
+        ++result.plays;
+        n -= cost;
+    }
+    if (result.nextCost == 0) {
+        result.plays += n / kCycleCost * kLevels;
+        n %= kCycleCost;
+        for (int cost : kCosts) {
+            if (n < cost) {
+                result.nextCost = cost;
+                break;
+            }
+            ++result.plays;
+            n -= cost;
+        }
+    }
+    result.left = n;
+    return result;
+}
+
+int LayerMagicPairStart::boosterCount() {
+    return std::max(0, getIntSetting(kBoosterKey, kDefaultBoosters));
+}
+
+void LayerMagicPairStart::setBoosterCount(int count) {
+    setIntSetting(kBoosterKey, std::max(0, count));
+}
+
+bool LayerMagicPairStart::payLevel() {
+    if (!hasTicketsForLevel())
+        return false;
+    setIntSetting(kTicketKey, ticketCount() - levelTicketCost());
+    return true;
+}
+
+LayerMagicPairStart::Completion LayerMagicPairStart::completeLevel() {
+    Completion done;
+    done.level = level();
+    setLevelFinished(false);
+    if (done.level < kLevels)
+        setLevel(done.level + 1);
+    if (done.level % 2 != 0)
+        return done;
+    done.chest = done.level / 2 - 1;
+    using engine::Random;
+    switch (done.chest) {
+        case 0:
+            done.rewards = {{GameItem::Coins, 3000}, {static_cast<GameItem>(Random::next() % 2), 1}};
+            break;
+        case 1:
+            done.rewards = {{GameItem::Coins, 5000}, {GameItem::RandomRadio, 2}};
+            break;
+        case 2:
+            done.rewards = {{GameItem::Coins, 7500}, {GameItem::AddFive, 1}};
+            break;
+        default:
+            done.rewards = {{GameItem::Coins, 10000},
+                            {GameItem::Qualifier, 1},
+                            {static_cast<GameItem>(Random::next() % 4 + 2), 1}};
+            break;
+    }
+    for (const ShownReward& reward : done.rewards)
+        InventoryManager::grantReward(reward.item, reward.count);
+    return done;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "app/FramedPopup.h"
+#include "app/PurchaseRegistry.h"
+
+// Opens the ticket shop on the parent, once.
+void openPandaHomeTicketShop(engine::Node* parent);
+// Redraws the panda home screens open on the parent that show tickets or packs.
+void refreshPandaHomeScreens(engine::Node* parent);
+
+// The ticket shop: a paid pack, and two free packs that its purchase unlocks; once both are claimed
+// all three start again. A free pack is granted and marked claimed in its tap.
+class LayerPandaHomeTicketShop : public FramedPopup {
+  public:
+    static constexpr int kNameSlot = 2338;
+    static constexpr int kProduct = 61;
+    static LayerPandaHomeTicketShop* create() { return engine::createRef<LayerPandaHomeTicketShop>(); }
+    bool init() override;
+    void refreshDisplay();
+    // The packs unlock after a purchase.
+    void playUnlock();
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+    void claim(int pack);
+    void shakeLock(int pack);
+    engine::Node* pack(int pack) const;
+    engine::ui::Widget* packButton(int pack) const;
+    engine::ui::Widget* close_ = nullptr;
+    std::array<bool, 2> shaking_{};
+};
+
+// What the paid pack gave; it only shows goods the purchase granted.
+class LayerPandaHomeShopComplete : public FramedPopup {
+  public:
+    static constexpr const char* kName = "LayerPandaHomeShopComplete";
+    static LayerPandaHomeShopComplete* create() { return engine::createRef<LayerPandaHomeShopComplete>(); }
+    bool init() override;
+    // The purchase road's handler of product 61: grants the pack, unlocks the free packs, and shows
+    // what was bought.
+    static void onPackBought(engine::Node* scene, const Purchase& purchase);
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
