@@ -6,6 +6,10 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "decorate/villa/VillaRegistration.h"
+#include "dice/LayerLevelCoin100Info.h"
+#include "dice/jigsaw/JigsawRegistration.h"
+#include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -32,4 +36,8 @@ void installSubsystems() {
     registerSeasonalContests();
     registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
+    registerVilla();
+    registerMonopolyBoard();
+    registerJigsawBoard();
+    registerLevelCoinBonusPopup();
 }
