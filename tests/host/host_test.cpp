@@ -924,3 +924,26 @@ TEST_F(Host, AScriptFurnishesTheFirstPieceOfTheVillaWithTheStarItemsStars) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monkey run started from the command line: its icon opens the stage map with the run's 30
+// tickets, the shop asks for a pack, and the bought pack adds its 75 tickets once.
+TEST_F(Host, TheMonkeyRunsShopSellsAPackThatReachesTheRun) {
+    saveAtLevel(2);
+    const std::string path = writeScript(
+        "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap shop_button\nwait 1\n"
+        "tap Node1/buy_button\nwait 1\nbought 26\nwait 2\n");
+    const HostRun played = run(game("--activity 1 --seconds 8 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    const std::vector<std::string> popups = detailsOf(played, "popup");
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerMonkeyRunStart", "LayerMonkeyRunPopup",
+                                                "LayerMiniGamePackReward"}));
+    EXPECT_EQ(detailsOf(played, "message"), std::vector<std::string>{"76 buy product 26"});
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("monkey_run_ticket", 0), 105);
+    engine::SettingsStore::close();
+}
+
+}  // namespace
