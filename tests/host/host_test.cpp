@@ -731,6 +731,90 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
 }  // namespace
 
 namespace {
+// The wish wheel's and the treasure wheel sale's keys of a save.
+struct SavedWheels {
+    int wishTickets = -1;
+    int wishSpins = -1;
+    int wishRecord = -1;
+    int saleWaiting = -1;
+    int salePurchases = -1;
+    std::string saleMarks;
+};
+
+SavedWheels savedWheels(const fs::path& save) {
+    SavedWheels wheels;
+    if (!engine::SettingsStore::open(save.string()))
+        return wheels;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    wheels.wishTickets = store.getInt("wwt", -1);
+    wheels.wishSpins = store.getInt("ww_spin_times", -1);
+    wheels.wishRecord = store.getInt("wwreward", -1);
+    wheels.saleWaiting = store.getInt("treasure_wheel_bought", -1);
+    wheels.salePurchases = store.getInt("treasure_wheel_bought_times", -1);
+    wheels.saleMarks = store.getString("treasure_wheel_elite", "?");
+    engine::SettingsStore::close();
+    return wheels;
+}
+
+std::vector<std::string> popupsOf(const HostRun& r) {
+    std::vector<std::string> popups;
+    for (const std::string& text : r.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    return popups;
+}
+
+// The super roulette, the wish wheel and the treasure wheel sale started from the command line: each
+// icon opens its screen and one spin is made (the sale's bought first), paid and saved.
+TEST_F(Host, TheWheelsArePlayedFromTheirIcons) {
+    saveAtLevel(2);
+    const HostRun spun =
+        run(game("--activity 16 --seconds 13 --script " +
+                 writeScript("wait 1\ntap root/bottom_group/ItemSuperRouletteIcon/root/button\n"
+                             "wait 1\ntap LayerSuperRoulette/root/group/popup/spin_button\n"
+                             "wait 10\n")));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(spun), (std::vector<std::string>{"LayerSuperRoulette", "LayerMultiReward"}));
+    const std::vector<int> roulette = savedList("super_roulette_config");
+    ASSERT_EQ(roulette.size(), 6u);
+    EXPECT_EQ(roulette[0], 0);  // the run's 30 tickets, spent
+    EXPECT_EQ(roulette[2], 1);  // the meter's first step
+    EXPECT_EQ(roulette[5], 1);  // the guide shown at the opening
+
+    const HostRun wished =
+        run(game("--activity 8 --seconds 13 --script " +
+                 writeScript("wait 1\ntap root/bottom_group/ItemWishWheelIcon/root/button\n"
+                             "wait 1\ntap LayerWishWheel/root/group/popup/wheel_panel/spin_button\n"
+                             "wait 10\n")));
+    ASSERT_EQ(wished.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(wished), std::vector<std::string>{"LayerWishWheel"});
+    SavedWheels wheels = savedWheels(data_ / "settings.db");
+    EXPECT_EQ(wheels.wishTickets, 0);
+    EXPECT_EQ(wheels.wishSpins, 1);
+    // The first spin stops on 50, 30, 90 or 70 percent; only a higher one is kept.
+    const std::vector<int> firstRecords = {30, 50, 70, 90};
+    EXPECT_NE(std::find(firstRecords.begin(), firstRecords.end(), wheels.wishRecord), firstRecords.end())
+        << wheels.wishRecord;
+
+    const HostRun sold = run(game(
+        "--activity 7 --seconds 16 --script " +
+        writeScript(
+            "wait 1\ntap root/bottom_group/ItemTreasureWheelIcon/root/button\nwait 1\nbought 12\n"
+            "wait 1.5\ntap LayerSaleTreasureWheel/root/group/wheel_area/booster_wheel_group/spin_button\n"
+            "wait 6\ntap LayerSaleTreasureWheelComplete/root/group/popup/confirm_button\nwait 5\n")));
+    ASSERT_EQ(sold.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(sold),
+              (std::vector<std::string>{"LayerSaleTreasureWheel", "LayerSaleTreasureWheelComplete"}));
+    wheels = savedWheels(data_ / "settings.db");
+    EXPECT_EQ(wheels.saleWaiting, 0);
+    EXPECT_EQ(wheels.salePurchases, 1);
+    EXPECT_EQ(std::count(wheels.saleMarks.begin(), wheels.saleMarks.end(), '1'), 1) << wheels.saleMarks;
+    EXPECT_EQ(wheels.saleMarks.substr(0, 1), "0");
+}
+
 // Jolly Santa and the snowman rider started from the command line and played from their icons, their
 // first guides tapped through: a run lands one block and falls on the next (the height it reached
 // saved), and a ride swiped up and back down as its guide asks picks up the middle lane's four items,
