@@ -1,0 +1,38 @@
+#include "arcade/run/SceneRun.h"
+
+#include "arcade/run/RunBodies.h"
+#include "engine/Director.h"
+#include "engine/Physics.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+
+using engine::Scene;
+
+RunReviveState& SceneRun::reviveState() {
+    static RunReviveState state;
+    return state;
+}
+
+bool SceneRun::init() {
+    if (!SceneShopBase::init())
+        return false;
+    enablePhysics();
+    getPhysicsWorld()->setGravity(reviveState().reviving ? engine::Vec2{} : kRunGravity);
+    return true;
+}
+
+Scene* SceneRunSnapshot::createScene(engine::RenderTexture* picture, engine::Node* layer) {
+    Scene* scene = Scene::create();
+    if (!scene || !picture || !layer)
+        return nullptr;
+    engine::Sprite* frozen = engine::Sprite::createWithTexture(picture->getTexture());
+    if (!frozen)
+        return nullptr;
+    engine::Size visible = engine::Director::instance().getVisibleSize();
+    frozen->setPosition(visible.width / 2, visible.height / 2);
+    frozen->setFlippedY(true);
+    frozen->setColor(kGrey);
+    scene->addChild(frozen);
+    scene->addChild(layer, 0, "Layer");
+    return scene;
+}
