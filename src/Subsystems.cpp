@@ -9,6 +9,7 @@
 #include "decorate/villa/VillaRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
+#include "merge/MergeRegistration.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
@@ -34,4 +35,5 @@ void installSubsystems() {
     registerChanceEvents();
     registerSnowmanRiderAndJollySanta();
     registerVilla();
+    registerMerge();
 }
