@@ -7,6 +7,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/screen/LayerMergeMain.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -58,6 +59,7 @@ void registerMerge() {
     registerRewards();
     registerVideos();
     MergeGuideLinks& guide = mergeGuideLinks();
+    guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
 }

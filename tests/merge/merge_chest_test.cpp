@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "app/VideoAdManager.h"
+#include "engine/Clock.h"
 #include "merge/model/ItemMergeChest.h"
+#include "merge/model/ItemMergeDailyReward.h"
+#include "merge/model/MergeConfigManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -81,6 +85,41 @@ TEST_F(MergeChestTest, EveryFifteenTicketsBecomeAChestAtOnce) {
     ItemMergeChest::ticketsToChests();
     EXPECT_EQ(ItemMergeChest::ticketsToChests(), 0);
     EXPECT_EQ(ItemMergeChest::count(0), 3);
+}
+
+// The free daily chest: no kind-0 chest left, a video ready, under 10 today, more than 20 s after
+// the last change; a new day counts again.
+TEST_F(MergeChestTest, TheDailyChestRule) {
+    engine::Clock::setFixed(2026, 3, 10, 9, 0, 0);
+    VideoAdManager::isReady = true;
+    ItemMergeChest::addChests(-2, 0);
+    // The first look stores the change time: nothing to show for 20 s.
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+    const int first = MergeConfigManager::get(EMergeConfig::DailyChestChange);
+    EXPECT_NE(first, 0);
+    engine::Clock::setFixed(2026, 3, 10, 9, 0, 20);
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+    engine::Clock::setFixed(2026, 3, 10, 9, 0, 21);
+    EXPECT_TRUE(ItemMergeDailyReward::canShow());
+
+    VideoAdManager::isReady = false;
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+    VideoAdManager::isReady = true;
+    ItemMergeChest::addChests(1, 0);
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+    ItemMergeChest::addChests(-1, 0);
+    MergeConfigManager::set(EMergeConfig::ChestVideosToday, 10);
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+
+    // The next day: the count starts again and the wait with it.
+    engine::Clock::setFixed(2026, 3, 11, 9, 0, 0);
+    clearNotifications();
+    EXPECT_TRUE(ItemMergeDailyReward::canShow());
+    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::ChestVideosToday), 0);
+    EXPECT_EQ(notifications(),
+              (std::vector<std::string>{"daily_merge_reward_chest_times_change", "merge_chest_changed"}));
+    EXPECT_FALSE(ItemMergeDailyReward::canShow());
+    VideoAdManager::isReady = false;
 }
 
 }  // namespace

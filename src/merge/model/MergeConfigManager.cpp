@@ -13,6 +13,7 @@
 #include "events/EventState.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/screen/LayerMergeMain.h"
 
 namespace {
 
@@ -144,6 +145,11 @@ void MergeConfigManager::reset() {
         slotRef(slot) = 0;
     slotRef(static_cast<int>(EMergeConfig::SeasonCounter)) = counter + 1;
     save();
+}
+
+bool MergeConfigManager::shouldShowWelcome() {
+    return get(EMergeConfig::WelcomeShown) == 0 && LayerMergeMain::secondsLeft() > 0 &&
+           getIntSetting("merge_guide", 0) > 1;
 }
 
 std::vector<MergeItemData> MergeConfigManager::plateAddItems() {

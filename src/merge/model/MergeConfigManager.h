@@ -74,6 +74,9 @@ class MergeConfigManager {
     // A new season: every slot but the season counter cleared, the counter moved on.
     static void reset();
 
+    // The season's welcome is due: not shown yet, the season runs and the home guide is past step 1.
+    static bool shouldShowWelcome();
+
     static std::vector<MergeItemData> plateAddItems();
     static void queueAddItem(MergeItemType type, int level);
     static void clearPlateAddItems();
