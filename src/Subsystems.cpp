@@ -13,6 +13,7 @@
 #include "dice/dreamdash/DreamDashRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
+#include "merge/MergeRegistration.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
@@ -42,4 +43,5 @@ void installSubsystems() {
     registerJigsawBoard();
     registerLevelCoinBonusPopup();
     registerDreamDash();
+    registerMerge();
 }
