@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "decorate/DecorateHomeState.h"
 #include "decorate/LayerDecorateHome.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "flow/SceneHome.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
@@ -68,9 +70,14 @@ class DecorateFlow : public FlowTest {
         ASSERT_NE(root, nullptr) << nameFromTable(slot);
         tap(root, path);
     }
+    // The string of the plain or bitmap label at the path.
     static std::string textOf(engine::Node* root, const std::string& path) {
-        auto* label = engine::findChild<engine::ui::Text>(root, path);
-        return label ? label->getString() : std::string("<none>");
+        engine::Node* node = engine::findChild<engine::Node>(root, path);
+        if (auto* label = dynamic_cast<engine::ui::Text*>(node))
+            return label->getString();
+        if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(node))
+            return label->getString();
+        return "<none>";
     }
 
     // The current item is item `item` of the room, with the chapter and counters it has in a run.
