@@ -66,6 +66,7 @@ bool LayerDecorateHomeChapters::init() {
     if (list) {
         list->setVisible(true);
         list->setScrollBarWidth(0);
+        list->doLayout();
         if (room_ == 0 && State::chapterIndex() >= 2)
             list->scrollToRight(1, true);
     }

@@ -18,6 +18,12 @@ class LayerDecorateHomeChapters : public FramedPopup {
     void refreshTickets();
 
     bool isReady() const { return ready_; }
+    // The chapter's cell timeline: held at 54 done, 0 current, 70 locked.
+    engine::Timeline* cellTimeline(int chapter) const {
+        return chapter >= 0 && static_cast<std::size_t>(chapter) < cells_.size()
+                   ? cells_[static_cast<std::size_t>(chapter)].timeline
+                   : nullptr;
+    }
 
   private:
     struct Cell {
