@@ -135,7 +135,7 @@ void DecorateHomeState::advanceChapter() {
         complete = complete || f - (boundary - count) == count;
     }
     if (complete)
-        configs().values()[7] = std::max(chapterIndex() + 1, 0);
+        configs().values()[7] = std::clamp(chapterIndex() + 1, 0, kChapterEntries);
     configs().save();
 }
 

@@ -60,6 +60,29 @@ TEST_F(DecorateLevel, AWonLevelWhoseMarkedCardWasPlayedCreditsItsTicketOnce) {
     EXPECT_EQ(State::tickets(), 3);
 }
 
+TEST_F(DecorateLevel, TicketsFlownInCountAtOnceAndTheLabelFollowsTheirFlights) {
+    SceneLevel::replaceRunning();
+    ASSERT_TRUE(waitForPlay());
+    engine::Node* hud = level()->root()->hud();
+    engine::Node* widget = engine::findChild<engine::Node>(hud, nameFromTable(4660));
+    ASSERT_NE(widget, nullptr);
+    engine::RefPtr<NodeDecorateHomeReceive> counter(NodeDecorateHomeReceive::create());
+    counter->bindWidget(widget, hud);
+    const engine::Vec2 origin = widget->convertToWorldSpace({0, 0});
+    counter->flyTickets(origin - engine::Vec2(900, 0), 1);
+    counter->flyTickets(origin, 2);
+    EXPECT_EQ(NodeDecorateHomeReceive::count, 3);
+    const std::string label = nameFromTable(53) + "/Text";
+    EXPECT_EQ(textOf(widget, label), "x0");
+    // The flight from the widget's own origin takes no time and still ends with the label.
+    step(0.4);
+    EXPECT_EQ(textOf(widget, label), "x3");
+    step(1.5);
+    EXPECT_EQ(textOf(widget, label), "x3");
+    EXPECT_EQ(NodeDecorateHomeReceive::takeCount(), 3);
+    EXPECT_EQ(NodeDecorateHomeReceive::count, 0);
+}
+
 TEST_F(DecorateLevel, ALevelWithoutTicketsStillFillsTheRowAndCreditsNothing) {
     State::configs().set(0, 0);
     NodeDecorateHomeReceive::count = 0;
