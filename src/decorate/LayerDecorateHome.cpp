@@ -110,8 +110,8 @@ bool LayerDecorateHome::init() {
                      localString(257) + " " + std::to_string(k));
     setLabelTextById(findSlot(group_, 129), 641);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
-    picture_ =
-        engine::Sprite::createWithSpriteFrameName(itemPicture(State::roomIndex(), State::foundCount()));
+    // The board sets its item's frame.
+    picture_ = engine::Sprite::create();
     if (picture_ && board_) {
         picture_->setAnchorPoint({0.5f, 0.5f});
         board_->addChild(picture_, 0);
@@ -119,7 +119,6 @@ bool LayerDecorateHome::init() {
     makeEffects();
     showHints(false);
     setUpBoard();
-    busy_ = true;  // the board takes no touch while it opens
     refreshDisplay();
     onCountdownTick();
     schedule([this](float) { onCountdownTick(); }, 1.0f, "countdown");
