@@ -9,6 +9,7 @@
 #include "decorate/DecorateHomeChapters.h"
 #include "decorate/DecorateHomeShop.h"
 #include "decorate_flow.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/ui/LoadingBar.h"
@@ -86,6 +87,12 @@ TEST_F(DecorateBoard, WithoutATicketATapOpensTheShopAndBreaksNothing) {
     tapBlock(screen, 2);
     EXPECT_TRUE(State::isBlockCovered(2));
     EXPECT_NE(named(LayerDecorateHomeShop::kNameSlot), nullptr);
+    // Asked again, the shop that is open stays the only one.
+    engine::NotificationCenter::instance().postNotification(LayerDecorateHome::kShopNotification);
+    int shops = 0;
+    for (engine::Node* child : home()->getChildren())
+        shops += dynamic_cast<LayerDecorateHomeShop*>(child) != nullptr;
+    EXPECT_EQ(shops, 1);
 }
 
 TEST_F(DecorateBoard, TheLastTicketOpensTheShopOnceTheBreakHasShown) {
