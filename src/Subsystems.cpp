@@ -7,11 +7,16 @@
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
 #include "decorate/DecorateHomeRegistration.h"
+#include "decorate/villa/VillaRegistration.h"
+#include "dice/LayerLevelCoin100Info.h"
+#include "dice/jigsaw/JigsawRegistration.h"
+#include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
+#include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -31,5 +36,10 @@ void installSubsystems() {
     registerPandaBingoAndHome();
     registerSeasonalContests();
     registerChanceEvents();
+    registerSnowmanRiderAndJollySanta();
+    registerVilla();
+    registerMonopolyBoard();
+    registerJigsawBoard();
+    registerLevelCoinBonusPopup();
     registerDecorateHome();
 }

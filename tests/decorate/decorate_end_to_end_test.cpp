@@ -18,6 +18,7 @@
 #include "decorate/DecorateHomeState.h"
 #include "decorate/LayerDecorateHome.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/Tap.h"
 #include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
@@ -81,8 +82,11 @@ TEST_F(DecorateEndToEnd, ARunStartedAtLaunchIsPlayedFromItsIconToTheFirstItemPla
     step(1.5);
     tapPath(LayerDecorateHomeShopComplete::kName + std::string("/") + nameFromTable(13));
     step(2.5);
-    touch(block(0), 2);
-    touch(block(1), 2);
+    for (int b : {0, 1}) {
+        engine::Random::script({0});  // no bonus coins
+        touch(block(b), 2);
+    }
+    engine::Random::script({0, 0});  // no bonus coins, no double
     touch(block(2), 4);
     ASSERT_TRUE(State::bCollectBlock());
     tapPath(nameFromTable(LayerDecorateHomeItemFound::kNameSlot) + "/" + nameFromTable(250));
