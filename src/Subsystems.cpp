@@ -6,6 +6,7 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "decorate/DecorateHomeRegistration.h"
 #include "decorate/villa/VillaRegistration.h"
 #include "dice/LayerLevelCoin100Info.h"
 #include "dice/jigsaw/JigsawRegistration.h"
@@ -44,4 +45,5 @@ void installSubsystems() {
     registerLevelCoinBonusPopup();
     registerDreamDash();
     registerMerge();
+    registerDecorateHome();
 }

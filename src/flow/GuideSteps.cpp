@@ -113,9 +113,9 @@ constexpr std::array<EventGuideRow, kEventGuideCount> kEventGuides = {{
     step(E::PandaBingo, 4, cell(kMazeTable, 113), 1, 460, 0, {0, 110}),
 
     iconStep(E::DecorateHome, cell(kMazeTable, 80), 3, 360),
-    step(E::DecorateHome, 1, cell(kMazeTable, 81), 1, 150, -90, {-220, 0}, scaled(1, 1, true)),
-    step(E::DecorateHome, 2, cell(kMazeTable, 82), 2, 150, -90, {-220, 0}, scaled(3.4f, 2.2f, true)),
-    step(E::DecorateHome, 3, cell(kMazeTable, 83), 2, 600, 90, {140, 250}, scaled(30, 30)),
+    step(E::DecorateHome, 1, cell(kMazeTable, 81), 1, 150, -90, {-220, 0}, scaled(1, 1, true, 18)),
+    step(E::DecorateHome, 2, cell(kMazeTable, 82), 2, 150, -90, {-220, 0}, scaled(3.4f, 2.2f, true, 19)),
+    step(E::DecorateHome, 3, cell(kMazeTable, 83), 2, 600, 90, {140, 250}, scaled(30, 30, false, 20)),
     step(E::DecorateHome, 4, cell(kMazeTable, 84), 2, 360, -90, {-160, 0}, scaled(3, 3, false, 9)),
     step(E::DecorateHome, 5, cell(kMazeTable, 85), 3, 120, 90, {220, 90}, scaled(3, 3, true, 21)),
 

@@ -923,6 +923,46 @@ TEST_F(Host, AScriptFurnishesTheFirstPieceOfTheVillaWithTheStarItemsStars) {
     engine::SettingsStore::close();
 }
 
+// Decorate home started from the command line: its icon opens the board, the tutorial's first steps
+// are tapped through, the shop's pack is bought, the first item's blocks are broken by touches and
+// its prize is claimed into the room, whose build screen places it.
+TEST_F(Host, DecorateHomeStartedAtLaunchPlacesItsFirstItemInTheRoom) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script)
+        << "wait 1\ntap root/bottom_group/DecorateHomeIcon/root/button\nwait 1\n"
+        // The tutorial: the fourth block, the hint, the chapter panel, the build button.
+        << "touch 780 462\nwait 2\ntouch 780 462\nwait 0.5\ntouch 640 360\nwait 0.5\n"
+        << "touch 1100 160\nwait 0.5\n"
+        << "bought 73\nwait 1.5\ntap LayerDecorateHomeShopComplete/confirm_button\nwait 2.5\n"
+        // The first item's other three blocks; its prize counts up (twice with the double).
+        << "touch 494 225\nwait 2\ntouch 780 225\nwait 2\ntouch 494 462\nwait 9\n"
+        << "tap LayerDecorateHomeItemFound/collect_button\nwait 5\n";
+    const HostRun played = run(game("--activity 22 --seconds 35 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerDecorateHome", "LayerDecorateHomeShopComplete",
+                                                "LayerDecorateHomeItemFound", "LayerDecorateHomeItemFly",
+                                                "LayerDecorateHomeBuildKeting"}));
+    const std::vector<int> state = savedList("decorate_home_config");
+    ASSERT_EQ(state.size(), 49u);
+    EXPECT_EQ(state[0], 3);  // 2 + 5 tickets, 4 spent
+    EXPECT_EQ(state[3], 1);  // the pack bought
+    EXPECT_EQ(state[6], 0);  // the item placed
+    EXPECT_EQ(state[8], 1);
+    EXPECT_EQ(state[9], 1);
+    EXPECT_EQ(savedList("decorate_home_pending"), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 
 namespace {
