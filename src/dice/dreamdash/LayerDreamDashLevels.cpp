@@ -37,7 +37,6 @@ constexpr int kCountdownSlot = 1350;
 constexpr int kTopBarSlot = 1351;
 constexpr int kCloseSlot = 1352;
 constexpr int kMainButtonSlot = 1353;
-constexpr int kUnlockStepsSlot = 1355;
 constexpr int kHiddenNoteSlot = 1247;
 constexpr int kSaleSlot = 1357;
 constexpr int kSaleTextSlot = 1358;
