@@ -6,6 +6,7 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "dice/asiajourney/AsiaJourneyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -30,4 +31,5 @@ void installSubsystems() {
     registerPandaBingoAndHome();
     registerSeasonalContests();
     registerChanceEvents();
+    registerAsiaJourney();
 }

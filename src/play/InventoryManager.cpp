@@ -72,10 +72,12 @@ Road roadOf(GameItem item) {
     }
 }
 
+// The dice and drops of the dice-board events come through the shared reward popups too.
 bool onGrantRoad(GameItem item) {
     const int v = toInt(item);
     return (v >= toInt(GameItem::WildBooster) && v <= toInt(GameItem::CoinBonus)) || isMergeItem(item) ||
-           isEventItem(item);
+           isEventItem(item) || item == GameItem::DreamDashDice || item == GameItem::FreeDrops ||
+           item == GameItem::AsiaDice;
 }
 
 std::string countKey(GameItem item) {

@@ -141,9 +141,9 @@ TEST_F(Inventory, TheRewardRoadTakesOnlyItsItems) {
     for (int i : {52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49, 18, 32, 45, 48, 20})
         own(item(i));
     engine::Log::setQuiet(true);
-    const std::vector<int> granted = {0,  1,  2,  3,  4,  5,  6,  12, 52, 53,
-                                      56, 57, 58, 60, 61, 62, 63, 14, 38, 49};
-    const std::vector<int> ignored = {16, 17, 18, 21, 26, 30, 32, 45, 48, 20, 70};
+    const std::vector<int> granted = {0,  1,  2,  3,  4,  5,  6,  12, 52, 53, 56, 57,
+                                      58, 60, 61, 62, 63, 14, 38, 49, 18, 32, 20};
+    const std::vector<int> ignored = {16, 17, 21, 26, 30, 45, 48, 70};
     for (int i : granted)
         InventoryManager::grantReward(item(i), 1);
     for (int i : ignored)
@@ -159,7 +159,7 @@ TEST_F(Inventory, TheRewardRoadTakesOnlyItsItems) {
     std::vector<int> forwardedItems;
     for (auto [i, n] : forwarded)
         forwardedItems.push_back(i);
-    EXPECT_EQ(forwardedItems, (std::vector<int>{52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49}));
+    EXPECT_EQ(forwardedItems, (std::vector<int>{52, 53, 56, 57, 58, 60, 61, 62, 63, 14, 38, 49, 18, 32, 20}));
 
     InventoryManager::grantReward(GameItem::Coins, 250);
     InventoryManager::grantReward(GameItem::UnlimitedLives, 1);
