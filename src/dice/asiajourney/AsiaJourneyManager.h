@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ class AsiaJourneyManager : public FramedPopup {
     // The home scene's child name of the main layer.
     static constexpr int kNameSlot = 1064;
     // The map: a layout whose cells carry their type as a custom property.
-    static constexpr const char* kMapLayout = "asia_journey_map.csb";
+    static constexpr int kMapSlot = 1811;
     static constexpr const char* kCellTypeProperty = "ComExtensionData";
     static constexpr int kStartSlot = 1794;
     static constexpr int kCellSlot = 508;
@@ -238,7 +239,87 @@ class AsiaJourneyManager : public FramedPopup {
     };
     static Claim claimTask();
 
+    // The main layer.
+    static AsiaJourneyManager* create() { return engine::createRef<AsiaJourneyManager>(); }
+    bool init() override;
+    ~AsiaJourneyManager() override;
+    // The main layer open on the parent; null when none is.
+    static AsiaJourneyManager* openOn(engine::Node* parent);
+
+    // Places the traveller, scrolls the map to him and redraws the cells and the bottom display.
+    void refresh();
+    // The dice, the die, the tickets and the building or roll state.
+    void refreshBottom();
+    // Sets the die's picture by the last face: the building screen's set, or the map's.
+    static void showDiceFace(engine::Sprite* die, bool buildingStyle);
+    // The coins a cell paid, shown over the node and flown to the coin counter.
+    void showCoinWin(engine::Node* node, int coins);
+    // The map coins the chest added to the extra-coins count: the count bumps.
+    void showGiftCoins();
+    // The coin look running over the plain cells, one after another.
+    void flyCoinsToMap();
+    // The chest's balloon flying the traveller from the world point, as the chest saved it.
+    void flyBalloon(engine::Vec2 startWorld, const Balloon& balloon);
+    // The final building's points flying in from the die.
+    void showDicePoints(const Roll& roll);
+    // Out of dice: the extra-dice offer while the extra-coins item shows, else the super-dice offer,
+    // on the parent.
+    static void openOutOfDiceOffer(engine::Node* parent);
+    // Whether the main layer's extra-coins item is visible.
+    bool extraOfferShown() const;
+    void scrollMapToStart();
+
+    bool isBusy() const { return busy_; }
+    int shownPosition() const { return shownPosition_; }
+    engine::Node* traveller() const { return traveller_; }
+    engine::Node* cellNode(int position) const;
+    engine::Timeline* cellTimeline(int position) const;
+    engine::ui::ScrollView* mapView() const { return mapView_; }
+    engine::Node* rollButton() const { return rollButton_; }
+    engine::Node* buildingButton() const { return buildingButton_; }
+    engine::Node* die() const;
+
   private:
     static void payCoinWin(int coins);
     static int drawCoinWin();
+
+    void onButton(engine::ui::Widget* widget, int tag) override;
+    void buildMap();
+    void refreshCells();
+    void refreshFinalCell(bool tip);
+    void showExtraCoinsCount();
+    void roll();
+    void startMove(const Roll& roll);
+    void stepTo(const Roll& roll, int cell, int stepsLeft);
+    void arrive(const Roll& roll);
+    void afterFinalPoints(const Build& points);
+    void placeTraveller(int position);
+    void scrollTo(int position, float seconds);
+    void setHomeInput(bool open);
+
+    std::array<engine::Node*, kPositions> cells_{};
+    std::array<engine::RefPtr<engine::Timeline>, kPositions> timelines_{};
+    engine::ui::ScrollView* mapView_ = nullptr;
+    engine::Node* map_ = nullptr;
+    engine::Node* traveller_ = nullptr;
+    engine::Node* bottom_ = nullptr;
+    engine::Sprite* die_ = nullptr;
+    engine::RefPtr<engine::Timeline> diceTimeline_;
+    engine::ui::Text* diceCount_ = nullptr;
+    engine::ui::LoadingBar* ticketBar_ = nullptr;
+    engine::ui::Text* ticketText_ = nullptr;
+    engine::ui::Widget* rollButton_ = nullptr;
+    engine::ui::Widget* buildingButton_ = nullptr;
+    engine::ui::Widget* guideButton_ = nullptr;
+    engine::Sprite* buildingPicture_ = nullptr;
+    engine::Node* flash_ = nullptr;
+    engine::Node* hintBubble_ = nullptr;
+    engine::Node* hintHand_ = nullptr;
+    std::array<engine::ui::Text*, 2> extraCoinsTexts_{};
+    ItemAsiaJourneyExtraCoins* extraCoinsItem_ = nullptr;
+    ItemAsiaJourneySuperDice* superDiceItem_ = nullptr;
+    int slideSound_ = -1;
+    int shownPosition_ = 0;
+    int shownFinal_ = 0;
+    bool busy_ = false;
 };

@@ -47,7 +47,7 @@ const std::array<int, M::kPositions>& mapTypes() {
         std::array<int, M::kPositions> read{};
         read[0] = M::Start;
         engine::RefPtr<engine::Node> map(
-            engine::LayoutLoader::instance().createNode(AsiaJourneyManager::kMapLayout));
+            engine::LayoutLoader::instance().createNode(nameFromTable(AsiaJourneyManager::kMapSlot)));
         for (int p = 1; map && p < M::kPositions; ++p)
             read[static_cast<std::size_t>(p)] = typeOf(map->findChild(AsiaJourneyManager::cellName(p)));
         return read;
