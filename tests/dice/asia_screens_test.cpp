@@ -6,10 +6,12 @@
 #include "FlowTest.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/LayerChestReward3.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "dice/asiajourney/AsiaJourneyPopups.h"
+#include "dice/asiajourney/AsiaJourneyScreens.h"
 #include "dice/asiajourney/AsiaJourneyShop.h"
 #include "dice/asiajourney/LayerAsiaJourneyBoard.h"
 #include "dice/asiajourney/NodeAsiaJourneyCountdown.h"
@@ -99,6 +101,172 @@ TEST_F(AsiaScreen, ARollIsSavedAtThePressAndTheWalkOnlyShowsIt) {
     EXPECT_EQ(saved(), decided);
     EXPECT_EQ(layer->traveller()->getPosition(), layer->cellNode(14)->getPosition());
     EXPECT_EQ(LayerAsiaJourneyBoard::buildingIndex(), 0);
+}
+
+TEST_F(AsiaScreen, ACoinCellPaysAtThePressAndTheWinOnlyShowsIt) {
+    setSlot(4, 2);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    const int coins = CoinWallet::coins();
+    engine::Random::script({0, 1});  // one step onto the coin cell at 3, 2000 coins
+    roll();
+    EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+    step(4);
+    EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+    EXPECT_FALSE(layer->isBusy());
+}
+
+TEST_F(AsiaScreen, AChestCellOpensTheChestWhichPaysAsItOpens) {
+    setSlot(4, 6);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    const int robots = InventoryManager::itemCount(GameItem::Robot);
+    engine::Random::script({0, 1});  // one step onto the chest at 7; then two robots
+    roll();
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) != nullptr; }, 3));
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) == nullptr; }, 5));
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
+}
+
+TEST_F(AsiaScreen, TheChestsBalloonMovesTheTravellerWhenDrawnAndThenFliesHim) {
+    setSlot(4, 19);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    // Not on a chest cell at 19: open one as the cell would.
+    engine::Random::script({5});
+    openAsiaJourneyChest(home());
+    EXPECT_EQ(saved()[4], 49);
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) == nullptr; }, 5));
+    ASSERT_TRUE(stepUntil([layer] { return !layer->isBusy(); }, 6));
+    EXPECT_EQ(layer->traveller()->getPosition(), layer->cellNode(49)->getPosition());
+    EXPECT_EQ(saved()[4], 49);
+}
+
+TEST_F(AsiaScreen, OutOfDiceAfterAMoveTheOfferOfTheShownBoostOpens) {
+    setSlot(4, 20);
+    setSlot(1, 1);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    // Minute 0: the extra-coins item is the one on show.
+    ASSERT_TRUE(layer->extraOfferShown());
+    engine::Random::script({0});
+    roll();
+    ASSERT_TRUE(stepUntil(
+        [this] { return child(nameFromTable(LayerAsiaJourneyExtraDice::kNameSlot)) != nullptr; }, 3));
+    EXPECT_EQ(child(LayerAsiaJourneyShopSuperDice::kName), nullptr);
+    // Without dice the roll button opens the offer too, and spends nothing.
+    home()->removeChildByName(nameFromTable(LayerAsiaJourneyExtraDice::kNameSlot));
+    roll();
+    EXPECT_NE(child(nameFromTable(LayerAsiaJourneyExtraDice::kNameSlot)), nullptr);
+    EXPECT_EQ(saved()[4], 21);
+}
+
+TEST_F(AsiaScreen, FinishingABuildingPaysAtThePressAndItsRewardsOnlyShow) {
+    setSlot(4, 14);
+    setSlot(1, 2);
+    setSlot(7, 58);
+    setSlot(21, nowSeconds() + 1800);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    tap(layer, "root/bottom_group/building_button");
+    LayerAsiaJourneyBoard* screen = board();
+    ASSERT_NE(screen, nullptr);
+    step(1);
+    const int coins = CoinWallet::coins();
+    const int wild = InventoryManager::itemCount(GameItem::AddFive);
+    engine::Random::script({4});  // 5 points: 58 to 60
+    tap(screen, "root/group/roll_group/roll_button");
+    EXPECT_EQ(saved()[7], 60);
+    EXPECT_EQ(CoinWallet::coins(), coins + 10000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), wild + 1);
+    EXPECT_EQ(M::dice(), 1 + 3);
+    EXPECT_EQ(screen->shownProgress(), 58);
+    const std::vector<int> decided = saved();
+    LayerChestReward3* rewards = nullptr;
+    ASSERT_TRUE(stepUntil(
+        [this, &rewards] {
+            for (engine::Node* node : home()->getChildren())
+                if (auto* popup = dynamic_cast<LayerChestReward3*>(node))
+                    rewards = popup;
+            return rewards != nullptr;
+        },
+        8));
+    ASSERT_EQ(rewards->rewards().size(), 3u);
+    for (const auto& reward : rewards->rewards())
+        EXPECT_TRUE(reward.granted);
+    ASSERT_TRUE(stepUntil([this] { return board() == nullptr; }, 5));
+    EXPECT_EQ(saved(), decided);
+    EXPECT_EQ(CoinWallet::coins(), coins + 10000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), wild + 1);
+    // Finished: the building button is gone from its cell.
+    EXPECT_FALSE(layer->buildingButton()->isVisible());
+}
+
+TEST_F(AsiaScreen, ABuildingFinishedAfterItsHourShowsNoRewards) {
+    setSlot(4, 160);
+    setSlot(1, 2);
+    setSlot(7 + 3, 59);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    tap(layer, "root/bottom_group/building_button");
+    ASSERT_NE(board(), nullptr);
+    step(1);
+    const int coins = CoinWallet::coins();
+    engine::Random::script({0});
+    tap(board(), "root/group/roll_group/roll_button");
+    EXPECT_EQ(CoinWallet::coins(), coins + 11000);
+    ASSERT_TRUE(stepUntil([this] { return board() == nullptr; }, 8));
+    for (engine::Node* node : home()->getChildren())
+        EXPECT_EQ(dynamic_cast<LayerChestReward3*>(node), nullptr);
+}
+
+TEST_F(AsiaScreen, TheRewardClockShowsOnlyInsideTheHour) {
+    setSlot(4, 14);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    setSlot(21, nowSeconds() + 3600);
+    tap(layer, "root/bottom_group/building_button");
+    ASSERT_NE(board(), nullptr);
+    engine::Node* clock = board()->countdownNode();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->isVisible());
+    step(1.05);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(engine::findChild<engine::ui::Text>(clock, "time_text")->getString(), "59:59");
+    setSlot(21, 0);
+    step(1);
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_EQ(engine::findChild<engine::ui::Text>(clock, "time_text")->getString(), "00:00");
+}
+
+TEST_F(AsiaScreen, TheFinalBuildingsBigWinIsPaidWithTheRollAndTheRestartOnlyRedraws) {
+    setSlot(4, 375);
+    setSlot(1, 1);
+    setSlot(14, 96);
+    setSlot(15, 3000);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    const int coins = CoinWallet::coins();
+    engine::Random::script({3, 0, 0});  // 4 points, then the next run's task
+    roll();
+    EXPECT_EQ(CoinWallet::coins(), coins + 103000);
+    EXPECT_EQ(saved()[4], 0);
+    EXPECT_EQ(saved()[1], 2);
+    const std::vector<int> decided = saved();
+    engine::Node* bigWin = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (bigWin = child(nameFromTable(1864))) != nullptr; }, 8));
+    step(3.5);
+    tap(bigWin, "root/group/confirm_button");
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyRestart::kName) != nullptr; }, 4));
+    EXPECT_EQ(child(nameFromTable(1864)), nullptr);
+    tap(child(LayerAsiaJourneyRestart::kName), "root/group/confirm_button");
+    step(1);
+    EXPECT_EQ(child(LayerAsiaJourneyRestart::kName), nullptr);
+    EXPECT_EQ(saved(), decided);
+    EXPECT_EQ(CoinWallet::coins(), coins + 103000);
+    EXPECT_EQ(layer->shownPosition(), 0);
+    EXPECT_EQ(layer->traveller()->getPosition(), layer->cellNode(0)->getPosition());
 }
 
 }  // namespace
