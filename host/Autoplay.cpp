@@ -1,6 +1,10 @@
 #include "Autoplay.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/LayerLivesRefill.h"
 #include "app/LayerMessageBox.h"
@@ -19,10 +23,12 @@
 #include "flow/LevelOutcome.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
+#include "play/CardKinds.h"
 #include "play/CoinWallet.h"
 #include "play/LayerGameHud.h"
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
+#include "play/LevelDataManager.h"
 #include "store/LayerCoinStore.h"
 #include "store/LayerPiggyBankGuide.h"
 
@@ -31,6 +37,8 @@ namespace {
 constexpr float kThinkSeconds = 0.25f;
 // Extra cards are bought while the wallet holds this much; below, the level is given up.
 constexpr int kExtraCardsBudget = 2000;
+// How long the run goes on once the last level asked for has ended.
+constexpr float kSettleSeconds = 1.0f;
 
 // The topmost visible node of the type below the node, drawn-last first.
 template <typename T>
@@ -49,15 +57,18 @@ T* findDialog(engine::Node* node) {
 }  // namespace
 
 Autoplay::Autoplay(const HostOptions& options, Report& report)
-    : enabled_(options.autoplay), levels_(options.levels), report_(report) {
+    : enabled_(options.autoplay), levels_(options.levels), report_(report), settle_(kSettleSeconds) {
     LevelOutcome::setObserver({[this](int level, int stars) {
                                    report_.line("level-won",
                                                 std::to_string(level) + " " + std::to_string(stars));
-                                   ++finished_;
+                                   ++won_;
+                                   stars_ += stars;
+                                   forgetLevel();
                                },
                                [this](int level) {
                                    report_.line("level-lost", std::to_string(level));
-                                   ++finished_;
+                                   ++lost_;
+                                   forgetLevel();
                                }});
 }
 
@@ -65,17 +76,37 @@ Autoplay::~Autoplay() {
     LevelOutcome::setObserver({});
 }
 
+// The next level's table, dialogs and scene may be made where the last ones lay in memory: nothing
+// known about those is taken for them.
+void Autoplay::forgetLevel() {
+    table_ = nullptr;
+    attempt_ = -1;
+    triggered_.clear();
+    videoAskedBy_ = nullptr;
+    scene_ = nullptr;
+}
+
 bool Autoplay::afterFrame(float dt) {
     if (!enabled_)
         return true;
-    if (levels_ > 0 && finished_ >= levels_)
+    if (stopped_)
         return false;
+    if (levels_ > 0 && finishedLevels() >= levels_) {
+        // The last level's end settles first: its dialog pays and the level moves on.
+        settle_ -= dt;
+        return settle_ > 0;
+    }
     wait_ -= dt;
     if (wait_ > 0 || engine::Director::instance().isInTransition())
         return true;
     if (act())
         wait_ = kThinkSeconds;
     return true;
+}
+
+std::string Autoplay::summary() const {
+    return "won " + std::to_string(won_) + " lost " + std::to_string(lost_) + " stars " +
+           std::to_string(stars_) + " coins " + std::to_string(CoinWallet::coins());
 }
 
 bool Autoplay::act() {
@@ -130,16 +161,36 @@ bool Autoplay::answerOtherPopup(SceneHome& home) {
 }
 
 bool Autoplay::actOnHome(SceneHome& home) {
+    // Past the last level the build ships: nothing more to play.
+    if (home.getChildByName(SceneHome::kLevelUnavailableName)) {
+        report_.line("autoplay",
+                     "level " + std::to_string(LevelDataManager::level()) + " cannot be loaded; stopping");
+        stopped_ = true;
+        return false;
+    }
     if (answerDialogs(&home) || answerOtherPopup(home))
         return true;
-    // Out of lives and of coins to refill them: wait for the next life.
-    if (LivesManager::getLives() == 0 && CoinWallet::coins() < LayerLivesRefill::kPrice)
+    if (waitForLife())
         return false;
     return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
 }
 
+// Out of lives and of coins to refill them: wait for the next life, and say so once.
+bool Autoplay::waitForLife() {
+    const bool waiting = LivesManager::getLives() == 0 && CoinWallet::coins() < LayerLivesRefill::kPrice;
+    if (waiting && !waitingForLife_)
+        report_.line("autoplay", "waiting for a life, the next in " +
+                                     std::to_string(LivesManager::secondsToNextLife()) + " s");
+    waitingForLife_ = waiting;
+    return waiting;
+}
+
 bool Autoplay::actOnLevel(SceneLevel& level) {
     LayerGameRoot* root = level.root();
+    auto* offer = findDialog<LayerWatchVideoExtraCards>(root);
+    // The dialog that was asked has gone; a later one may take its place in memory.
+    if (offer != videoAskedBy_)
+        videoAskedBy_ = nullptr;
     if (auto* win = findDialog<LayerLevelWin>(root))
         return tap(win, "continue_button");
     if (auto* lose = findDialog<LayerLose>(&level))
@@ -147,7 +198,7 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
                tap(lose, "close_button");
     if (auto* guide = findDialog<LayerPiggyBankGuide>(root))
         return tap(guide, "backdrop");
-    if (auto* offer = findDialog<LayerWatchVideoExtraCards>(root)) {
+    if (offer) {
         // One video a dialog: the answer comes a moment later and closes it.
         if (offer == videoAskedBy_)
             return false;
@@ -163,12 +214,145 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
     return play(level);
 }
 
+namespace {
+constexpr int kLookAhead = 6;
+
+bool playable(const NodeCard& card) {
+    return card.isUncovered() && card.record().sandglassCount == 0;
+}
+
+// The longest run of plays from `open` over the open cards not yet used, a few plays deep.
+int chainFrom(const CardData& open, const std::vector<const NodeCard*>& cards, std::vector<bool>& used,
+              int depth) {
+    if (depth == kLookAhead)
+        return 0;
+    int best = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (used[i] || !fitsOpenCard(cards[i]->record(), open))
+            continue;
+        used[i] = true;
+        best = std::max(best, 1 + chainFrom(cards[i]->record(), cards, used, depth + 1));
+        used[i] = false;
+    }
+    return best;
+}
+
+// What playing the card opens: the cards it alone still covers, a flowered one counting more, as
+// the flower card must wait for every flowered card to lie open.
+int opensUp(const LayerGameTable& table, const NodeCard& card) {
+    constexpr int kFlowered = 3;
+    const int id = card.record().id;
+    int opened = 0;
+    for (const auto& other : table.tableCards()) {
+        const auto& covers = other->record().coveredBy;
+        if (std::find(covers.begin(), covers.end(), id) == covers.end())
+            continue;
+        if (other->record().flowerCount > 0)
+            opened += kFlowered;
+        else if (covers.size() == 1)
+            ++opened;
+    }
+    return opened;
+}
+}  // namespace
+
+// A cleared desk is followed by the next one, whose open cards take their faces as they land:
+// nothing to play until they have.
+bool Autoplay::dealt(const LayerGameTable& table) {
+    return !table.tableCards().empty() &&
+           std::none_of(table.tableCards().begin(), table.tableCards().end(), [](const auto& card) {
+               return card->isUncovered() && isSuit(card->record().type) && card->record().number < 0;
+           });
+}
+
+// Level 1 is guided: its hint names the card. Elsewhere the card that starts the longest run of
+// plays over the open cards, and of those the one that opens most.
+NodeCard* Autoplay::bestCardToPlay(const LayerGameTable& table) {
+    if (table.levelNumber() == 1) {
+        NodeCard* card = table.findPlayableCard();
+        return card && table.canPlayOnOpenCard(*card) ? card : nullptr;
+    }
+    std::vector<const NodeCard*> open;
+    for (const auto& card : table.tableCards())
+        if (playable(*card))
+            open.push_back(card.get());
+    NodeCard* best = nullptr;
+    std::pair<int, int> bestScore{-1, -1};
+    std::vector<bool> used(open.size(), false);
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (!table.canPlayOnOpenCard(*open[i]))
+            continue;
+        used[i] = true;
+        const std::pair<int, int> score{chainFrom(open[i]->record(), open, used, 1),
+                                        opensUp(table, *open[i])};
+        used[i] = false;
+        if (score > bestScore) {
+            bestScore = score;
+            best = const_cast<NodeCard*>(open[i]);
+        }
+    }
+    return best;
+}
+
+NodeCard* Autoplay::cardToTrigger(const LayerGameTable& table) {
+    if (&table != table_ || table.attempt() != attempt_) {
+        table_ = &table;
+        attempt_ = table.attempt();
+        triggered_.clear();
+    }
+    for (const auto& card : table.tableCards())
+        if (card->isUncovered() && !triggered_.count(card->record().id) && actsWhenTapped(table, *card))
+            return card.get();
+    return nullptr;
+}
+
+bool Autoplay::actsWhenTapped(const LayerGameTable& table, const NodeCard& card) {
+    const CardData& c = card.record();
+    const NodeCard* open = table.openCard();
+    // A mirror takes the open card's face when that is a suit card.
+    if (c.mirrorCount > 0)
+        return open && isSuit(open->record().type) && open->record().number >= 0 &&
+               open->record().number < CardKind::AnyRank;
+    switch (c.type) {
+        case CardKind::Magnet:
+        case CardKind::Project:
+        case CardKind::Key:
+            return true;
+        case CardKind::MoleChaser:
+            // It scares an open mole; with none it only shakes.
+            return std::any_of(table.tableCards().begin(), table.tableCards().end(), [](const auto& other) {
+                return other->isUncovered() && other->record().type == CardKind::Mole;
+            });
+        case CardKind::Flower:
+            return flowersReady(table);
+        default:
+            return false;
+    }
+}
+
+// The flower card blows the flowers off the uncovered cards only, once: a player waits until every
+// flowered card lies open, or until the stock is spent.
+bool Autoplay::flowersReady(const LayerGameTable& table) {
+    bool open = false;
+    bool covered = false;
+    for (const auto& card : table.tableCards()) {
+        if (card->record().flowerCount <= 0)
+            continue;
+        (card->isUncovered() ? open : covered) = true;
+    }
+    return open && (!covered || table.stockPile().empty());
+}
+
 bool Autoplay::play(SceneLevel& level) {
     LayerGameTable* table = level.root() ? level.root()->table() : nullptr;
-    if (!table || LayerGameTable::isForbid)
+    if (!table || LayerGameTable::isForbid || !dealt(*table))
         return false;
-    if (NodeCard* card = table->findPlayableCard(); card && table->canPlayOnOpenCard(*card))
+    if (NodeCard* card = bestCardToPlay(*table))
         return tap(card, "button");
+    if (NodeCard* card = cardToTrigger(*table)) {
+        triggered_.insert(card->record().id);
+        return tap(card, "button");
+    }
     if (!table->stockPile().empty())
         return tap(table->stockPile().front().get(), "button");
     engine::Node* hud = level.root()->hud() ? level.root()->hud()->root() : nullptr;

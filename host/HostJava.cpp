@@ -2,10 +2,28 @@
 
 #include "app/JavaCalls.h"
 #include "app/NativeCallbacks.h"
+#include "app/PurchaseRegistry.h"
 
 namespace {
 constexpr float kVideoSeconds = 1.0f;
+
+std::string messageMeaning(int message) {
+    switch (message) {
+        case kMessageInterstitial:
+            return "interstitial";
+        case kMessageRewardedVideo:
+            return "rewarded-video";
+        case kMessageGoodTime:
+            return "good-time";
+        case kMessageLevelPlay:
+            return "level-play";
+        default:
+            return isProduct(message - kProductMessageOffset)
+                       ? "buy product " + std::to_string(message - kProductMessageOffset)
+                       : "unknown";
+    }
 }
+}  // namespace
 
 HostJava::HostJava(platform::DesktopJavaConfig config, Report& report)
     : DesktopJavaHost(
@@ -17,7 +35,7 @@ HostJava::HostJava(platform::DesktopJavaConfig config, Report& report)
       report_(report) {}
 
 void HostJava::sendMessage(int message) {
-    report_.line("message", std::to_string(message));
+    report_.line("message", std::to_string(message) + " " + messageMeaning(message));
     DesktopJavaHost::sendMessage(message);
     if (message == kMessageRewardedVideo)
         videoDue_ = kVideoSeconds;

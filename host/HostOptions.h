@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
+
+// The longest run the host simulates, and so the longest wait a script may ask for: a week.
+inline constexpr double kMaxSeconds = 604800;
 
 struct HostOptions {
     double seconds = 10;  // an hour with --autoplay unless given
@@ -10,10 +15,11 @@ struct HostOptions {
     bool autoBuy = false;
     bool fresh = false;
     bool autoplay = false;
+    bool help = false;
     int levels = 0;  // with autoplay: stop after this many finished levels (0: play on)
     int screenKind = 0;
     int language = 0;
-    int activity = -1;  // an EActivitiesType whose run starts at launch; -1: none
+    std::vector<int> activities;  // started at launch, in order
     std::string resources;
     std::string dataDir;
     std::string script;
@@ -21,6 +27,7 @@ struct HostOptions {
     std::string snapshotDir;  // a picture each time a scene or popup opens; empty: none
 };
 
-// Reads the command line; none (after printing why) when it is wrong.
+// Reads the command line; none (after printing why to stderr) when it is wrong.
 std::optional<HostOptions> parseHostOptions(int argc, char** argv);
-void printHostUsage();
+// Every option with its unit and range, the script verbs, the output and the save, for --help.
+void printHostUsage(std::FILE* out);

@@ -7,19 +7,23 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/LivesManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "play/CoinWallet.h"
+#include "play/LevelDataManager.h"
 
-std::string typeName(const engine::Node* node) {
+std::string typeName(const engine::Node* node, bool* engineClass) {
     const char* mangled = typeid(*node).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                 std::free);
     std::string text = status == 0 && name ? name.get() : mangled;
-    if (text.rfind("engine::", 0) == 0)
-        text = text.substr(8);
-    return text;
+    const bool ofEngine = text.rfind("engine::", 0) == 0;
+    if (engineClass)
+        *engineClass = ofEngine;
+    return ofEngine ? text.substr(text.rfind("::") + 2) : text;
 }
 
 void Report::line(const std::string& kind, const std::string& details) const {
@@ -28,6 +32,7 @@ void Report::line(const std::string& kind, const std::string& details) const {
 
 void Report::afterFrame() {
     reportScene();
+    reportValues();
     reportSounds();
     reportNotifications();
 }
@@ -52,15 +57,30 @@ void Report::reportScene() {
     shown_ = std::move(now);
 }
 
-// Popups are layers on the scene or a few levels down (dialogs open over the level's root and HUD).
+// Popups are the game's layers on the scene or a few levels down (dialogs open over the level's root
+// and HUD); the engine's colour layers under them are backdrops.
 void Report::collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const {
     constexpr int kDepth = 3;
     for (const engine::Node* child : parent->getChildren()) {
-        if (typeName(child).rfind("Layer", 0) == 0)
+        bool engineClass = false;
+        if (typeName(child, &engineClass).rfind("Layer", 0) == 0 && !engineClass)
             out.insert(child);
         if (depth + 1 < kDepth)
             collectPopups(child, depth + 1, out);
     }
+}
+
+void Report::reportValues() {
+    reportChange("coins", coins_, CoinWallet::coins());
+    reportChange("lives", lives_, LivesManager::getLives());
+    reportChange("level", level_, LevelDataManager::level());
+}
+
+// The first frame's value is where the run starts, not a change.
+void Report::reportChange(const char* kind, std::optional<int>& last, int now) {
+    if (last && *last != now)
+        line(kind, std::to_string(*last) + " -> " + std::to_string(now));
+    last = now;
 }
 
 void Report::reportSounds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@ class Report {
 
     void setTime(double seconds) { time_ = seconds; }
     void line(const std::string& kind, const std::string& details) const;
-    // Scene changes, popups opened on the running scene and, when verbose, sounds and notifications.
+    // Scene changes, popups opened on the running scene, changes of coins, lives and level and, when
+    // verbose, sounds and notifications.
     void afterFrame();
     // The type names of the scene and popups that opened in the last frame.
     const std::vector<std::string>& opened() const { return opened_; }
 
   private:
     void reportScene();
+    void reportValues();
+    void reportChange(const char* kind, std::optional<int>& last, int now);
     void collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const;
     void reportSounds();
     void reportNotifications();
@@ -30,7 +34,11 @@ class Report {
     double time_ = 0;
     const engine::Node* scene_ = nullptr;
     std::set<const engine::Node*> shown_;
+    std::optional<int> coins_;
+    std::optional<int> lives_;
+    std::optional<int> level_;
     std::vector<std::string> opened_;
 };
 
-std::string typeName(const engine::Node* node);
+// The node's class without its namespace; `engineClass` tells whether it is one of the engine's.
+std::string typeName(const engine::Node* node, bool* engineClass = nullptr);

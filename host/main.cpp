@@ -2,30 +2,29 @@
 // on a simulated clock and prints what the game did.
 #include <cctype>
 #include <chrono>
-#include <cstdint>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "Activities.h"
 #include "Autoplay.h"
+#include "Finger.h"
 #include "HostJava.h"
 #include "HostOptions.h"
 #include "Report.h"
 #include "Script.h"
-#include "app/ActivityRegistry.h"
-#include "app/ActivityScheduler.h"
 #include "app/GameApp.h"
-#include "app/GameClock.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutLoader.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Tap.h"
-#include "play/Saturating.h"
 #include "render/ScenePicture.h"
 
 namespace {
@@ -37,6 +36,7 @@ struct Host {
     Report report;
     HostJava java;
     std::optional<Script> script;
+    Finger finger;
     double time = 0;
 
     explicit Host(const HostOptions& o)
@@ -46,6 +46,8 @@ struct Host {
     void snapshot(const std::string& name);
     void snapshotOpened();
     void run();
+    // A line whose turn came but that could not be carried out; the script goes on.
+    void reportFailure(const ScriptCommand& command, const std::string& why);
 };
 
 // A name from a script or a type name stays one plain file inside the snapshot folder.
@@ -59,31 +61,50 @@ std::string pictureFileName(const std::string& name) {
     return file + ".png";
 }
 
+void Host::reportFailure(const ScriptCommand& c, const std::string& why) {
+    report.line("script", script->path() + ":" + std::to_string(c.line) + ": " + why);
+}
+
 bool Host::runCommand(const ScriptCommand& c) {
-    if (c.verb == "tap") {
-        if (!engine::tapNamedWidget(engine::Director::instance().getRunningScene(), c.argument))
-            report.line("script",
-                        "no widget " + c.argument + " to tap (line " + std::to_string(c.line) + ")");
-    } else if (c.verb == "touch") {
-        float x = 0, y = 0;
-        if (std::sscanf(c.argument.c_str(), "%f %f", &x, &y) == 2)
-            engine::tapWorldPoint({x, y});
-    } else if (c.verb == "key") {
-        engine::EventDispatcher::instance().keyReleased(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "bought") {
-        java.fireItemBought(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "video-watched") {
-        java.fireVideoWatched();
-    } else if (c.verb == "video-ready") {
-        java.fireVideoStatus(std::atoi(c.argument.c_str()));
-    } else if (c.verb == "background") {
-        gameApp()->enterBackground();
-    } else if (c.verb == "foreground") {
-        gameApp()->enterForeground();
-    } else if (c.verb == "snapshot") {
-        snapshot(c.argument);
-    } else if (c.verb == "quit") {
-        return false;
+    switch (c.verb) {
+        case ScriptVerb::Tap:
+        case ScriptVerb::Touch:
+            if (const std::string why = finger.tap(c.from); !why.empty())
+                reportFailure(c, why);
+            break;
+        case ScriptVerb::Drag:
+            if (finger.dragging())
+                reportFailure(c, "a drag is still in progress");
+            else if (const std::string why = finger.startDrag(c.from, c.to, c.number); !why.empty())
+                reportFailure(c, why);
+            else
+                script->holdUntil(time + c.number);
+            break;
+        case ScriptVerb::Key:
+            engine::EventDispatcher::instance().keyReleased(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::Bought:
+            java.fireItemBought(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::VideoWatched:
+            java.fireVideoWatched();
+            break;
+        case ScriptVerb::VideoReady:
+            java.fireVideoStatus(static_cast<int>(c.number));
+            break;
+        case ScriptVerb::Background:
+            gameApp()->enterBackground();
+            break;
+        case ScriptVerb::Foreground:
+            gameApp()->enterForeground();
+            break;
+        case ScriptVerb::Snapshot:
+            snapshot(c.text);
+            break;
+        case ScriptVerb::Quit:
+            return false;
+        case ScriptVerb::Wait:
+            break;
     }
     return true;
 }
@@ -113,7 +134,7 @@ void Host::run() {
     Autoplay autoplay(options, report);
     auto& director = engine::Director::instance();
     const float step = director.getAnimationInterval();
-    const long frames = static_cast<long>(options.seconds / step + 0.5);
+    const long frames = std::lround(options.seconds / step);
     bool running = true;
     for (long frame = 0; running && frame < frames; ++frame) {
         while (running && script)
@@ -125,6 +146,7 @@ void Host::run() {
         director.mainLoop(step);
         time += step;
         report.setTime(time);
+        finger.step(step);
         java.afterFrame(step);
         report.afterFrame();
         snapshotOpened();
@@ -132,18 +154,17 @@ void Host::run() {
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
     }
+    report.line("summary", autoplay.summary() + " seconds " + std::to_string(std::lround(time)));
 }
 
-bool startClock(const std::string& text) {
+void startClock(const std::string& text) {
     if (text.empty()) {
         engine::Clock::setFixedEpoch(static_cast<double>(std::time(nullptr)));
-        return true;
+        return;
     }
     int y, mo, d, h, mi, s;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6)
-        return false;
-    engine::Clock::setFixed(y, mo, d, h, mi, s);
-    return true;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) == 6)
+        engine::Clock::setFixed(y, mo, d, h, mi, s);
 }
 
 bool openSave(const HostOptions& options) {
@@ -157,37 +178,26 @@ bool openSave(const HostOptions& options) {
     return engine::SettingsStore::open(save.string());
 }
 
-// A run of the activity starts now, as the scheduler starts one, whatever the player's level and the
-// activity's cool-down: so that any event can be tried from a fresh save.
-void startActivity(EActivitiesType type) {
-    const int end = clampToInt(std::int64_t{nowSeconds()} + ActivityScheduler::duration(type));
-    ActivityRegistry::cacheEndTime(type, end);
-    ActivityScheduler::addStartCount(type);
-    ActivityScheduler::setEndTime(type, end);
-    ActivityRegistry::start(type);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A run that is killed keeps every line it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     auto options = parseHostOptions(argc, argv);
-    if (!options) {
-        printHostUsage();
+    if (!options)
         return 2;
+    if (options->help) {
+        printHostUsage(stdout);
+        return 0;
     }
+    engine::Log::setErrorsOnly(!options->verbose);
     if (!fs::exists(fs::path(options->resources) / "inspector" / "table_level.csv")) {
-        std::fprintf(stderr, "fernhollow: no game resources in \"%s\" (build them first)\n",
+        std::fprintf(stderr,
+                     "fernhollow: no game resources in \"%s\" (build them first, or give --resources)\n",
                      options->resources.c_str());
         return 1;
     }
-    if (options->activity >= 0 && !isActivityType(options->activity)) {
-        std::fprintf(stderr, "fernhollow: no activity %d\n", options->activity);
-        return 2;
-    }
-    if (!startClock(options->startTime)) {
-        std::fprintf(stderr, "fernhollow: --time wants \"YYYY-MM-DD HH:MM:SS\"\n");
-        return 2;
-    }
+    startClock(options->startTime);
     if (!options->snapshotDir.empty()) {
         std::error_code ec;
         fs::create_directories(options->snapshotDir, ec);
@@ -195,9 +205,12 @@ int main(int argc, char** argv) {
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
-    // The store has said why; two games on one save would overwrite each other's progress.
-    if (!openSave(*options) && engine::SettingsStore::inUseElsewhere())
-        return 1;
+    if (!openSave(*options)) {
+        // Two games on one save would overwrite each other's progress.
+        if (engine::SettingsStore::inUseElsewhere())
+            return 1;
+        std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
+    }
     engine::FileUtils::instance().setResourceRoot(options->resources);
     platform::JavaBridge::setHost(&host.java);
 
@@ -205,8 +218,9 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
-    if (options->activity >= 0)
-        startActivity(static_cast<EActivitiesType>(options->activity));
+    // Granted before the first scene is built, so the home scene finds them running.
+    for (int type : options->activities)
+        host.report.line("activity", startActivity(type));
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

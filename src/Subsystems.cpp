@@ -12,6 +12,7 @@
 #include "panda/maze/PandaMazeRegistration.h"
 #include "panda/PandaBingoAndHome.h"
 #include "seasonal/SeasonalContests.h"
+#include "seasonal/SnowAndSanta.h"
 #include "store/DailyAndDeals.h"
 #include "store/PassesAndPiggyBank.h"
 #include "store/SalesOffers.h"
@@ -32,4 +33,5 @@ void installSubsystems() {
     registerSeasonalContests();
     registerChanceEvents();
     registerAsiaJourney();
+    registerSnowmanRiderAndJollySanta();
 }

@@ -141,8 +141,9 @@ LEVELS = {
     9: lambda: level(9, [desk(peaks(2, 4), [((1, 2), {"t": 6, "special": {"num": 3}})])], 20),
     10: lambda: level(10, [desk(TRI(), [((1, 1), {"b": 12}), ((1, 7), {"b": 12})])], 26),
     11: lambda: level(11, [desk(pyramid(5), [((0, 1), {"t": 24}), ((0, 3), {"t": 25})])], 18),
+    # The flower card blows only open cards, so it lies on no flowered card.
     12: lambda: level(12, [desk(TRI(), [((1, 0), {"fl": 1}), ((1, 4), {"fl": 2}), ((1, 8), {"fl": 3}),
-                                        ((0, 5), {"t": 23})])], 24),
+                                        ((0, 2), {"t": 23})])], 24),
     13: lambda: level(13, [desk(peaks(2, 3)), desk(pyramid(4), first_id=101), desk(peaks(3, 3), first_id=201)], 40),
     14: lambda: level(14, [desk(TRI(), [((0, 3), {"cl": 2}), ((1, 5), {"cl": 3}), ((2, 2), {"cl": 4})])], 24),
     15: lambda: level(15, [desk(TRI(), [((0, 1), {"l": 1}), ((0, 8), {"l": 1}), ((1, 4), {"l": 1})])], 24),
@@ -167,7 +168,9 @@ LEVELS = {
     29: lambda: level(29, [desk(TRI(), [((0, 3), {"t": 29}), ((1, 7), {"t": 29})])], 24),
     30: lambda: level(30, [desk(TRI(), [((0, 2), {"var": 1}), ((0, 7), {"var": 2}), ((1, 4), {"var": 1})])], 24),
     31: lambda: level(31, [desk(TRI(), [((1, 4), {"t": 7, "special": {"num": 3}})])], 24),
-    32: lambda: level(32, [desk(TRI(), [((0, 1), {"t": 21}), ((1, 5), {"t": 22}), ((0, 8), {"t": 21})])], 24),
+    # A mole chaser with no mole left to scare never leaves: one mole for each.
+    32: lambda: level(32, [desk(TRI(), [((0, 1), {"t": 21}), ((1, 5), {"t": 22}), ((0, 8), {"t": 21}),
+                                        ((1, 2), {"t": 22})])], 24),
     33: lambda: level(33, [desk(wall([6, 7, 6, 7]), [((0, 1), {"b": 14}), ((0, 5), {"s": 2}), ((1, 3), {"s": 4})])], 26),
     34: lambda: level(34, [desk(TRI(), [((0, 4), {"t": 26, "sn": 6}), ((1, 1), {"fl": 2}), ((1, 7), {"fl": 1}),
                                         ((0, 9), {"t": 23})])], 24),

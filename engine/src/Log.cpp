@@ -10,6 +10,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool quiet = false;
+    bool errorsOnly = false;
     bool capture = false;
     std::vector<std::string> lines;
 };
@@ -37,12 +38,13 @@ std::string format(const char* fmt, va_list args) {
 void log(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    const std::string line = "[" + std::string(tag) + "] " + format(fmt, args);
+    const std::string message = format(fmt, args);
     va_end(args);
+    const std::string line = "[" + std::string(tag) + "] " + message;
 
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.quiet) {
+    if (!s.quiet && (!s.errorsOnly || message.rfind("ERROR", 0) == 0)) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     if (s.capture) {
@@ -53,6 +55,11 @@ void log(const char* tag, const char* fmt, ...) {
 void Log::setQuiet(bool quiet) {
     std::lock_guard lock(state().mutex);
     state().quiet = quiet;
+}
+
+void Log::setErrorsOnly(bool errorsOnly) {
+    std::lock_guard lock(state().mutex);
+    state().errorsOnly = errorsOnly;
 }
 
 void Log::setCapture(bool capture) {

@@ -183,17 +183,35 @@ void ActivityScheduler::checkAll() {
 void ActivityScheduler::tryType(EActivitiesType type) {
     if (type == EActivitiesType::Tournament) {
         // Its own rule decides, outside the count, limit and cool-down tests.
-        if (!ActivityRegistry::needsRestart(type))
-            return;
-        addStartCount(type);
-        addActive(type);
-        ActivityRegistry::start(type);
+        if (ActivityRegistry::needsRestart(type))
+            grantRun(type);
         return;
     }
     if (!tryStart(type, minLevel(type), duration(type), kCooldown))
         return;
     addActive(type);
     ActivityRegistry::start(type);
+}
+
+void ActivityScheduler::grantRun(EActivitiesType type) {
+    if (!isActivityType(toInt(type)))
+        return;
+    if (configs.empty())
+        load();
+    // The tournament's start stores its own end time.
+    if (type == EActivitiesType::Tournament)
+        addStartCount(type);
+    else
+        beginRun(type, duration(type));
+    addActive(type);
+    ActivityRegistry::start(type);
+}
+
+void ActivityScheduler::beginRun(EActivitiesType type, int duration) {
+    const int newEnd = clampToInt(std::int64_t{nowSeconds()} + duration);
+    ActivityRegistry::cacheEndTime(type, newEnd);
+    addStartCount(type);
+    setEndTime(type, newEnd);
 }
 
 bool ActivityScheduler::tryStart(EActivitiesType type, int minLevel, int duration, int cooldown) {
@@ -211,9 +229,6 @@ bool ActivityScheduler::tryStart(EActivitiesType type, int minLevel, int duratio
         return false;
     if (end != 0 && now - end < cooldown && end - now <= cooldown)
         return false;
-    const int newEnd = clampToInt(now + duration);
-    ActivityRegistry::cacheEndTime(type, newEnd);
-    addStartCount(type);
-    setEndTime(type, newEnd);
+    beginRun(type, duration);
     return true;
 }

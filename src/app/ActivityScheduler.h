@@ -40,6 +40,9 @@ class ActivityScheduler {
     // one, the player has reached minLevel, fewer than 4 run and the last run ended at least the
     // cool-down ago (an end stored further ahead than the cool-down, a clock set back, does not block).
     static bool tryStart(EActivitiesType type, int minLevel, int duration, int cooldown);
+    // Grants a run now, whatever the tests above say: the end time, the start count, the active
+    // list and the activity's start, as when a try succeeds.
+    static void grantRun(EActivitiesType type);
     // Tries every type once, in the fixed order rotated by the current local second.
     static void checkAll();
     static void rebuildActiveList();
@@ -65,6 +68,7 @@ class ActivityScheduler {
 
   private:
     static void tryType(EActivitiesType type);
+    static void beginRun(EActivitiesType type, int duration);
     static void evenOutCounts();
 
     static std::vector<int> configs;

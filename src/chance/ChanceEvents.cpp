@@ -26,14 +26,6 @@ namespace {
 constexpr int kEggSmashIconSlot = 2624;
 constexpr int kTreasureExpressIconSlot = 93;
 
-// The event's home icon under its class name, so that a script can tap it.
-engine::Node* namedIcon(EntryIconSpec spec, const char* name) {
-    EventEntryIcon* icon = EventEntryIcon::create(std::move(spec));
-    if (icon)
-        icon->setName(name);
-    return icon;
-}
-
 // Opens the event's main screen on the home scene, once.
 template <typename Screen>
 void openOnHome(int nameSlot) {
@@ -47,10 +39,10 @@ void registerEggSmash() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kEggSmashIconSlot, true, [] { return State::secondsLeft(); },
-                          [] { return State::canAffordSmash() ? State::playsAffordable().plays : -1; },
-                          [] { openOnHome<LayerEggSmash>(LayerEggSmash::kNameSlot); }},
-                         "ItemEggSmashIcon");
+        return EventEntryIcon::create(
+            {kEggSmashIconSlot, true, [] { return State::secondsLeft(); },
+             [] { return State::canAffordSmash() ? State::playsAffordable().plays : -1; },
+             [] { openOnHome<LayerEggSmash>(LayerEggSmash::kNameSlot); }, "ItemEggSmashIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerEggSmashWinProgress::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -74,13 +66,14 @@ void registerTreasureExpress() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = []() -> engine::Node* {
-        return namedIcon({kTreasureExpressIconSlot, false, [] { return State::secondsLeft(); },
-                          [] {
-                              const int tickets = State::ticketCount();
-                              return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
-                          },
-                          [] { openOnHome<LayerTreasureExpress>(LayerTreasureExpress::kNameSlot); }},
-                         "ItemTreasureExpressIcon");
+        return EventEntryIcon::create(
+            {kTreasureExpressIconSlot, false, [] { return State::secondsLeft(); },
+             [] {
+                 const int tickets = State::ticketCount();
+                 return tickets >= State::kSpinCost ? tickets / State::kSpinCost : -1;
+             },
+             [] { openOnHome<LayerTreasureExpress>(LayerTreasureExpress::kNameSlot); },
+             "ItemTreasureExpressIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerTreasureExpressWin::create(); };
     ActivityRegistry::registerActivity(EActivitiesType::TreasureExpress, std::move(hooks));

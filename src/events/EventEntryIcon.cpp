@@ -1,5 +1,6 @@
 #include "events/EventEntryIcon.h"
 
+#include <filesystem>
 #include <string>
 
 #include "app/GameClock.h"
@@ -26,6 +27,7 @@ bool EventEntryIcon::init(EntryIconSpec spec) {
     if (!root_)
         return false;
     addChild(root_);
+    setName(spec_.name.empty() ? std::filesystem::path(file).stem().string() : spec_.name);
     timeline_ = playLayoutTimeline(root_, file, 0, spec_.loopTimeline ? kLoopTo : 0, spec_.loopTimeline);
     button_ = engine::findChild<engine::ui::Widget>(root_, nameFromTable(kButtonSlot));
     if (button_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
@@ -22,6 +23,8 @@ struct EntryIconSpec {
     std::function<int()> badge;
     // Opens the event, on a tap.
     std::function<void()> open;
+    // The icon's node name, by which a script finds it on the home scene; unset: its layout's name.
+    std::string name = {};
 };
 
 // An event's entry icon on the home scene: the time the event has left, a badge with the plays the

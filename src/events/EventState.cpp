@@ -10,8 +10,12 @@ namespace {
 constexpr std::size_t kMinimumPieces = 2;
 }  // namespace
 
-EventState::EventState(const char* key, std::vector<int> resetValues, std::vector<SlotRange> ranges)
-    : key_(key), resetValues_(std::move(resetValues)), ranges_(std::move(ranges)) {
+EventState::EventState(const char* key, std::vector<int> resetValues, std::vector<SlotRange> ranges,
+                       Repair repair)
+    : key_(key),
+      resetValues_(std::move(resetValues)),
+      ranges_(std::move(ranges)),
+      repair_(std::move(repair)) {
     ProcessState::registerReset([this] { unload(); });
 }
 
@@ -26,6 +30,8 @@ void EventState::load() {
     if (!valid(values_))
         values_ = resetValues_;
     loaded_ = true;
+    if (repair_ && repair_(values_))
+        save();
 }
 
 bool EventState::valid(const std::vector<int>& values) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -23,7 +25,12 @@ class EventState {
         Range range;
     };
 
-    EventState(const char* key, std::vector<int> resetValues, std::vector<SlotRange> ranges = {});
+    // Mends a list just loaded, in place (holds slots in their ranges, replaces a damaged board);
+    // true when what it changed should be saved at once.
+    using Repair = std::function<bool(std::vector<int>&)>;
+
+    EventState(const char* key, std::vector<int> resetValues, std::vector<SlotRange> ranges = {},
+               Repair repair = nullptr);
     EventState(const EventState&) = delete;
     EventState& operator=(const EventState&) = delete;
 
@@ -51,6 +58,7 @@ class EventState {
     std::string key_;
     std::vector<int> resetValues_;
     std::vector<SlotRange> ranges_;
+    Repair repair_;
     std::vector<int> values_;
     bool loaded_ = false;
 };

@@ -51,6 +51,20 @@ void LayerEventWinPanel::creditAndShow(int levelTickets, const std::function<voi
     runTo(from, percentOf(after.plays), after);
 }
 
+void LayerEventWinPanel::creditAndFill(int levelTickets, const std::function<void(int)>& credit,
+                                       const std::function<PanelProgress()>& progress) {
+    show(progress());
+    percent_ = 0;
+    if (bar_)
+        bar_->setPercent(0);
+    if (marker_)
+        marker_->setPositionX(0);
+    if (levelTickets != 0)
+        credit(levelTickets);
+    const PanelProgress after = progress();
+    runTo(0, percentOf(after.plays), after);
+}
+
 void LayerEventWinPanel::show(const PanelProgress& progress) {
     if (badge_) {
         badge_->setVisible(progress.badgeShown);

@@ -47,6 +47,10 @@ class LayerEventWinPanel : public engine::Layer {
     // caller takes the level's count from its counter, so a rebuilt panel has nothing more to credit.
     void creditAndShow(int levelTickets, const std::function<void(int)>& credit,
                        const std::function<PanelProgress()>& progress);
+    // The same credit for a panel whose bar starts empty: it runs from 0 to where the tickets stand
+    // after the level, even when the level brought none.
+    void creditAndFill(int levelTickets, const std::function<void(int)>& credit,
+                       const std::function<PanelProgress()>& progress);
 
   private:
     static float percentOf(const PlaysAffordable& plays);

@@ -20,14 +20,6 @@ namespace {
 constexpr int kBingoIconSlot = 3573;
 constexpr int kHomeIconSlot = 2362;
 
-// Named as its kind, so that a path from the home scene reaches it among the other icons.
-engine::Node* namedIcon(const char* name, EntryIconSpec spec) {
-    EventEntryIcon* icon = EventEntryIcon::create(std::move(spec));
-    if (icon)
-        icon->setName(name);
-    return icon;
-}
-
 // The icon and the tickets' owner of panda bingo.
 void registerPandaBingo() {
     using State = PandaBingoState;
@@ -36,13 +28,14 @@ void registerPandaBingo() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = [] {
-        return namedIcon("ItemPandaBingoIcon",
-                         {kBingoIconSlot, true, [] { return State::secondsLeft(); },
-                          [] { return State::hasTicketsForDraw() ? State::playsAffordable().plays : -1; },
-                          [] {
-                              addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaBingo::kNameSlot),
-                                            [] { return LayerPandaBingo::create(); });
-                          }});
+        return EventEntryIcon::create(
+            {kBingoIconSlot, true, [] { return State::secondsLeft(); },
+             [] { return State::hasTicketsForDraw() ? State::playsAffordable().plays : -1; },
+             [] {
+                 addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaBingo::kNameSlot),
+                               [] { return LayerPandaBingo::create(); });
+             },
+             "ItemPandaBingoIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerPandaBingoBee::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {
@@ -66,13 +59,14 @@ void registerPandaHome() {
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
     hooks.createHomeIcon = [] {
-        return namedIcon("ItemPandaHomeIcon",
-                         {kHomeIconSlot, true, [] { return State::secondsLeft(); },
-                          [] { return State::canAffordOpen() ? State::playsAffordable().plays : -1; },
-                          [] {
-                              addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaHome::kNameSlot),
-                                            [] { return LayerPandaHome::create(); });
-                          }});
+        return EventEntryIcon::create(
+            {kHomeIconSlot, true, [] { return State::secondsLeft(); },
+             [] { return State::canAffordOpen() ? State::playsAffordable().plays : -1; },
+             [] {
+                 addNamedPopup(SceneHome::instance, nameFromTable(LayerPandaHome::kNameSlot),
+                               [] { return LayerPandaHome::create(); });
+             },
+             "ItemPandaHomeIcon"});
     };
     hooks.createWinPanel = []() -> engine::Node* { return LayerPandaHomeWinPanel::create(); };
     hooks.showGuideStep = [](engine::Node* icon) {

@@ -1,5 +1,6 @@
 // The jackpot board: its bodies, drops paid and played through the physics world, landings, the
 // bottom exit, drops that never land, the video, bought coin packs and leaving.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/JavaCalls.h"
 #include "app/LayerMessageBox.h"
 #include "app/LayoutGeometry.h"
+#include "app/LocalText.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "app/VideoAdManager.h"
@@ -16,6 +18,7 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "jackpot_fixture.h"
 #include "play/CoinWallet.h"
@@ -228,7 +231,7 @@ TEST_F(JackpotBoard, ADropTakesAFreeDropFirstThenCoinsElseAsksForTheCoinStore) {
     EXPECT_TRUE(ballBody()->isRotationEnabled());
     auto* drop = dynamic_cast<engine::ui::Widget*>(boardChild("drop_button"));
     EXPECT_FALSE(drop->isEnabled());
-    EXPECT_EQ(drop->getColor(), engine::Color3B(180, 180, 180));
+    EXPECT_EQ(drop->getColor(), (engine::Color3B{180, 180, 180}));
     step(0.3);
     EXPECT_TRUE(ballBody()->isGravityEnabled());
     step(1.3);
@@ -236,6 +239,8 @@ TEST_F(JackpotBoard, ADropTakesAFreeDropFirstThenCoinsElseAsksForTheCoinStore) {
     // Drop and close do nothing while the ball falls.
     EXPECT_FALSE(tapBoard("drop_button"));
     board()->onDrop();
+    board()->onMeter();
+    EXPECT_EQ(getIntSetting("JackpotGoodTime", 0), 0);
     EXPECT_TRUE(tapBoard("jackpot_close"));
     board()->onClose();
     EXPECT_NE(board(), nullptr);
@@ -292,9 +297,23 @@ TEST_F(JackpotBoard, ABallInACupWinsThatCupsPrizeOnce) {
     }
 }
 
-TEST_F(JackpotBoard, OnTheWideLayoutTheCupsAndTheirRectanglesStand80FurtherRight) {
+TEST_F(JackpotBoard, TheBoardOpensWithItsTextsAndTheCloseButtonInPlace) {
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("title"))->getString(), localString(319));
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("meter/note"))->getString(), localString(331));
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(boardChild("price_panel/price"))->getString(), "3500");
+    EXPECT_TRUE(boardChild("price_panel")->isVisible());
+    EXPECT_FLOAT_EQ(boardChild("bg_1")->getScale(), 0.94f);
+    engine::Node* close = boardChild("jackpot_close");
+    EXPECT_EQ(close->getParent()->convertToWorldSpace(close->getPosition()), Vec2(567.46f, 647.46f));
+    EXPECT_EQ(soundsPlayed().back(), "mainland/everyonebl_exp_ancient.ogg");
+}
+
+TEST_F(JackpotBoard, OnTheWideLayoutTheBoardAndTheRectanglesStand80FurtherRight) {
     setWideLayout(true);
     ASSERT_TRUE(openBoard());
+    EXPECT_FLOAT_EQ(boardChild("bg_1")->getScale(), 1.06f);
+    engine::Node* close = boardChild("jackpot_close");
+    EXPECT_EQ(close->getParent()->convertToWorldSpace(close->getPosition()), Vec2(647.46f, 647.46f));
     setIntSetting("dropFreeCount", 2);
     for (int slot : {0, 8}) {
         ASSERT_TRUE(startDrop());
@@ -351,6 +370,46 @@ TEST_F(JackpotBoard, TheBottomExitGivesPrizeFourOnceAndDropsTheBallByTheCarriers
         EXPECT_TRUE(board()->ball()->isVisible());
         EXPECT_EQ(board()->ball()->getPosition(), SceneJackpotDrop::kBallStart);
     }
+}
+
+TEST_F(JackpotBoard, APegTheBallTouchesGlowsUntilTheNextDrop) {
+    setIntSetting("dropFreeCount", 2);
+    ASSERT_TRUE(startDrop());
+    engine::Node* peg = boardNode(jackpot_board::pegPath(20));
+    const size_t sounds = soundsPlayed().size();
+    placeBall(board()->convertToNodeSpace(peg->getParent()->convertToWorldSpace(peg->getPosition())) +
+              Vec2(3, 16));
+    ASSERT_TRUE(stepUntil([&] { return boardNode(jackpot_board::glowPath(20))->isVisible(); }, 1));
+    EXPECT_NE(std::find(soundsPlayed().begin() + static_cast<long>(sounds), soundsPlayed().end(),
+                        "mainland/everyonebl_foo_traveller.ogg"),
+              soundsPlayed().end());
+    ASSERT_TRUE(waitForPrize());
+    ASSERT_TRUE(waitForBallBack());
+    EXPECT_TRUE(boardNode(jackpot_board::glowPath(20))->isVisible());
+    ASSERT_TRUE(tapBoard("drop_button"));
+    for (int k = 1; k <= jackpot_board::kPegs; ++k)
+        EXPECT_FALSE(boardNode(jackpot_board::glowPath(k))->isVisible()) << k;
+}
+
+TEST_F(JackpotBoard, ThePrizePanelsCollectPutsTheBallBackButNotDuringTheNextDrop) {
+    setIntSetting("dropFreeCount", 2);
+    ASSERT_TRUE(startDrop());
+    placeBall(slotMiddle(6));
+    ASSERT_TRUE(waitForPrize(3));
+    // The panel offers its button once the ball is back.
+    auto* collect = dynamic_cast<engine::ui::Widget*>(boardChild("prize_panel/close_button"));
+    EXPECT_FALSE(collect->isEnabled());
+    step(1.7);
+    EXPECT_TRUE(boardChild("prize_panel")->isVisible());
+    EXPECT_TRUE(collect->isEnabled());
+    ASSERT_TRUE(startDrop());
+    ASSERT_TRUE(tapBoard("prize_panel/close_button"));
+    EXPECT_TRUE(board()->isPlaying());
+    EXPECT_TRUE(ballBody()->isGravityEnabled());
+    step(0.6);
+    EXPECT_FALSE(boardChild("prize_panel")->isVisible());
+    ASSERT_TRUE(waitForPrize());
+    EXPECT_EQ(SceneJackpotDrop::freeDrops(), 0);
 }
 
 TEST_F(JackpotBoard, TwoDropsInOneVisitBothWin) {

@@ -110,7 +110,13 @@ TEST_F(JackpotRules, TheIconTurnsFiveTicketsIntoAFreeDropAsItIsMade) {
     EXPECT_EQ(textOf(icon->root(), "button/label_box/Text").find('-'), std::string::npos);
 }
 
-TEST_F(JackpotRules, TicketsOnlyGoUpWhileTheEventRuns) {
+TEST_F(JackpotRules, FreeDropsGrantedAsARewardAddToTheBoards) {
+    setIntSetting("dropFreeCount", 1);
+    InventoryManager::addItem(GameItem::FreeDrops, 2);
+    EXPECT_EQ(SceneJackpotDrop::freeDrops(), 3);
+}
+
+TEST_F(JackpotRules, TheEventRunsWithinItsWindow) {
     // The level-won dialog asks for the line only while the event runs.
     runEvent(-10);
     EXPECT_EQ(SceneJackpotDrop::secondsLeft(), -1);
@@ -175,7 +181,7 @@ TEST_F(JackpotRules, TheMeterTakesOnePressEveryThreeHoursAndTheFourthGivesAFreeD
         // Pressed, the button greys and takes no tap until three hours have passed.
         auto* button = engine::findChild<engine::ui::Widget>(board()->root(), "meter/meter_button");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->getColor(), engine::Color3B(150, 150, 150));
+        EXPECT_EQ(button->getColor(), (engine::Color3B{150, 150, 150}));
         EXPECT_EQ(SceneJackpotDrop::freeDrops(), press == 3 ? 1 : 0) << press;
         if (press < 3) {
             engine::Clock::advance(kHours3 - 1);

@@ -18,14 +18,14 @@ TEST_F(JackpotVisit, TheIconOpensTheBoardWhereOneFreeDropWinsOnePrizeAndCloseRet
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->root()->findChild("button/ready_mark")->isVisible());
 
-    // Once the home scene has settled.
-    step(1);
+    ASSERT_TRUE(stepUntil([this] { return home()->isInputOpen(); }));
     const size_t sounds = soundsPlayed().size();
+    const int tappedAt = nowSeconds();
     ASSERT_TRUE(tapWidget(icon->root(), "button"));
     ASSERT_GT(soundsPlayed().size(), sounds);
     EXPECT_EQ(soundsPlayed()[sounds], "mainland/everyonebl_far_calendar.ogg");
     ASSERT_TRUE(stepUntil([this] { return board() != nullptr; }, 1));
-    EXPECT_EQ(getIntSetting("last_jack_showtime", 0), nowSeconds());
+    EXPECT_EQ(getIntSetting("last_jack_showtime", 0), tappedAt);
 
     ASSERT_TRUE(tapBoard("drop_button"));
     EXPECT_EQ(SceneJackpotDrop::freeDrops(), 0);

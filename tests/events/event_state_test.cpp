@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ TEST_F(EventStateTest, ADamagedSlotFallsBackToTheResetValues) {
     setStringSetting("test_event", "50*8*3");
     relaunch();
     EXPECT_EQ(state.values(), (std::vector<int>{50, 8, 3}));
+}
+
+TEST_F(EventStateTest, AListIsMendedAsItIsReadAndSavedOnlyWhenTheMendAsks) {
+    static bool saveMend = false;
+    static EventState state("test_event", {0, 0}, {}, [](std::vector<int>& v) {
+        v[1] = std::min(v[1], 5);
+        return saveMend;
+    });
+    setStringSetting("test_event", "3*40");
+    relaunch();
+    EXPECT_EQ(state.values(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(getStringSetting("test_event", ""), "3*40");
+    saveMend = true;
+    relaunch();
+    EXPECT_EQ(state.values(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(getStringSetting("test_event", ""), "3*5");
 }
 
 TEST_F(EventStateTest, AddsHoldTheirRangeAndSaveAtOnce) {

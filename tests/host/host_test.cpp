@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/ActivityScheduler.h"
+#include "app/GameClock.h"
+#include "engine/Clock.h"
 #include "engine/SettingsStore.h"
 
 namespace {
@@ -77,6 +82,45 @@ class Host : public ::testing::Test {
     std::string errors() const {
         std::ifstream in(data_ / "stderr.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Runs the host with its stdout to a file and kills it once a line of `kind` is there (or after a
+    // minute); the lines the file holds then.
+    std::vector<std::string> runKilledAfter(const std::string& arguments, const std::string& kind) const {
+        const fs::path out = data_ / "stdout.txt";
+        const fs::path pid = data_ / "pid.txt";
+        const std::string command = std::string(FERN_HOST_EXE) + " --data " + data_.string() + " " +
+                                    arguments + " >" + out.string() + " 2>" +
+                                    (data_ / "stderr.txt").string() + " & echo $! >" + pid.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        int host = 0;
+        std::ifstream(pid) >> host;
+        EXPECT_GT(host, 0);
+        std::vector<std::string> lines;
+        for (int wait = 0; wait < 600; ++wait) {
+            lines.clear();
+            std::ifstream in(out);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            if (std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return parse(l).kind == kind; }))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // Still running: a minute of real time is far from done.
+        EXPECT_EQ(host > 0 ? kill(host, SIGKILL) : -1, 0);
+        return lines;
+    }
+    std::string writeScript(const std::string& text) const {
+        const fs::path path = data_ / "script.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    // A save that has reached `level`, so the host starts on the home scene.
+    void saveAtLevel(int level) const {
+        ASSERT_EQ(run(game("--seconds 0")).exitCode, 0) << errors();
+        ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+        engine::SettingsStore::instance().setInt("card_level", level);
+        engine::SettingsStore::close();
     }
     // An integer list of the save the last run left, read as the next launch would.
     std::vector<int> savedList(const std::string& key) const {
@@ -162,6 +206,274 @@ TEST_F(Host, BadOptionsAndMissingResourcesEndWithAClearMessage) {
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_NE(errors().find("resources"), std::string::npos) << errors();
 }
+
+// Lines of one kind, their details.
+std::vector<std::string> detailsOf(const HostRun& run, const std::string& kind) {
+    std::vector<std::string> found;
+    for (const std::string& text : run.lines)
+        if (const Line line = parse(text); line.kind == kind)
+            found.push_back(line.details);
+    return found;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+TEST_F(Host, HelpNamesEveryOptionVerbAndActivityAndExitsZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        const HostRun help = run(flag);
+        EXPECT_EQ(help.exitCode, 0) << flag;
+        std::string text;
+        for (const std::string& line : help.lines)
+            text += line + "\n";
+        for (const char* word : {"--help",          "--seconds S",
+                                 "--realtime",      "--autoplay",
+                                 "--levels N",      "--script FILE",
+                                 "--activity N",    "--time",
+                                 "--screen-kind K", "--language L",
+                                 "--auto-buy",      "--fresh",
+                                 "--data DIR",      "--resources DIR",
+                                 "--verbose",       "0 to 604800",
+                                 "0 to 29",         "wait S",
+                                 "tap NODE",        "touch X Y",
+                                 "drag FROM TO",    "key CODE",
+                                 "bought N",        "video-watched",
+                                 "video-ready 0|1", "background",
+                                 "foreground",      "quit",
+                                 "settings.db",     "<simulated seconds> <kind> <details>",
+                                 "0 Tournament",    "11 FlowerSale",
+                                 "23 PandaBingo",   "--snapshot DIR",
+                                 "snapshot NAME"})
+            EXPECT_NE(text.find(word), std::string::npos) << flag << " lacks " << word;
+    }
+}
+
+TEST_F(Host, EachBadOptionIsRefusedWithItsValidRange) {
+    const std::string dir = data_.string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--seconds 1e18", "--seconds 1e18: wants a number of seconds from 0 to 604800"},
+        {"--seconds inf", "--seconds inf: wants"},
+        {"--seconds 1e15", "--seconds 1e15: wants"},
+        {"--seconds -1", "--seconds -1: wants"},
+        {"--screen-kind 1e12", "--screen-kind 1e12: wants an integer from 0 to 1"},
+        {"--language 2.7", "--language 2.7: wants an integer from 0 to 29"},
+        {"--time \"2026-13-45 99:99:99\"", "--time 2026-13-45 99:99:99: wants"},
+        {"--time \"2026-02-29 12:00:00\"", "--time 2026-02-29 12:00:00: wants"},
+        {"--levels 3", "--levels counts the levels --autoplay plays"},
+        {"--autoplay --levels -3", "--levels -3: wants an integer from 0 to 100000"},
+        {"--script " + dir, "--script " + dir + ": wants a readable file"},
+        {"--activity 24", "--activity 24: wants an activity number from 0 to 23"},
+        {"--seconds", "--seconds wants a value"},
+        {"--bogus", "unknown option --bogus"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const HostRun bad = run(game(arguments));
+        EXPECT_EQ(bad.exitCode, 2) << arguments;
+        EXPECT_TRUE(bad.lines.empty()) << arguments;
+        EXPECT_NE(errors().find(message), std::string::npos) << arguments << ": " << errors();
+    }
+}
+
+TEST_F(Host, EachBadScriptLineIsNamedWithItsFileAndLine) {
+    const std::string path = writeScript(
+        "wait abc\nwait -5\nwait 1e400\nbought abc\nbought 0\nvideo\nvideo-ready 2\ntouch 1\n"
+        "touch a b\ndrag a\ndrag 1,x b\nkey -1\nquit now\n# fine\nwait 1\n");
+    const HostRun bad = run(game("--script " + path));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.lines.empty());
+    const std::string messages[] = {"1: wait: wants seconds from 0 to 604800, not abc",
+                                    "2: wait: wants seconds",
+                                    "3: wait: wants seconds",
+                                    "4: bought: wants a product from 1 to 149, not abc",
+                                    "5: bought: wants a product",
+                                    "6: video: unknown",
+                                    "7: video-ready: wants 0 or 1",
+                                    "8: touch: wants two coordinates",
+                                    "9: touch: wants two coordinates",
+                                    "10: drag: wants FROM TO",
+                                    "11: drag: wants each end",
+                                    "12: key: wants a key code",
+                                    "13: quit: wants no argument"};
+    for (const std::string& message : messages)
+        EXPECT_NE(errors().find(path + ":" + message), std::string::npos) << message << "\n" << errors();
+    EXPECT_EQ(errors().find(":14:"), std::string::npos);
+}
+
+TEST_F(Host, ScriptRunsEveryVerbWithCrlfAndReportsALineThatCannotBeCarriedOut) {
+    saveAtLevel(5);
+    // The daily reward opens on the home scene; its claim button pays 2000 coins.
+    const std::string path = writeScript(
+        "video-ready 1\r\nvideo-watched\r\ntouch 5 5\r\nkey 7\r\nbackground\r\nforeground\r\n"
+        "wait 2\r\ntap no/such/node\r\ndrag no/such/node 10,10\r\ntap claim_button\r\n"
+        "drag 20,20 30,30 0.5\r\nquit\r\n");
+    const HostRun played = run(game("--seconds 30 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    const std::vector<std::string> script = detailsOf(played, "script");
+    EXPECT_TRUE(contains(script, path + ":8: no node no/such/node on the running scene"));
+    EXPECT_TRUE(contains(script, path + ":9: no node no/such/node on the running scene"));
+    EXPECT_EQ(script.size(), 2u);
+    EXPECT_TRUE(contains(detailsOf(played, "coins"), "5000 -> 7000"));
+    // The drag holds the script for its half second; then quit ends the run.
+    const std::vector<std::string> summary = detailsOf(played, "summary");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0], "won 0 lost 0 stars 0 coins 7000 seconds 3");
+    EXPECT_NEAR(std::stod(played.lines.back()), 2.517, 0.02);
+}
+
+TEST_F(Host, ReportNamesMessagesAndGamePopupsAndKeepsDebugLinesForVerbose) {
+    const HostRun first = run(game("--fresh --autoplay --levels 2 --seconds 600"));
+    ASSERT_EQ(first.exitCode, 0) << errors();
+    const std::vector<std::string> popups = detailsOf(first, "popup");
+    EXPECT_TRUE(contains(popups, "LayerLevelWin"));
+    for (const std::string& popup : popups)
+        EXPECT_EQ(popup.find("LayerColor"), std::string::npos);
+    EXPECT_TRUE(contains(detailsOf(first, "level"), "1 -> 2"));
+    const std::vector<std::string> coins = detailsOf(first, "coins");
+    ASSERT_FALSE(coins.empty());
+    EXPECT_NE(coins[0].find(" -> "), std::string::npos);
+    EXPECT_EQ(errors().find("[difficulty]"), std::string::npos) << errors();
+
+    saveAtLevel(11);
+    const HostRun later = run(game("--autoplay --levels 1 --seconds 600 --verbose"));
+    ASSERT_EQ(later.exitCode, 0) << errors();
+    const std::vector<std::string> messages = detailsOf(later, "message");
+    EXPECT_TRUE(contains(messages, "201 level-play"));
+    for (const std::string& message : messages)
+        EXPECT_EQ(message.find("unknown"), std::string::npos) << message;
+    EXPECT_NE(errors().find("[difficulty]"), std::string::npos);
+}
+
+TEST_F(Host, AutoplayEndsWithASummaryOfTheRun) {
+    const HostRun played = run(game("--fresh --autoplay --levels 3 --seconds 900"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    int won = 0, stars = 0;
+    for (const std::string& level : detailsOf(played, "level-won")) {
+        ++won;
+        stars += std::stoi(level.substr(level.find(' ') + 1));
+    }
+    const int lost = static_cast<int>(detailsOf(played, "level-lost").size());
+    const std::vector<std::string> coins = detailsOf(played, "coins");
+    ASSERT_FALSE(coins.empty());
+    const std::string wallet = coins.back().substr(coins.back().rfind(' ') + 1);
+    const Line last = parse(played.lines.back());
+    EXPECT_EQ(last.kind, "summary");
+    const std::string expected = "won " + std::to_string(won) + " lost " + std::to_string(lost) + " stars " +
+                                 std::to_string(stars) + " coins " + wallet + " seconds ";
+    EXPECT_EQ(last.details.rfind(expected, 0), 0u) << last.details;
+    EXPECT_EQ(won + lost, 3);
+}
+
+TEST_F(Host, AutoplaySaysWhenItWaitsForALife) {
+    saveAtLevel(5);
+    // No life, too few coins to refill, the next life due in 20 minutes of the run's clock.
+    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& store = engine::SettingsStore::instance();
+    store.setInt("livesNum", 0);
+    store.setInt("gold_count", 100);
+    store.setInt("lose_lives_time", nowSeconds() - 600);
+    engine::SettingsStore::close();
+    engine::Clock::reset();
+
+    const HostRun played = run(game("--autoplay --levels 1 --seconds 5"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_EQ(detailsOf(played, "autoplay"),
+              std::vector<std::string>{"waiting for a life, the next in 1200 s"});
+}
+
+TEST_F(Host, AKilledRunKeepsWhatItPrinted) {
+    const std::vector<std::string> lines = runKilledAfter(game("--fresh --realtime --seconds 60"), "scene");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(parse(lines[0]).kind, "event");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return parse(line).kind == "scene"; }));
+}
+
+TEST_F(Host, ActivityGivenAtLaunchRunsAsTheSchedulerWouldStartIt) {
+    saveAtLevel(5);
+    const HostRun launched = run(game("--seconds 1 --activity 4 --activity 11"));
+    ASSERT_EQ(launched.exitCode, 0) << errors();
+    const std::vector<std::string> activities = detailsOf(launched, "activity");
+    ASSERT_EQ(activities.size(), 2u);
+    EXPECT_EQ(activities[0], "4 MonopolyBoard started, 432000 s left");
+    EXPECT_EQ(activities[1], "11 FlowerSale started, 86400 s left");
+
+    // Saved as a run the scheduler granted: a start counted and the end one run from the start.
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    EXPECT_EQ(ActivityScheduler::getStartCount(EActivitiesType::MonopolyBoard), 1);
+    EXPECT_EQ(ActivityScheduler::getEndTime(EActivitiesType::MonopolyBoard) -
+                  ActivityScheduler::getEndTime(EActivitiesType::FlowerSale),
+              432000 - 86400);
+    engine::SettingsStore::close();
+}
+
+TEST_F(Host, AnActivityGivenAtLaunchShowsItsIconOnTheHomeSceneAndTheIconOpensIt) {
+    saveAtLevel(5);
+    const std::string path = writeScript("wait 1\ntap ItemPandaBingoIcon/button\nwait 1\nquit\n");
+    const HostRun before = run(game("--seconds 20 --script " + path));
+    ASSERT_EQ(before.exitCode, 0) << errors();
+    EXPECT_EQ(detailsOf(before, "script"),
+              std::vector<std::string>{path + ":2: no node ItemPandaBingoIcon/button on the running scene"});
+
+    const HostRun launched = run(game("--seconds 20 --activity 23 --script " + path));
+    ASSERT_EQ(launched.exitCode, 0) << errors();
+    EXPECT_EQ(detailsOf(launched, "activity"),
+              std::vector<std::string>{"23 PandaBingo started, 86400 s left"});
+    EXPECT_TRUE(detailsOf(launched, "script").empty());
+    EXPECT_TRUE(contains(detailsOf(launched, "popup"), "LayerPandaBingo"));
+}
+
+// The levels the build ships, by number.
+std::vector<int> shippedLevels() {
+    std::vector<int> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(FERN_TEST_RESOURCES) / "take")) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("genericity", 0) == 0)
+            levels.push_back(std::stoi(name.substr(10)));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+TEST_F(Host, AutoplayStopsAtALevelTheBuildDoesNotShip) {
+    const std::vector<int> shipped = shippedLevels();
+    int missing = 1;
+    while (std::binary_search(shipped.begin(), shipped.end(), missing))
+        ++missing;
+    saveAtLevel(missing);
+    const HostRun played = run(game("--autoplay --levels 5 --seconds 600"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "autoplay"),
+                         "level " + std::to_string(missing) + " cannot be loaded; stopping"));
+    const Line last = parse(played.lines.back());
+    EXPECT_EQ(last.kind, "summary");
+    EXPECT_LT(std::stod(played.lines.back()), 60);
+}
+
+class AutoplayLevel : public Host, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayLevel, IsWonWithinThreeTries) {
+    const int level = GetParam();
+    saveAtLevel(level);
+    const HostRun played = run(game("--autoplay --levels 3 --seconds 900"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    int lost = 0;
+    bool won = false;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        if (line.kind == "level-lost" && std::stoi(line.details) == level)
+            ++lost;
+        if (line.kind == "level-won") {
+            EXPECT_EQ(std::stoi(line.details), level);
+            won = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(won) << "level " << level << " lost " << lost << " times";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AutoplayLevel, ::testing::ValuesIn(shippedLevels()));
 
 // The width and height a PNG file declares; none when it is not a PNG.
 std::optional<std::pair<int, int>> pngSize(const fs::path& file) {
@@ -291,6 +603,38 @@ TEST_F(Host, AnActivityStartedAtLaunchIsPlayedFromItsIcon) {
     EXPECT_EQ(slots[22], 9);  // one life spent
 }
 
+// The jackpot started from the command line: its icon opens the board, a free drop falls into one
+// prize, and close goes home again.
+TEST_F(Host, TheJackpotIsPlayedFromItsIcon) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::instance().setInt("dropFreeCount", 1);
+    engine::SettingsStore::close();
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/LayerJackpotTicket/root/button\n"
+                          << "wait 1\n"
+                          << "tap SceneJackpotDrop/root/drop_button\n"
+                          << "wait 25\n"
+                          << "tap SceneJackpotDrop/root/jackpot_close\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 5 --seconds 30 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> scenes;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "scene")
+            scenes.push_back(line.details);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SceneHome", "Scene", "SceneHome"}));
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("dropFreeCount", -1), 0);
+    EXPECT_GT(engine::SettingsStore::instance().getInt("last_jack_showtime", 0), 0);
+    engine::SettingsStore::close();
+}
+
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block
 // of panda home, each paid with the event's own tickets. The guides of a first visit are up and let
 // the taps through to what they point at.
@@ -346,21 +690,6 @@ TEST_F(Host, AnEventStartedAtLaunchIsPlayedFromItsHomeIcon) {
     EXPECT_EQ(std::count(homeState.begin() + 12, homeState.end(), 0), 1);
 }
 
-}  // namespace
-
-namespace {
-// Reads an event's saved integer list from the host's save.
-std::vector<int> savedList(const std::string& save, const std::string& key) {
-    EXPECT_TRUE(engine::SettingsStore::open(save));
-    const std::string text = engine::SettingsStore::instance().getString(key, "");
-    engine::SettingsStore::close();
-    std::vector<int> slots;
-    std::istringstream in(text);
-    for (std::string piece; std::getline(in, piece, '*');)
-        slots.push_back(std::stoi(piece));
-    return slots;
-}
-
 // A player past the first level starts the egg smash, then the treasure express, from the command
 // line; each icon opens its screen and the tutorial's taps play one smash and one spin.
 TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
@@ -380,7 +709,7 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
         if (const Line line = parse(text); line.kind == "popup")
             popups.push_back(line.details);
     EXPECT_EQ(popups, (std::vector<std::string>{"LayerEggSmash", "LayerEggSmashRewardBoxes"}));
-    const std::vector<int> board = savedList(save, "egg_smash_config");
+    const std::vector<int> board = savedList("egg_smash_config");
     ASSERT_EQ(board.size(), 40u);
     EXPECT_EQ(board[0], 0);       // the ten hammers of the run, paid
     EXPECT_EQ(board[3], 1);       // one reveal
@@ -393,10 +722,94 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
                               "touch 640 460\nwait 7\n";
     const HostRun spun = run(game("--activity 9 --seconds 10 --script " + express.string()));
     ASSERT_EQ(spun.exitCode, 0) << errors();
-    const std::vector<int> train = savedList(save, "treasure_express_config");
+    const std::vector<int> train = savedList("treasure_express_config");
     ASSERT_EQ(train.size(), 9u);
     EXPECT_EQ(train[0], 0);         // the run's ten tickets, spent
     EXPECT_EQ(train[3], 1);         // one wagon loaded
     EXPECT_EQ(train[4], train[2]);  // with the prize of the cell the marker stopped on
+}
+}  // namespace
+
+namespace {
+// Jolly Santa and the snowman rider started from the command line and played from their icons, their
+// first guides tapped through: a run lands one block and falls on the next (the height it reached
+// saved), and a ride swiped up and back down as its guide asks picks up the middle lane's four items,
+// offers its pack, and the pack bought twice pays once.
+class SnowSantaHost : public Host {
+  protected:
+    std::string save() const { return (data_ / "settings.db").string(); }
+    void pastTheFirstLevel() const {
+        ASSERT_TRUE(engine::SettingsStore::open(save()));
+        engine::SettingsStore::instance().setInt("card_level", 2);
+        engine::SettingsStore::close();
+    }
+    HostRun play(int activity, const std::string& commands, int seconds) const {
+        const fs::path script = data_ / "script.txt";
+        std::ofstream(script) << commands;
+        return run(game("--activity " + std::to_string(activity) + " --seconds " + std::to_string(seconds) +
+                        " --script " + script.string()));
+    }
+    static std::vector<std::string> linesOf(const HostRun& r, const std::string& kind) {
+        std::vector<std::string> found;
+        for (const std::string& text : r.lines)
+            if (const Line line = parse(text); line.kind == kind)
+                found.push_back(line.details);
+        return found;
+    }
+    std::vector<int> saved(const std::string& key) const {
+        EXPECT_TRUE(engine::SettingsStore::open(save()));
+        const std::string text = engine::SettingsStore::instance().getString(key, "");
+        engine::SettingsStore::close();
+        std::vector<int> slots;
+        std::istringstream in(text);
+        for (std::string piece; std::getline(in, piece, '*');)
+            slots.push_back(std::stoi(piece));
+        return slots;
+    }
+};
+
+TEST_F(SnowSantaHost, AJollySantaRunLandsOneBlockAndItsHeightIsSaved) {
+    pastTheFirstLevel();
+    // The blocks come 245/60 s after the start; the first run pauses them 1.44 s later for its guide,
+    // whose tap makes the panda jump onto the first; the second block, not jumped over, ends the run.
+    const HostRun r = play(21,
+                           "wait 1\ntap root/bottom_group/ItemJollySantaIcon/root/button\nwait 1.5\n"
+                           "tap LayerJollySanta/go_button\nwait 5.8\ntouch 800 420\nwait 5\n",
+                           14);
+    ASSERT_EQ(r.exitCode, 0) << errors();
+    EXPECT_EQ(linesOf(r, "script"), std::vector<std::string>{});
+    EXPECT_EQ(linesOf(r, "popup"), std::vector<std::string>{"LayerJollySanta"});
+    const std::vector<int> state = saved("jolly_santa_config");
+    ASSERT_EQ(state.size(), 8u);
+    EXPECT_EQ(state[0], 1);  // one of the period's two tickets, spent
+    EXPECT_EQ(state[5], 1);  // the tower's height
+}
+
+TEST_F(SnowSantaHost, AGuidedRideEndsAtItsFourthItemAndItsPackIsPaidOnce) {
+    pastTheFirstLevel();
+    const HostRun r = play(17,
+                           "wait 1\ntap root/bottom_group/ItemSnowmanRiderIcon/root/button\nwait 1\n"
+                           "tap LayerSnowmanRider/go_button\nwait 3.7\n"
+                           "drag 640,300 640,320 0\nwait 1.2\n"  // up, then down, as the guide asks
+                           "drag 640,320 640,300 0\nwait 2.7\n"
+                           "touch 900 400\nwait 36\nbought 60\nwait 1.5\nbought 60\nwait 1.5\n",
+                           50);
+    ASSERT_EQ(r.exitCode, 0) << errors();
+    EXPECT_EQ(linesOf(r, "script"), std::vector<std::string>{});
+    const std::vector<std::string> popups = linesOf(r, "popup");
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerSnowmanRider", "LayerSnowmanRiderPopup",
+                                                "LayerSnowmanRiderComplete"}));
+    const std::vector<int> state = saved("snowman_rider_config");
+    ASSERT_EQ(state.size(), 16u);
+    EXPECT_EQ(state[0], 0);   // the first ride's 30 tickets, spent
+    EXPECT_EQ(state[1], 1);   // the ride is over
+    EXPECT_EQ(state[13], 0);  // in the middle lane
+    EXPECT_EQ(state[14], 1);  // its pack bought
+    EXPECT_EQ((std::vector<int>(state.begin() + 3, state.begin() + 13)),
+              (std::vector<int>{0, 2, 1, 1, 11, 3, 20, 3, 3, 12600}));
+    ASSERT_TRUE(engine::SettingsStore::open(save()));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("gold_count", 0), 5000 + 12600);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("booster_count2", 0), 3 + 20);
+    engine::SettingsStore::close();
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/Touch.h"
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Tap.h"
 
 bool tapWidget(engine::Node* root, const std::string& name) {
@@ -8,4 +10,14 @@ bool tapWidget(engine::Node* root, const std::string& name) {
 
 void tapAt(engine::Vec2 worldPoint) {
     engine::tapWorldPoint(worldPoint);
+}
+
+void dragWorld(engine::Vec2 from, engine::Vec2 to) {
+    auto& director = engine::Director::instance();
+    auto& touches = engine::EventDispatcher::instance();
+    const engine::Vec2 start = director.getOpenGLView()->designToView(from);
+    const engine::Vec2 end = director.getOpenGLView()->designToView(to);
+    touches.touchBegan(start);
+    touches.touchMoved(end);
+    touches.touchEnded(end);
 }

@@ -17,3 +17,5 @@ class Node;
 bool tapWidget(engine::Node* root, const std::string& name);
 // A touch began and ended at the world point.
 void tapAt(engine::Vec2 worldPoint);
+// A finger put down at one world point, moved to the other in one move, and lifted there.
+void dragWorld(engine::Vec2 from, engine::Vec2 to);

@@ -19,6 +19,7 @@ namespace engine {
 class LayoutPlaceholder : public Node {
   public:
     static LayoutPlaceholder* create(const std::string& file);
+    using Node::init;
     bool init(const std::string& file);
     const std::string& getFile() const { return file_; }
 

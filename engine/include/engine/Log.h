@@ -12,6 +12,8 @@ void log(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2,
 class Log {
   public:
     static void setQuiet(bool quiet);
+    // Only the lines whose message starts with "ERROR" go to stderr: what a user must see.
+    static void setErrorsOnly(bool errorsOnly);
     static void setCapture(bool capture);
     // Lines logged while capturing, each "[tag] message".
     static std::vector<std::string> captured();

@@ -23,8 +23,7 @@ void registerJackpotDrop() {
     HomeFeatureRegistry::registerAutoPopup(EAutoPopup::JackpotDrop,
                                            {SceneJackpotDrop::canAutoShow, [](engine::Node*) {
                                                 SceneJackpotDrop::markShown();
-                                                SceneJackpotDrop::openBoard();
-                                                return true;
+                                                return SceneJackpotDrop::openBoard();
                                             }});
     RewardRegistry::registerOwner(
         toInt(GameItem::FreeDrops), [](int, int count) { SceneJackpotDrop::addFreeDrops(count); },

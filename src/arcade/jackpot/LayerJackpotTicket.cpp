@@ -6,6 +6,7 @@
 bool LayerJackpotTicket::init() {
     SceneJackpotDrop::convertTickets();
     EntryIconSpec spec;
+    spec.name = kName;
     spec.layoutSlot = kLayoutSlot;
     spec.secondsLeft = SceneJackpotDrop::secondsLeft;
     spec.badge = [] {

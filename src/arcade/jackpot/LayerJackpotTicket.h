@@ -7,6 +7,8 @@
 class LayerJackpotTicket : public EventEntryIcon {
   public:
     static constexpr int kLayoutSlot = 4763;
+    // The icon's name among the home scene's, for scripts and tests that look it up.
+    static constexpr const char* kName = "LayerJackpotTicket";
 
     static LayerJackpotTicket* create() { return engine::createRef<LayerJackpotTicket>(); }
     bool init() override;

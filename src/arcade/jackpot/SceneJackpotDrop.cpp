@@ -23,6 +23,7 @@
 #include "engine/Physics.h"
 #include "engine/Skeleton.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Timeline.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,7 @@ constexpr float kBackgroundScale = 0.94f;
 constexpr float kWideBackgroundScale = 1.06f;
 constexpr engine::Vec2 kClosePosition{567.46f, 647.46f};
 constexpr int kGuestLabelId = 332;
+constexpr const char* kGuestSheet = "wor_corner/jackpot/guests.plist";
 constexpr unsigned char kDropGrey = 180;
 constexpr unsigned char kGrey = 150;
 constexpr engine::Vec3 kDropCamera{0, -100, -200};
@@ -84,16 +86,16 @@ constexpr TextRow kTexts[] = {
     {"title", 319},
     {"drop_button/Text", 320},
     {"free_panel/caption", 321},
-    {"price_panel/caption", 322},
+    {"video_button/Text", 322},
     {"meter/caption", 323},
-    {"video_button/Text", 324},
-    {"prizes_caption", 325},
+    {"price_panel/caption", 324},
+    {"hint", 325},
     {"prize_panel/label", 326},
     {"prize_panel/close_button/Text", 327},
-    {"meter/note", 328},
+    {"rules_caption", 328},
     {"video_caption", 329},
     {"guest_caption", 330},
-    {"hint", 331},
+    {"meter/note", 331},
 };
 
 engine::Color3B grey(unsigned char level) {
@@ -120,15 +122,17 @@ engine::Scene* SceneJackpotDrop::createScene() {
     SceneJackpotDrop* board = create();
     if (!board)
         return nullptr;
-    scene->addChild(board);
+    scene->addChild(board, 0, kName);
     board->camera_ = engine::Camera::getDefaultCameraOf(scene);
     board->cameraStart_ = board->camera_->getPosition3D();
     return scene;
 }
 
-void SceneJackpotDrop::openBoard() {
-    if (engine::Scene* scene = createScene())
+bool SceneJackpotDrop::openBoard() {
+    engine::Scene* scene = createScene();
+    if (scene)
         engine::Director::instance().replaceSceneWithFade(scene, kFadeSeconds);
+    return scene != nullptr;
 }
 
 bool SceneJackpotDrop::init() {
@@ -232,6 +236,7 @@ void SceneJackpotDrop::bindLabels() {
 void SceneJackpotDrop::showGuest() {
     const int guest = guestIndex();
     setLabelText(root_->findChild("guest_label"), localString(kGuestLabelId) + " " + std::to_string(guest));
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kGuestSheet);
     if (auto* picture = dynamic_cast<engine::Sprite*>(root_->findChild("guest_picture")))
         picture->setSpriteFrame("unb_taxi_call" + std::to_string(guest + 1) + ".png");
 }
@@ -240,7 +245,7 @@ void SceneJackpotDrop::setButtonOn(engine::ui::Widget* button, bool on, unsigned
     if (!button)
         return;
     button->setEnabled(on);
-    button->setColor(on ? engine::Color3B(255, 255, 255) : grey(greyLevel));
+    button->setColor(on ? engine::Color3B::white() : grey(greyLevel));
 }
 
 void SceneJackpotDrop::refreshDropPanels() {

@@ -41,12 +41,13 @@ class SceneJackpotDrop : public engine::Layer {
     // Where the ball waits and where the exit sends it, in the board's space.
     static constexpr engine::Vec2 kBallStart{65, 109};
     static constexpr engine::Vec2 kExitEnd{65, -595};
-    static constexpr engine::Vec2 kCarrierStart{-111, -574.41f};
+    // The board's name in its scene.
+    static constexpr const char* kName = "SceneJackpotDrop";
 
     // A scene with gravity (0, -500) holding a new board; null when the board cannot be made.
     static engine::Scene* createScene();
-    // Replaces the running scene by the board's after a 0.6 s fade.
-    static void openBoard();
+    // Replaces the running scene by the board's after a 0.6 s fade; false when it cannot be made.
+    static bool openBoard();
     static SceneJackpotDrop* create() { return engine::createRef<SceneJackpotDrop>(); }
     bool init() override;
     ~SceneJackpotDrop() override;

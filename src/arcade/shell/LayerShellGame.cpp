@@ -515,7 +515,7 @@ void LayerShellGame::landReward() {
     auto* item = floorScroll_->getInnerContainer()->getChildByName(floorItemName(floor));
     floorMarker_->runAction(engine::Sequence::create({
         engine::MoveTo::create(0.5f, {floorMarker_->getPositionX(), floorY(floor)}),
-        engine::CallFunc::create([this, item] {
+        engine::CallFunc::create([item] {
             if (item)
                 playLayoutEffectOnce(item, nameFromTable(kFloorEffectSlot), {36, 15}, 40,
                                      0.6666667f - 40.0f / 60);

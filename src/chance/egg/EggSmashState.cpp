@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/GameClock.h"
-#include "app/ProcessState.h"
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "engine/Random.h"
@@ -35,12 +34,6 @@ std::vector<int> resetValues() {
     std::fill(values.begin() + kOrder, values.begin() + kOrder + EggSmashState::kCells, kNotLaidOut);
     return values;
 }
-
-// The saved list is read once per launch and checked here, not by whole-state ranges: a damaged
-// board is replaced by a fresh one, but the hammers, the tutorial and the shop chain are the
-// player's and stay.
-bool checked = false;
-[[maybe_unused]] const bool resetRegistered = ProcessState::registerReset([] { checked = false; });
 
 // A laid-out board reveals every code once; a board not laid out has revealed nothing.
 bool soundBoard(const std::vector<int>& v) {
@@ -75,6 +68,8 @@ void nextBoard(std::vector<int>& v) {
     clearBoard(v, false);
 }
 
+// The saved list is checked as it is read, not by whole-state ranges: a damaged board is replaced
+// by a fresh one, but the hammers, the tutorial and the shop chain are the player's and stay.
 bool repair(std::vector<int>& v) {
     bool changed = false;
     auto atLeast = [&changed](int& value, int least) {
@@ -145,7 +140,7 @@ const std::array<EggSmashState::OfferRow, 4> EggSmashState::rewards_2 = {{
 }};
 
 EventState& EggSmashState::configs() {
-    static EventState state("egg_smash_config", resetValues());
+    static EventState state("egg_smash_config", resetValues(), {}, repair);
     return state;
 }
 
@@ -158,11 +153,6 @@ std::vector<int>& EggSmashState::values() {
     std::vector<int>& v = configs().values();
     if (v.size() < static_cast<std::size_t>(kSlots))
         v.resize(kSlots, 0);
-    if (!checked) {
-        checked = true;
-        if (repair(v))
-            configs().save();
-    }
     return v;
 }
 
@@ -173,7 +163,6 @@ int EggSmashState::get(int slot) {
 
 void EggSmashState::reset() {
     configs().reset();
-    checked = true;
 }
 
 void EggSmashState::addTickets(int n) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ProcessState.h"
 #include "engine/Random.h"
 #include "play/CoinWallet.h"
 #include "play/GameItem.h"
@@ -26,11 +25,8 @@ bool validCell(int cell) {
     return cell >= 0 && cell < TreasureExpressState::kCells;
 }
 
-// The saved list is read once per launch and checked here: a marker off the ring goes back to its
-// start cell, and a train whose count or loaded cells cannot be is emptied. The tickets stay.
-bool checked = false;
-[[maybe_unused]] const bool resetRegistered = ProcessState::registerReset([] { checked = false; });
-
+// The saved list is checked as it is read: a marker off the ring goes back to its start cell, and a
+// train whose count or loaded cells cannot be is emptied. The tickets stay.
 bool repair(std::vector<int>& v) {
     bool changed = false;
     if (v[kTickets] < 0) {
@@ -65,7 +61,7 @@ const std::array<int, TreasureExpressState::kCells> TreasureExpressState::reward
     3, 4, 50000, 4, 3, 10, 5, 4, 30000, 4, 5, 10};
 
 EventState& TreasureExpressState::configs() {
-    static EventState state("treasure_express_config", resetValues(1));
+    static EventState state("treasure_express_config", resetValues(1), {}, repair);
     return state;
 }
 
@@ -78,11 +74,6 @@ std::vector<int>& TreasureExpressState::values() {
     std::vector<int>& v = configs().values();
     if (v.size() < static_cast<std::size_t>(kSlots))
         v.resize(kSlots, 0);
-    if (!checked) {
-        checked = true;
-        if (repair(v))
-            configs().save();
-    }
     return v;
 }
 

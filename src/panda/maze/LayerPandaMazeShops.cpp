@@ -22,7 +22,6 @@ constexpr unsigned char kShade = 200;
 constexpr engine::Vec2 kCounterCorner{50, 680};
 constexpr float kCollectSeconds = 1.4f;
 constexpr float kAfterClose = 0.41666666f;
-constexpr int kCoins = 11;
 constexpr int kCoinPile = 21;
 constexpr int kStashNameSlot = 1199;
 constexpr int kLivesNameSlot = 3257;

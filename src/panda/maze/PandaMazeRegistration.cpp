@@ -39,13 +39,10 @@ void openMaze() {
 }
 
 engine::Node* createIcon() {
-    EventEntryIcon* icon = EventEntryIcon::create(
-        {kIconSlot, true, S::secondsLeft,
-         [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; }, openMaze});
     // Named as its kind, so that a path from the home scene reaches it among the other icons.
-    if (icon)
-        icon->setName("ItemPandaMazeIcon");
-    return icon;
+    return EventEntryIcon::create({kIconSlot, true, S::secondsLeft,
+                                   [] { return S::hasTicketsForRun() ? S::playsAffordable().plays : -1; },
+                                   openMaze, "ItemPandaMazeIcon"});
 }
 
 bool showIconGuide(engine::Node* icon) {

@@ -55,8 +55,14 @@ std::vector<int> resetValues() {
     return v;
 }
 
+void holdInRanges(std::vector<int>& v);
+
 EventState& state() {
-    static EventState s("panda_maze_config", resetValues());
+    // Held to its ranges as it is read; nothing is saved until the state next changes.
+    static EventState s("panda_maze_config", resetValues(), {}, [](std::vector<int>& v) {
+        holdInRanges(v);
+        return false;
+    });
     return s;
 }
 EventClock& clock() {
@@ -64,12 +70,8 @@ EventClock& clock() {
     return c;
 }
 
-// Whether the list in memory has been held to its ranges since it was read.
-bool checked = false;
-[[maybe_unused]] const bool kRegistered = ProcessState::registerReset([] {
-    checked = false;
-    PandaMazeState::s_pumpkinStashCount = 0;
-});
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::registerReset([] { PandaMazeState::s_pumpkinStashCount = 0; });
 
 struct SlotRange {
     int first;
@@ -132,17 +134,11 @@ void addFloored(int slot, int n) {
 }  // namespace
 
 std::vector<int>& PandaMazeState::values() {
-    std::vector<int>& v = state().values();
-    if (!checked) {
-        holdInRanges(v);
-        checked = true;
-    }
-    return v;
+    return state().values();
 }
 
 void PandaMazeState::reset() {
     state().reset();
-    checked = true;
 }
 
 void PandaMazeState::startNewRun() {
