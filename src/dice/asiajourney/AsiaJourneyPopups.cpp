@@ -45,16 +45,15 @@ engine::Vec2 worldOf(const engine::Node* node) {
 }  // namespace
 
 engine::Node* createAsiaJourneyIcon() {
-    const bool ready = M::tickets() > 11 || M::dice() >= 1;
-    EventEntryIcon* icon = EventEntryIcon::create(
-        {kIconSlot, ready, [] { return M::secondsLeft(); },
-         [] { return M::tickets() > 11 || M::dice() >= 1 ? M::diceValue() : -1; },
-         [] {
-             addNamedPopup(SceneHome::instance, nameFromTable(M::kNameSlot), [] { return M::create(); });
-         }});
-    if (icon)
-        icon->setName("ItemAsiaJourneyIcon");
-    return icon;
+    EntryIconSpec spec;
+    spec.layoutSlot = kIconSlot;
+    // The icon moves while there are dice to roll, as it was when the home scene was built.
+    spec.loopTimeline = M::tickets() > 11 || M::dice() >= 1;
+    spec.secondsLeft = [] { return M::secondsLeft(); };
+    spec.badge = [] { return M::tickets() > 11 || M::dice() >= 1 ? M::diceValue() : -1; };
+    spec.open = [] { addNamedPopup(SceneHome::instance, nameFromTable(M::kNameSlot), [] { return M::create(); }); };
+    spec.name = "ItemAsiaJourneyIcon";
+    return EventEntryIcon::create(std::move(spec));
 }
 
 void openAsiaJourneyHelp(engine::Node* parent, bool building) {
