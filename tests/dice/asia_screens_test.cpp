@@ -116,31 +116,48 @@ TEST_F(AsiaScreen, ACoinCellPaysAtThePressAndTheWinOnlyShowsIt) {
     EXPECT_FALSE(layer->isBusy());
 }
 
-TEST_F(AsiaScreen, AChestCellOpensTheChestWhichPaysAsItOpens) {
+TEST_F(AsiaScreen, AChestCellsChestIsDrawnAndPaidWithTheRoll) {
     setSlot(4, 6);
     M* layer = openMain();
     ASSERT_NE(layer, nullptr);
     const int robots = InventoryManager::itemCount(GameItem::Robot);
     engine::Random::script({0, 1});  // one step onto the chest at 7; then two robots
     roll();
-    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) != nullptr; }, 3));
     EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) != nullptr; }, 3));
     ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) == nullptr; }, 5));
     EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
 }
 
-TEST_F(AsiaScreen, TheChestsBalloonMovesTheTravellerWhenDrawnAndThenFliesHim) {
-    setSlot(4, 19);
+TEST_F(AsiaScreen, LeavingTheMapDuringTheWalkToAChestLosesNothing) {
+    setSlot(4, 6);
     M* layer = openMain();
     ASSERT_NE(layer, nullptr);
-    // Not on a chest cell at 19: open one as the cell would.
-    engine::Random::script({5});
-    openAsiaJourneyChest(home());
-    EXPECT_EQ(saved()[4], 49);
+    const int dice = M::dice();
+    engine::Random::script({0, 2});  // onto the chest at 7; then two dice
+    roll();
+    tap(layer, "root/top_group/close_button");
+    step(3);
+    EXPECT_EQ(M::openOn(home()), nullptr);
+    EXPECT_EQ(child(LayerAsiaJourneyChest::kName), nullptr);
+    EXPECT_EQ(M::dice(), dice - 1 + 2);
+    EXPECT_EQ(saved()[4], 7);
+    EXPECT_TRUE(home()->isInputOpen());
+}
+
+TEST_F(AsiaScreen, TheChestsBalloonMovesTheTravellerWithTheRollAndThenFliesHim) {
+    setSlot(4, 17);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    // Ten points onto the chest at 27, whose balloon flies on to the plain cell at 56.
+    engine::Random::script({6, 5});
+    roll();
+    EXPECT_EQ(saved()[4], 56);
+    ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) != nullptr; }, 4));
     ASSERT_TRUE(stepUntil([this] { return child(LayerAsiaJourneyChest::kName) == nullptr; }, 5));
     ASSERT_TRUE(stepUntil([layer] { return !layer->isBusy(); }, 6));
-    EXPECT_EQ(layer->traveller()->getPosition(), layer->cellNode(49)->getPosition());
-    EXPECT_EQ(saved()[4], 49);
+    EXPECT_EQ(layer->traveller()->getPosition(), layer->cellNode(56)->getPosition());
+    EXPECT_EQ(saved()[4], 56);
 }
 
 TEST_F(AsiaScreen, OutOfDiceAfterAMoveTheOfferOfTheShownBoostOpens) {

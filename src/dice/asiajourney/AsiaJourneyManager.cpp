@@ -176,8 +176,15 @@ void AsiaJourneyManager::onButton(engine::ui::Widget* widget, int tag) {
 }
 
 void AsiaJourneyManager::setHomeInput(bool open) {
+    inputClosed_ = !open;
     if (SceneHome::instance)
         SceneHome::instance->setInputOpen(open);
+}
+
+void AsiaJourneyManager::onExit() {
+    if (inputClosed_)
+        setHomeInput(true);
+    FramedPopup::onExit();
 }
 
 void AsiaJourneyManager::openOutOfDiceOffer(engine::Node* parent) {

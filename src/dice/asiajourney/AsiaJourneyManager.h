@@ -185,6 +185,25 @@ class AsiaJourneyManager : public FramedPopup {
         // The three rewards of a building finished inside its hour, granted.
         bool rewardsPaid = false;
     };
+    // The chest's balloon: the traveller moved and the landing's coins paid, saved.
+    struct Balloon {
+        int from = 0;
+        int steps = 0;
+        int coins = 0;
+    };
+    // The chest's rewards by index.
+    struct ChestReward {
+        GameItem item = GameItem::None;
+        int count = 0;
+    };
+    static const std::array<ChestReward, 9> chestRewards;
+    static constexpr int kBalloonReward = 5;
+    // A chest opened: counted for the task, its reward drawn and paid (boosters to the inventory,
+    // dice and map coins to the state, the balloon's move saved). The index drawn.
+    struct ChestOpening {
+        int index = 0;
+        Balloon balloon;
+    };
     // One roll of the main layer or of the building screen, with everything it pays.
     struct Roll {
         int face = 0;
@@ -193,6 +212,8 @@ class AsiaJourneyManager : public FramedPopup {
         Move move;
         int arrivalType = 0;
         int arrivalCoins = 0;
+        // A chest cell's chest, drawn and paid with the roll.
+        ChestOpening chest;
         // On a building's screen, or at the final cell: the points.
         bool build = false;
         Build points;
@@ -208,27 +229,8 @@ class AsiaJourneyManager : public FramedPopup {
     // How far the balloon carries the traveller: 0 past position 314, with a building or the final
     // cell on p..p+29, or with no plain cell on p+1..p+30; else the farthest plain cell up to 30 ahead.
     static int balloonSteps();
-    // The chest's balloon: the traveller moved and the landing's coins paid, saved.
-    struct Balloon {
-        int from = 0;
-        int steps = 0;
-        int coins = 0;
-    };
     static Balloon takeBalloon();
 
-    // The chest's rewards by index.
-    struct ChestReward {
-        GameItem item = GameItem::None;
-        int count = 0;
-    };
-    static const std::array<ChestReward, 9> chestRewards;
-    static constexpr int kBalloonReward = 5;
-    // A chest opened: counted for the task, its reward drawn and paid (boosters to the inventory,
-    // dice and map coins to the state, the balloon's move saved). The index drawn.
-    struct ChestOpening {
-        int index = 0;
-        Balloon balloon;
-    };
     static ChestOpening openChest();
 
     // The task's claim: 3 dice, and one GameItem 1 for the first three claims of a run, the claim
@@ -243,6 +245,8 @@ class AsiaJourneyManager : public FramedPopup {
     static AsiaJourneyManager* create() { return engine::createRef<AsiaJourneyManager>(); }
     bool init() override;
     ~AsiaJourneyManager() override;
+    // A screen that goes while it holds the home scene's input gives it back.
+    void onExit() override;
     // The main layer open on the parent; null when none is.
     static AsiaJourneyManager* openOn(engine::Node* parent);
 
@@ -319,6 +323,7 @@ class AsiaJourneyManager : public FramedPopup {
     ItemAsiaJourneyExtraCoins* extraCoinsItem_ = nullptr;
     ItemAsiaJourneySuperDice* superDiceItem_ = nullptr;
     int slideSound_ = -1;
+    bool inputClosed_ = false;
     int shownPosition_ = 0;
     int shownFinal_ = 0;
     bool busy_ = false;

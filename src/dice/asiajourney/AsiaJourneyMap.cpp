@@ -233,7 +233,7 @@ void AsiaJourneyManager::arrive(const Roll& roll) {
     if (roll.arrivalCoins > 0)
         showCoinWin(traveller_, roll.arrivalCoins);
     if (type == Chest) {
-        openAsiaJourneyChest(parent);
+        openAsiaJourneyChest(parent, roll.chest);
     } else if (isBuildingType(type)) {
         LayerAsiaJourneyBoard::setBuildingIndex(type - FirstBuilding);
         if (guideStep() == 3) {

@@ -51,7 +51,9 @@ engine::Node* createAsiaJourneyIcon() {
     spec.loopTimeline = M::tickets() > 11 || M::dice() >= 1;
     spec.secondsLeft = [] { return M::secondsLeft(); };
     spec.badge = [] { return M::tickets() > 11 || M::dice() >= 1 ? M::diceValue() : -1; };
-    spec.open = [] { addNamedPopup(SceneHome::instance, nameFromTable(M::kNameSlot), [] { return M::create(); }); };
+    spec.open = [] {
+        addNamedPopup(SceneHome::instance, nameFromTable(M::kNameSlot), [] { return M::create(); });
+    };
     spec.name = "ItemAsiaJourneyIcon";
     return EventEntryIcon::create(std::move(spec));
 }
@@ -79,16 +81,16 @@ void LayerAsiaJourneyHelp::onButton(engine::ui::Widget* widget, int) {
     closeWith(120, 140, false);
 }
 
-void openAsiaJourneyChest(engine::Node* parent) {
-    addNamedPopup(parent, LayerAsiaJourneyChest::kName, [] { return LayerAsiaJourneyChest::create(); });
+void openAsiaJourneyChest(engine::Node* parent, const AsiaJourneyManager::ChestOpening& opening) {
+    addNamedPopup(parent, LayerAsiaJourneyChest::kName,
+                  [opening] { return LayerAsiaJourneyChest::create(opening); });
 }
 
-bool LayerAsiaJourneyChest::init() {
+bool LayerAsiaJourneyChest::init(const AsiaJourneyManager::ChestOpening& opening) {
     if (!openLayout(kChestSlot, 0, "everyonebl_cha_subset"))
         return false;
     setBackdropOpacity(200);
-    // Drawn and paid as it opens: closing the game now loses nothing.
-    opening_ = M::openChest();
+    opening_ = opening;
     const M::ChestReward& reward = M::chestRewards[static_cast<std::size_t>(opening_.index)];
     engine::Node* group = find<engine::Node>(root(), nameFromTable(3));
     reward_ = find<engine::Node>(group, "reward");

@@ -27,15 +27,18 @@ class LayerAsiaJourneyHelp : public FramedPopup {
     void onButton(engine::ui::Widget* widget, int tag) override;
 };
 
-// A chest cell's chest: it draws its reward and pays it as it opens, then shows it. The balloon
-// moves the traveller, already saved, when the player taps it through (the first time with the
-// balloon tutorial) or when the chest has shown it.
+// A chest cell's chest: it shows the reward the roll drew and paid. The balloon, whose move is saved
+// too, flies the traveller when the player taps it through (the first time with the balloon
+// tutorial) or when the chest has shown it.
 class LayerAsiaJourneyChest : public FramedPopup {
   public:
     static constexpr const char* kName = "LayerAsiaJourneyChestOpen";
 
-    static LayerAsiaJourneyChest* create() { return engine::createRef<LayerAsiaJourneyChest>(); }
-    bool init() override;
+    static LayerAsiaJourneyChest* create(const AsiaJourneyManager::ChestOpening& opening) {
+        return engine::createRef<LayerAsiaJourneyChest>(opening);
+    }
+    using engine::Layer::init;
+    bool init(const AsiaJourneyManager::ChestOpening& opening);
 
     const AsiaJourneyManager::ChestOpening& opening() const { return opening_; }
     engine::Node* openButton() const { return button_; }

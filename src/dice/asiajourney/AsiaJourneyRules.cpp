@@ -156,6 +156,10 @@ bool AsiaJourneyManager::rollOnMap(Roll& roll) {
     else if (isBuildingType(roll.arrivalType))
         startBuildingTimer(roll.arrivalType - FirstBuilding);
     payCoinWin(roll.arrivalCoins);
+    // The chest the walk ends at is opened with the roll, so that leaving the map before it shows
+    // loses nothing.
+    if (roll.arrivalType == Chest)
+        roll.chest = openChest();
     return true;
 }
 

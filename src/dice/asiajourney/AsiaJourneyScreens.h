@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "dice/asiajourney/AsiaJourneyManager.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -45,5 +46,5 @@ bool asiaJourneyItemShown(const ItemAsiaJourneyExtraCoins* item);
 void openAsiaJourneyHelp(engine::Node* parent, bool building);
 void openAsiaJourneyExtraDice(engine::Node* parent);
 void openAsiaJourneySuperDiceShop(engine::Node* parent);
-void openAsiaJourneyChest(engine::Node* parent);
+void openAsiaJourneyChest(engine::Node* parent, const AsiaJourneyManager::ChestOpening& opening);
 void openAsiaJourneyBigWin(engine::Node* parent, int coins);

@@ -8,6 +8,7 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/PressStyle.h"
+#include "app/ProcessState.h"
 #include "app/UiUtilities.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "dice/asiajourney/AsiaJourneyScreens.h"
@@ -42,6 +43,11 @@ const std::array<AsiaJourneyPack, 6> kPacks = {{
     {{{item(0), 3}, {item(3), 3}, {GameItem::AsiaDice, 12}}, 0},
     {{{item(0), 5}, {item(1), 4}, {item(3), 5}, {GameItem::AsiaDice, 20}}, 3},
 }};
+
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = 90;
+    LayerAsiaJourneyShopSuperDiceComplete::buyIndex = 93;
+});
 
 std::string text(int row) {
     return LocalText::getCell(kAsiaJourneyTable, row);

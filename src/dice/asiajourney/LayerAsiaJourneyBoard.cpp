@@ -7,6 +7,7 @@
 #include "app/LayerChestReward3.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/ProcessState.h"
 #include "app/UiUtilities.h"
 #include "dice/asiajourney/AsiaJourneyScreens.h"
 #include "dice/asiajourney/NodeAsiaJourneyCountdown.h"
@@ -42,6 +43,9 @@ template <typename T>
 T* find(engine::Node* root, const std::string& path) {
     return engine::findChild<T>(root, path);
 }
+
+[[maybe_unused]] const bool registered =
+    ProcessState::registerReset([] { LayerAsiaJourneyBoard::setBuildingIndex(0); });
 
 void tint(engine::Node* node, unsigned char grey) {
     if (node)
@@ -178,8 +182,15 @@ void LayerAsiaJourneyBoard::onButton(engine::ui::Widget* widget, int tag) {
 }
 
 void LayerAsiaJourneyBoard::setHomeInput(bool open) {
+    inputClosed_ = !open;
     if (SceneHome::instance)
         SceneHome::instance->setInputOpen(open);
+}
+
+void LayerAsiaJourneyBoard::onExit() {
+    if (inputClosed_)
+        setHomeInput(true);
+    FramedPopup::onExit();
 }
 
 void LayerAsiaJourneyBoard::roll() {

@@ -33,6 +33,8 @@ class LayerAsiaJourneyBoard : public FramedPopup {
     static LayerAsiaJourneyBoard* create() { return engine::createRef<LayerAsiaJourneyBoard>(); }
     bool init() override;
     ~LayerAsiaJourneyBoard() override;
+    // A screen that goes while it holds the home scene's input gives it back.
+    void onExit() override;
 
     void refresh();
     // The points of a roll fly from the die into the progress; the progress shown climbs with them.
@@ -59,6 +61,7 @@ class LayerAsiaJourneyBoard : public FramedPopup {
     int building_ = 0;
     int shownProgress_ = 0;
     bool busy_ = false;
+    bool inputClosed_ = false;
     engine::ui::Widget* rollButton_ = nullptr;
     engine::ui::Widget* playButton_ = nullptr;
     engine::Sprite* die_ = nullptr;
