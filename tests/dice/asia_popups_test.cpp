@@ -68,6 +68,7 @@ class AsiaPopups : public FlowTest {
         step(0.5);
         return child(LayerAsiaJourneyTaskList::kName);
     }
+    void roll() { tap(M::openOn(home()), "root/bottom_group/roll_button"); }
     static std::string textAt(engine::Node* root, const std::string& path) {
         auto* text = engine::findChild<engine::ui::Text>(root, path);
         return text ? text->getString() : "<none>";
@@ -281,6 +282,42 @@ TEST_F(AsiaPopups, TheAutomaticPopupOpensTheMainLayer) {
     EXPECT_TRUE(SceneHome::openLayer(ELayers::AsiaJourney));
     EXPECT_NE(M::openOn(home()), nullptr);
     EXPECT_EQ(saved()[1], 2 + 3);
+}
+
+TEST_F(AsiaPopups, TheTutorialWalksFromTheGuideButtonToTheBuildingAndItsPoints) {
+    setSlot(3, 0);
+    setSlot(4, 13);
+    M* layer = openMain();
+    ASSERT_NE(layer, nullptr);
+    LayerGuide* guide = LayerGuide::instance;
+    ASSERT_NE(guide, nullptr);
+    const auto tapThrough = [this, guide] {
+        tapAt(guide->tapArea()->convertToWorldSpace(
+            {guide->tapArea()->getContentSize().width / 2, guide->tapArea()->getContentSize().height / 2}));
+        step(0.5);
+    };
+    EXPECT_EQ(M::guideStep(), 1);  // the exit guide, on the guide button
+    tapThrough();                  // through to the guide button: the building button's step
+    EXPECT_EQ(M::guideStep(), 2);
+    tapThrough();
+    tap(layer, "root/top_group/guide_button");  // the dice's step
+    EXPECT_EQ(M::guideStep(), 3);
+    tapThrough();
+    // The first building reached: its guide instead of its screen.
+    engine::Random::script({0});
+    roll();
+    step(2);
+    EXPECT_EQ(M::guideStep(), 4);
+    EXPECT_EQ(child(nameFromTable(1863)), nullptr);
+    tapThrough();
+    tap(layer, "root/bottom_group/building_button");
+    step(0.5);
+    EXPECT_EQ(M::guideStep(), 5);  // the building screen's roll
+    tapThrough();
+    engine::Random::script({0});
+    tap(child(nameFromTable(1863)), "root/group/roll_group/roll_button");
+    step(3);
+    EXPECT_EQ(M::guideStep(), 6);  // the reward clock and the prize, after the points
 }
 
 // The level-won panel -----------------------------------------------------------------------------

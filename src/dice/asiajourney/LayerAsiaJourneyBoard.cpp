@@ -104,10 +104,9 @@ bool LayerAsiaJourneyBoard::init() {
     countdownNode_ = find<engine::Node>(group, "reward_countdown");
     if (NodeAsiaJourneyCountdown* countdown = NodeAsiaJourneyCountdown::create())
         countdown->bindWidget(countdownNode_, this);
-    callAfterDelay(
-        this,
-        [this] { hintBubble_ ? (void)hintBubble_->runAction(engine::ScaleTo::create(0.2f, 1)) : void(); },
-        0.7f);
+    if (hintBubble_)
+        hintBubble_->runAction(
+            engine::Sequence::create({engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1)}));
     callAfterDelay(
         this,
         [this] {
