@@ -6,7 +6,11 @@
 #include "arcade/jackpot/JackpotRegistration.h"
 #include "arcade/ArcadeRegistration.h"
 #include "chance/ChanceEvents.h"
+#include "decorate/villa/VillaRegistration.h"
+#include "dice/LayerLevelCoin100Info.h"
 #include "dice/asiajourney/AsiaJourneyRegistration.h"
+#include "dice/jigsaw/JigsawRegistration.h"
+#include "dice/monopoly/MonopolyRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -34,4 +38,8 @@ void installSubsystems() {
     registerChanceEvents();
     registerAsiaJourney();
     registerSnowmanRiderAndJollySanta();
+    registerVilla();
+    registerMonopolyBoard();
+    registerJigsawBoard();
+    registerLevelCoinBonusPopup();
 }

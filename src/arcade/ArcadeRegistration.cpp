@@ -9,6 +9,8 @@
 #include "arcade/LayerMiniGamePackReward.h"
 #include "arcade/magic_pair/LayerMagicPairStart.h"
 #include "arcade/magic_pair/MagicPairPopups.h"
+#include "arcade/run/LayerMonkeyRunStart.h"
+#include "arcade/run/MonkeyRunPopups.h"
 #include "arcade/shell/ItemShellIcon.h"
 #include "arcade/shell/LayerShellGame.h"
 #include "flow/SceneHome.h"
@@ -69,6 +71,35 @@ void registerMagicPair() {
         [](int) { return LayerMagicPairStart::ticketCount(); });
 }
 
+// Opens the entry screen over the home scene, unless it is open already.
+bool openMonkeyRunStart(engine::Node* home) {
+    const std::string name = nameFromTable(LayerMonkeyRunStart::kNameSlot);
+    return !home->getChildByName(name) &&
+           addNamedPopup(home, name, [] { return LayerMonkeyRunStart::create(); });
+}
+
+void registerMonkeyRun() {
+    ActivityHooks hooks;
+    hooks.secondsLeft = [] { return LayerMonkeyRunStart::secondsLeft(); };
+    hooks.start = [] { LayerMonkeyRunStart::resetData(); };
+    hooks.createHomeIcon = []() -> engine::Node* { return ItemMonkeyRunIcon::create(); };
+    hooks.createWinPanel = []() -> engine::Node* { return LayerMonkeyRunWin::create(); };
+    ActivityRegistry::registerActivity(EActivitiesType::MonkeyRun, std::move(hooks));
+    HomeFeatureRegistry::registerAutoPopup(
+        EAutoPopup::MonkeyRunRestart, {[] { return LayerMonkeyRunStart::isRestart; }, openMonkeyRunStart});
+    HomeFeatureRegistry::registerAutoPopup(EAutoPopup::MonkeyRunStart,
+                                           {[] { return LayerMonkeyRunStart::canAutoShow(); },
+                                            [](engine::Node* home) {
+                                                if (!openMonkeyRunStart(home))
+                                                    return false;
+                                                LayerMonkeyRunStart::markShown();
+                                                return true;
+                                            }});
+    RewardRegistry::registerOwner(
+        eventTicketItem(EventTicket::MonkeyRun), [](int, int n) { LayerMonkeyRunStart::addTickets(n); },
+        [](int) { return LayerMonkeyRunStart::ticketCount(); });
+}
+
 void registerMiniGamePacks() {
     for (int product = LayerMiniGamePackReward::kFirstProduct;
          product <= LayerMiniGamePackReward::kLastProduct; ++product)
@@ -79,5 +110,6 @@ void registerMiniGamePacks() {
 void registerArcadeGames() {
     registerShellGame();
     registerMagicPair();
+    registerMonkeyRun();
     registerMiniGamePacks();
 }

@@ -43,6 +43,7 @@
 #include "store/LayerMonthlyVip.h"
 
 int LayerLevelWin::lastWinTime = 0;
+int LayerLevelWin::winsRecorded = 0;
 
 namespace {
 constexpr int kLayoutSlot = 2178;
@@ -109,6 +110,7 @@ constexpr WinShare kWinShares[] = {
 int continues = 0;
 [[maybe_unused]] const bool registered = ProcessState::registerReset([] {
     LayerLevelWin::lastWinTime = 0;
+    LayerLevelWin::winsRecorded = 0;
     continues = 0;
 });
 
@@ -185,6 +187,7 @@ void LayerLevelWin::showTexts() {
 void LayerLevelWin::recordWin() {
     ItemLevelScore::updateStars();
     stars_ = ItemLevelScore::stars();
+    ++winsRecorded;
     if (stars_ == 3 && winPanel_) {
         auto* light = engine::SkeletonAnimation::create("wor_corner/wor_which/star_win_light.skel",
                                                         "wor_corner/wor_which/star_win_light.atlas");

@@ -40,6 +40,9 @@ class LayerLevelWin : public FlowDialog {
 
     // The time of the win before this one (game-config slot 2 as this dialog found it).
     static int lastWinTime;
+    // Levels won in this process, counted as each dialog records its win: a panel that credits the
+    // level's stars credits them once per win, however often it is built.
+    static int winsRecorded;
 
     int coinsGranted() const { return levelCoins_; }
     int total() const { return total_; }

@@ -221,7 +221,7 @@ TEST_F(MagicPairScreen, TheShopSellsThePacksForMagicPairAndStaysOpen) {
     step(1);
     engine::Node* help = scene->getChildByName("LayerMagicPairHelp");
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(textAt(help, "second_note"), "Every pair you turn costs one move.");
+    EXPECT_EQ(textAt(help, "second_note"), "Each stage costs tickets; win it to move on.");
     tap(help, "close_button");
     step(0.5);
     EXPECT_EQ(scene->getChildByName("LayerMagicPairHelp"), nullptr);

@@ -11,6 +11,7 @@
 #include "app/Subsystems.h"
 #include "arcade/LayerMiniGamePackReward.h"
 #include "arcade/magic_pair/MagicPairPopups.h"
+#include "arcade/run/LayerMonkeyRunStart.h"
 #include "engine/ui/Text.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
@@ -100,8 +101,7 @@ TEST_F(MiniGamePacks, AfterARelaunchEachPackStillReachesTheGameThatAskedForIt) {
     EXPECT_EQ(CoinWallet::coins(), 60000);
     EXPECT_EQ(MagicPair::ticketCount(), 30 + 75);
     EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFives + 3);
-    // The run is not built yet: its tickets wait for it.
-    EXPECT_EQ(RewardRegistry::keptCount(66), 240);
+    EXPECT_EQ(LayerMonkeyRunStart::ticketCount(), 30 + 240);
     EXPECT_EQ(popups().size(), 2u);
 }
 

@@ -24,7 +24,6 @@
 #include "flow/SceneLevel.h"
 #include "play/InventoryManager.h"
 #include "play/ItemLevelScore.h"
-#include "play/LayerGameTable.h"
 #include "support/Touch.h"
 
 namespace {
@@ -328,7 +327,7 @@ class AsiaPanel : public AsiaPopups {
         setSlot(0, tickets);
         setSlot(1, dice);
         ItemLevelScore::starsCount = stars;
-        ++LayerGameTable::startTime;  // another level play
+        ++LayerLevelWin::winsRecorded;  // another won level
         LayerAsiaJourneyWin* panel = LayerAsiaJourneyWin::create();
         EXPECT_NE(panel, nullptr);
         if (panel)

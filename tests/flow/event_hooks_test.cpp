@@ -156,6 +156,8 @@ TEST_F(EventHooks, AWonLevelReachesTheTournamentTheMergeRowAndThenTheCarRace) {
 
 TEST_F(EventHooks, EventsThatDoNotRunAreToldNothingOfAWin) {
     startLevel(30);
+    // The monopoly board, which the scheduler starts at this level, shows no row here.
+    ActivityRegistry::registerActivity(EActivitiesType::MonopolyBoard, {});
     ActivityHooks ended;
     ended.onLevelWon = [this](int) { told.push_back("ended"); };
     runActivity(EActivitiesType::Tournament, ended, -1);

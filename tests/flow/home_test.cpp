@@ -75,7 +75,8 @@ TEST_F(Home, APopupOpensOnceUnderItsNameAndValueFiveIsTheLevelStart) {
 
 TEST_F(Home, LeftIconsFillColumnsOfFourInTheFixedOrder) {
     // The car race started with the scene; an icon before it in the order, started later, sits at
-    // (80, 190).
+    // (80, 190). The monopoly board, which the scheduler starts at this level, has no icon here.
+    ActivityRegistry::registerActivity(EActivitiesType::MonopolyBoard, {});
     EXPECT_EQ(home()->leftIcon(EActivitiesType::MagicPair), nullptr);
     runActivity(EActivitiesType::MagicPair);
     SceneHome* next = enterHome();

@@ -812,6 +812,33 @@ TEST_F(SnowSantaHost, AGuidedRideEndsAtItsFourthItemAndItsPackIsPaidOnce) {
     EXPECT_EQ(engine::SettingsStore::instance().getInt("booster_count2", 0), 3 + 20);
     engine::SettingsStore::close();
 }
+// On the home scene the star item's nine stars buy the first piece of the villa through its marker
+// and panel, by the script's taps.
+TEST_F(Host, AScriptFurnishesTheFirstPieceOfTheVillaWithTheStarItemsStars) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string villa = "VillaView/villa_root/main_panel/";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/villa_star/tap_button\n"
+                          << "wait 0.5\n"
+                          << "tap " << villa << "villa_marker/villa_marker\n"
+                          << "wait 0.5\n"
+                          << "tap " << villa << "villa_panel/villa_buy_button\n"
+                          << "wait 3\n";
+    const HostRun played = run(game("--seconds 6 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    for (const std::string& text : played.lines)
+        EXPECT_NE(parse(text).kind, "script") << text;
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("furnitureIndex_0", 0), 1);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("top_star_num", 0), 6);
+    engine::SettingsStore::close();
+}
+
 }  // namespace
 
 namespace {
@@ -836,8 +863,10 @@ TEST_F(Host, TheAsiaJourneyIsRolledFromItsIconUntilItsDiceRunOut) {
         if (line.kind == "popup")
             popups.push_back(line.details);
     }
-    // At minute 0 the extra-coins offer is the one on show.
-    EXPECT_EQ(popups, std::vector<std::string>{"LayerAsiaJourneyExtraDice"});
+    // At minute 0 the extra-coins offer is the one on show; a walk may also end at a chest.
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "LayerAsiaJourneyExtraDice"), popups.end());
+    for (const std::string& popup : popups)
+        EXPECT_EQ(popup.rfind("LayerAsiaJourney", 0), 0u) << popup;
     const std::vector<int> state = savedList("asiajourney_config");
     ASSERT_EQ(state.size(), 32u);
     EXPECT_EQ(state[1], 0);  // both dice of the run rolled

@@ -11,6 +11,7 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/UiUtilities.h"
+#include "arcade/StageMap.h"
 #include "arcade/magic_pair/LayerMagicPairGame.h"
 #include "arcade/magic_pair/MagicPairPopups.h"
 #include "engine/Actions.h"
@@ -64,14 +65,6 @@ float levelPercent(int level) {
     return kLevelPercent[static_cast<size_t>(std::clamp(level, 1, LayerMagicPairStart::kLevels) - 1)];
 }
 
-// The node's own timeline from the layout file, held at frame 0.
-engine::RefPtr<engine::Timeline> holdTimeline(engine::Node* node, int layoutSlot) {
-    engine::RefPtr<engine::Timeline> timeline(
-        playLayoutTimeline(node, nameFromTable(layoutSlot), 0, 0, false));
-    if (timeline)
-        timeline->gotoFrameAndPause(0);
-    return timeline;
-}
 }  // namespace
 
 bool LayerMagicPairStart::init() {
@@ -117,10 +110,10 @@ void LayerMagicPairStart::findTrack() {
     for (size_t i = 0; i < markers_.size(); ++i) {
         markerNodes_[i] =
             engine::findChild<engine::Node>(track, nameFromTable(kMarkerSlot) + std::to_string(i));
-        markers_[i] = holdTimeline(markerNodes_[i], kMarkerLayoutSlot);
+        markers_[i] = StageMap::holdTimeline(markerNodes_[i], kMarkerLayoutSlot);
     }
     for (size_t j = 0; j < chests_.size(); ++j)
-        chests_[j] = holdTimeline(
+        chests_[j] = StageMap::holdTimeline(
             engine::findChild<engine::Node>(track, nameFromTable(kChestSlot) + std::to_string(j)),
             j + 1 < chests_.size() ? kSmallChestSlot : kBigChestSlot);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/FramedPopup.h"
+#include "arcade/StageMap.h"
 #include "engine/Ref.h"
 #include "engine/Timeline.h"
 #include "events/EventEntryIcon.h"
@@ -49,11 +50,7 @@ class LayerMagicPairStart : public FramedPopup {
     static bool payLevel();
     // The step that ends a cleared level: the flag cleared, the level raised and an even level's
     // chest granted, all at once; its popup only shows it.
-    struct Completion {
-        int level = 0;
-        int chest = -1;
-        std::vector<ShownReward> rewards;
-    };
+    using Completion = StageMap::Completion;
     static Completion completeLevel();
 
     static LayerMagicPairStart* create() { return engine::createRef<LayerMagicPairStart>(); }

@@ -6,7 +6,6 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PurchaseRegistry.h"
 #include "app/UiUtilities.h"
 #include "arcade/LayerMiniGamePackReward.h"
 #include "arcade/magic_pair/LayerMagicPairGame.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
 constexpr int kCloseSlot = 12;
-constexpr int kTitleTextSlot = 30;
 constexpr int kShopSlot = 4409;
 constexpr int kHelpSlot = 4444;
 constexpr int kQuitSlot = 3785;
@@ -33,70 +31,14 @@ std::string slotPath(int parent, int child) {
 engine::ui::Widget* widgetAt(engine::Node* panel, int slot) {
     return engine::findChild<engine::ui::Widget>(panel, nameFromTable(slot));
 }
-
-void setTextAt(engine::Node* parent, const std::string& path, int id, int lines = 0) {
-    auto* text = engine::findChild<engine::ui::Text>(parent, path);
-    if (lines > 0)
-        setLabelTextByIdWrapped(text, id, lines);
-    else
-        setLabelTextById(text, id);
-}
 }  // namespace
 
-engine::Node* addBeside(engine::Node* opener, const std::string& name,
-                        const std::function<engine::Node*()>& make) {
-    engine::Node* parent = opener ? opener->getParent() : nullptr;
-    if (!parent)
-        return nullptr;
-    const int z = opener->getLocalZOrder();
-    if (!name.empty())
-        return addNamedPopup(parent, name, make, z);
-    engine::Node* popup = make();
-    if (popup)
-        parent->addChild(popup, z);
-    return popup;
-}
-
 bool LayerMagicPairShop::init() {
-    if (!openLayout(kShopSlot, 50))
-        return false;
-    engine::Node* panel = child<engine::Node>(nameFromTable(kGroupSlot));
-    wire(widgetAt(panel, kCloseSlot), 0);
-    setTextAt(panel, nameFromTable(kTitleTextSlot), 499);
-    for (int k = 1; k <= kPacks; ++k)
-        wire(engine::findChild<engine::ui::Widget>(
-                 panel, nameFromTable(507) + "/Node" + std::to_string(k) + "/" + nameFromTable(44)),
-             k);
-    return true;
-}
-
-// The pack is paid and granted on the purchase road, which may complete after a relaunch: the
-// request carries magic pair as the pack's destination.
-void LayerMagicPairShop::onButton(engine::ui::Widget*, int tag) {
-    if (tag < 1 || tag > kPacks)
-        return closeWith(163, 183, false);
-    playEffect(kSoundButton);
-    LayerMiniGamePackReward::type = LayerMiniGamePackReward::kMagicPair;
-    PurchaseRegistry::requestPurchase(kProductBase + tag, LayerMiniGamePackReward::type);
+    return initShop(kShopSlot, 499, LayerMiniGamePackReward::kMagicPair);
 }
 
 bool LayerMagicPairHelp::init() {
-    if (!openLayout(kHelpSlot, 108))
-        return false;
-    setBackdropOpacity(200);
-    engine::Node* panel = child<engine::Node>(nameFromTable(kGroupSlot));
-    wire(widgetAt(panel, kCloseSlot), 0);
-    setTextAt(panel, nameFromTable(71), 504, 2);
-    setTextAt(panel, nameFromTable(72), 505);
-    setTextAt(panel, nameFromTable(73), 506);
-    const bool firstLanguage = currentLanguage() == 0;
-    setLabelTextById(showIf(widgetAt(panel, kTitleTextSlot), !firstLanguage), 503);
-    showIf(engine::findChild<engine::Node>(panel, nameFromTable(75)), firstLanguage);
-    return true;
-}
-
-void LayerMagicPairHelp::onButton(engine::ui::Widget*, int) {
-    closeWith(120, 140, false);
+    return initHelp(kHelpSlot);
 }
 
 bool LayerMagicPairQuit::init() {

@@ -1,41 +1,25 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "app/FramedPopup.h"
+#include "arcade/MiniGamePopups.h"
 #include "events/LayerEventWinPanel.h"
 
-// Adds a popup beside its opener: on the opener's parent at the opener's z order, under the name
-// unless a child of that name is open already (an empty name: always, unnamed). The popup, or null.
-engine::Node* addBeside(engine::Node* opener, const std::string& name,
-                        const std::function<engine::Node*()>& make);
-
-// The event shop: three ticket packs, each sold through the Java side's store for magic pair.
-class LayerMagicPairShop : public FramedPopup {
+// The event shop, its packs sold for magic pair.
+class LayerMagicPairShop : public MiniGameShop {
   public:
     static constexpr const char* kChildName = "LayerMagicPairShop";
-    static constexpr int kPacks = 3;
-    // Pack k (1..3) is this product + k.
-    static constexpr int kProductBase = 25;
 
     static LayerMagicPairShop* create() { return engine::createRef<LayerMagicPairShop>(); }
     bool init() override;
-
-  private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
 };
 
 // How the event is played.
-class LayerMagicPairHelp : public FramedPopup {
+class LayerMagicPairHelp : public MiniGameHelp {
   public:
     static constexpr const char* kChildName = "LayerMagicPairHelp";
 
     static LayerMagicPairHelp* create() { return engine::createRef<LayerMagicPairHelp>(); }
     bool init() override;
-
-  private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
 };
 
 // Asks before a board is left; leaving returns to a new entry screen, the board's tickets spent.

@@ -1,15 +1,12 @@
 // Magic pair's saved state and rules, apart from the screens.
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <numeric>
 
 #include "app/GameClock.h"
 #include "app/Settings.h"
+#include "arcade/StageMap.h"
 #include "arcade/magic_pair/LayerMagicPairStart.h"
-#include "engine/Random.h"
 #include "events/EventClock.h"
-#include "play/InventoryManager.h"
 
 namespace {
 constexpr const char* kLevelKey = "magicpair_level";
@@ -22,9 +19,6 @@ constexpr int kDefaultTickets = 30;
 constexpr int kDefaultBoosters = 2;
 constexpr int kOpeningSeconds = 15;
 constexpr int kAutoShowGap = 900;
-constexpr std::array<int, LayerMagicPairStart::kLevels> kCosts = {30, 32, 34, 36, 36, 38, 38, 38};
-// Every level once: what a full round of the event costs.
-constexpr int kCycleCost = std::accumulate(kCosts.begin(), kCosts.end(), 0);
 
 EventClock& clock() {
     static EventClock clock(EActivitiesType::MagicPair, LayerMagicPairStart::kWindow);
@@ -79,7 +73,7 @@ void LayerMagicPairStart::setLevel(int level) {
 }
 
 int LayerMagicPairStart::levelTicketCost() {
-    return kCosts[static_cast<size_t>(level() - 1)];
+    return StageMap::stageCost(level());
 }
 
 bool LayerMagicPairStart::hasTicketsForLevel() {
@@ -94,33 +88,8 @@ bool LayerMagicPairStart::isLevelFinished() {
     return getIntSetting(kFinishKey, 0) != 0;
 }
 
-// The boards the tickets pay for from the current level to 8, then again from level 1 on.
 PlaysAffordable LayerMagicPairStart::playableLevels() {
-    PlaysAffordable result;
-    int n = ticketCount();
-    for (int i = level() - 1; i < kLevels; ++i) {
-        const int cost = kCosts[static_cast<size_t>(i)];
-        if (n < cost) {
-            result.nextCost = cost;
-            break;
-        }
-        ++result.plays;
-        n -= cost;
-    }
-    if (result.nextCost == 0) {
-        result.plays += n / kCycleCost * kLevels;
-        n %= kCycleCost;
-        for (int cost : kCosts) {
-            if (n < cost) {
-                result.nextCost = cost;
-                break;
-            }
-            ++result.plays;
-            n -= cost;
-        }
-    }
-    result.left = n;
-    return result;
+    return StageMap::playableStages(ticketCount(), level());
 }
 
 int LayerMagicPairStart::boosterCount() {
@@ -144,27 +113,8 @@ LayerMagicPairStart::Completion LayerMagicPairStart::completeLevel() {
     setLevelFinished(false);
     if (done.level < kLevels)
         setLevel(done.level + 1);
-    if (done.level % 2 != 0)
-        return done;
-    done.chest = done.level / 2 - 1;
-    using engine::Random;
-    switch (done.chest) {
-        case 0:
-            done.rewards = {{GameItem::Coins, 3000}, {static_cast<GameItem>(Random::next() % 2), 1}};
-            break;
-        case 1:
-            done.rewards = {{GameItem::Coins, 5000}, {GameItem::RandomRadio, 2}};
-            break;
-        case 2:
-            done.rewards = {{GameItem::Coins, 7500}, {GameItem::AddFive, 1}};
-            break;
-        default:
-            done.rewards = {{GameItem::Coins, 10000},
-                            {GameItem::Qualifier, 1},
-                            {static_cast<GameItem>(Random::next() % 4 + 2), 1}};
-            break;
-    }
-    for (const ShownReward& reward : done.rewards)
-        InventoryManager::grantReward(reward.item, reward.count);
+    if (done.level % 2 == 0)
+        done.chest = done.level / 2 - 1;
+    done.rewards = StageMap::grantChest(done.level);
     return done;
 }

@@ -1,28 +1,20 @@
 #include "dice/asiajourney/LayerAsiaJourneyWin.h"
 
 #include <string>
-#include <utility>
 
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
-#include "app/ProcessState.h"
+#include "dice/WonLevelStars.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "dice/asiajourney/AsiaJourneyScreens.h"
 #include "engine/ui/Text.h"
-#include "play/ItemLevelScore.h"
-#include "play/LayerGameTable.h"
-#include "play/LevelDataManager.h"
 
 namespace {
 using M = AsiaJourneyManager;
 
 constexpr int kLayoutSlot = 2120;
 constexpr int kOpenTo = 275;
-
-// The level play whose stars were credited last: its level and the time it started.
-std::pair<int, int> credited{-1, -1};
-[[maybe_unused]] const bool registered = ProcessState::registerReset([] { credited = {-1, -1}; });
 
 std::string path(int group, int child) {
     return nameFromTable(group) + "/" + nameFromTable(child);
@@ -36,12 +28,9 @@ PanelProgress progress() {
 }
 }  // namespace
 
-int LayerAsiaJourneyWin::takeLevelStars() {
-    const std::pair<int, int> play{LevelDataManager::level(), LayerGameTable::startTime};
-    if (play == credited)
-        return 0;
-    credited = play;
-    return ItemLevelScore::stars();
+WonLevelStars& LayerAsiaJourneyWin::stars() {
+    static WonLevelStars stars;
+    return stars;
 }
 
 bool LayerAsiaJourneyWin::init() {
@@ -51,6 +40,6 @@ bool LayerAsiaJourneyWin::init() {
     setLabelText(engine::findChild<engine::ui::Text>(root(), path(4, 82)),
                  LocalText::getCell(kAsiaJourneyTable, 0));
     creditAndShow(
-        takeLevelStars(), [](int stars) { M::addTickets(stars); }, progress);
+        stars().take(), [](int stars) { M::addTickets(stars); }, progress);
     return true;
 }

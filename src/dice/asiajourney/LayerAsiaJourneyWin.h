@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dice/WonLevelStars.h"
 #include "events/LayerEventWinPanel.h"
 
 // The Asia journey's panel in the level-won dialog: it credits the won level's stars as tickets, once
@@ -13,5 +14,5 @@ class LayerAsiaJourneyWin : public LayerEventWinPanel {
 
     // The won level's stars, handed out once per won level: a dialog that builds its panels again
     // credits nothing more.
-    static int takeLevelStars();
+    static WonLevelStars& stars();
 };

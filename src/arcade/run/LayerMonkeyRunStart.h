@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+
+#include "app/FramedPopup.h"
+#include "arcade/StageMap.h"
+#include "engine/Ref.h"
+#include "engine/Timeline.h"
+#include "events/EventEntryIcon.h"
+#include "events/EventState.h"
+
+namespace engine {
+class FiniteTimeAction;
+class SkeletonAnimation;
+}  // namespace engine
+namespace engine::ui {
+class Text;
+}
+
+// The monkey run: an eight-stage map whose stages are bought with the tickets gathered on cards and
+// each played as a run in a scene of its own. The state is static and saved; this layer is the
+// event's entry screen, where a stage is paid and a won one is shown complete.
+class LayerMonkeyRunStart : public FramedPopup {
+  public:
+    static constexpr int kStages = StageMap::kStages;
+    static constexpr int kWindow = 172800;
+    static constexpr int kNameSlot = 3775;
+
+    // Set by whoever leaves a run for the home scene, so that the home scene opens this screen
+    // again first; the screen clears it.
+    static bool isRestart;
+
+    static int secondsLeft();
+    // The activity's end time as last read; -1 before the first read.
+    static int endTime();
+    static void resetData();
+    static bool canAutoShow();
+    static void markShown();
+    static void addTickets(int n);
+    static int ticketCount();
+    // The stored stage, read within 1..8.
+    static int level();
+    static int levelTicketCost();
+    static bool hasTicketsForLevel();
+    static PlaysAffordable playableLevels();
+    static void setLevelFinished(bool finished);
+    static bool isLevelFinished();
+    // Pays the current stage; false (nothing paid) without the tickets.
+    static bool payLevel();
+    // The step that ends a won stage: the flag cleared, the stage raised (8 stays 8 until the
+    // restart) and an even stage's chest granted, all at once; the screen only shows it.
+    static StageMap::Completion completeLevel();
+
+    static LayerMonkeyRunStart* create() { return engine::createRef<LayerMonkeyRunStart>(); }
+    bool init() override;
+    ~LayerMonkeyRunStart() override;
+
+    void refreshDisplay();
+    void secondTick(float dt);
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+    void findMap(engine::Node* map);
+    void openShop();
+    void play();
+    void startRun();
+    void runStageComplete(int stage);
+    void showChest(const StageMap::Completion& done);
+    void moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then);
+    engine::FiniteTimeAction* enablePlayAction();
+    void setPlayEnabled(bool enabled);
+
+    engine::Node* panel_ = nullptr;
+    std::array<engine::ui::Widget*, 4> buttons_{};
+    engine::ui::Text* countdown_ = nullptr;
+    engine::ui::Text* tickets_ = nullptr;
+    engine::ui::Text* cost_ = nullptr;
+    engine::Node* hint_ = nullptr;
+    engine::SkeletonAnimation* curtain_ = nullptr;
+    engine::Node* marker_ = nullptr;
+    std::array<engine::Node*, kStages> stages_{};
+    std::array<engine::RefPtr<engine::Timeline>, kStages> stageTimelines_{};
+    std::array<engine::Node*, 4> chests_{};
+    std::array<engine::RefPtr<engine::Timeline>, 4> chestTimelines_{};
+    bool completing_ = false;
+};
+
+// Offered after stage 8: either button starts the map again at stage 1, one restart more.
+class LayerMonkeyRunRestart : public FramedPopup {
+  public:
+    static int restartCount();
+    // Back to stage 1 with the flag cleared and one restart more; the tickets stay.
+    static void restart();
+
+    static LayerMonkeyRunRestart* create() { return engine::createRef<LayerMonkeyRunRestart>(); }
+    bool init() override;
+
+  private:
+    void onButton(engine::ui::Widget* widget, int tag) override;
+};
+
+// The event's icon in the home scene's column: the time left, a badge with the stages the tickets
+// pay for, and a tap that opens the entry screen on the home scene.
+class ItemMonkeyRunIcon : public EventEntryIcon {
+  public:
+    static ItemMonkeyRunIcon* create() { return engine::createRef<ItemMonkeyRunIcon>(); }
+    using EventEntryIcon::init;
+    bool init() override;
+};

@@ -1,0 +1,41 @@
+#include "arcade/run/MonkeyRunPopups.h"
+
+#include <string>
+
+#include "app/NameTable.h"
+#include "arcade/LayerMiniGamePackReward.h"
+#include "arcade/run/LayerMonkeyRunStart.h"
+#include "events/EventTicketCounter.h"
+
+namespace {
+constexpr int kShopSlot = 3776;
+constexpr int kHelpSlot = 3811;
+constexpr int kWinSlot = 3798;
+constexpr int kTitleId = 349;
+}  // namespace
+
+bool LayerMonkeyRunPopup::init() {
+    return initShop(kShopSlot, kTitleId, LayerMiniGamePackReward::kMonkeyRun);
+}
+
+bool LayerMonkeyRunHelp::init() {
+    return initHelp(kHelpSlot);
+}
+
+// Equal shares before and after keep the bar still; when the level's tickets bought a stage at an
+// equal share, the texts still show the new count, so that the badge never lags the tickets.
+bool LayerMonkeyRunWin::init() {
+    const std::string group = nameFromTable(153) + "/";
+    if (!initPanel(nameFromTable(kWinSlot), 275,
+                   {group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
+                    group + nameFromTable(91) + "/" + nameFromTable(92)}))
+        return false;
+    setTextAt(root(), group + nameFromTable(82), kTitleId);
+    creditAndShow(
+        NodeMonkeyRunTicket::takeCount(), [](int tickets) { LayerMonkeyRunStart::addTickets(tickets); },
+        [] {
+            return PanelProgress{LayerMonkeyRunStart::playableLevels(),
+                                 LayerMonkeyRunStart::hasTicketsForLevel()};
+        });
+    return true;
+}
