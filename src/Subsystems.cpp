@@ -11,6 +11,7 @@
 #include "dice/asiajourney/AsiaJourneyRegistration.h"
 #include "dice/jigsaw/JigsawRegistration.h"
 #include "dice/monopoly/MonopolyRegistration.h"
+#include "dice/dreamdash/DreamDashRegistration.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LevelFlow.h"
 #include "panda/maze/PandaMazeRegistration.h"
@@ -42,4 +43,5 @@ void installSubsystems() {
     registerMonopolyBoard();
     registerJigsawBoard();
     registerLevelCoinBonusPopup();
+    registerDreamDash();
 }

@@ -43,6 +43,13 @@ engine::ui::Widget* FramedPopup::wire(engine::ui::Widget* widget, int tag, Press
 }
 
 void FramedPopup::closeWith(int from, int to, bool postCheck, float seconds) {
+    std::function<void()> then;
+    if (postCheck)
+        then = [] { engine::NotificationCenter::instance().postNotification("check_show_layer"); };
+    closeWith(from, to, seconds, std::move(then));
+}
+
+void FramedPopup::closeWith(int from, int to, float seconds, std::function<void()> then) {
     if (closing_)
         return;
     closing_ = true;
@@ -51,9 +58,10 @@ void FramedPopup::closeWith(int from, int to, bool postCheck, float seconds) {
         timeline_->gotoFrameAndPlay(from, to, false);
     // The removal may end the popup: nothing of it is used after.
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(seconds), engine::CallFunc::create([this, postCheck] {
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this, then = std::move(then)] {
+             const std::function<void()> next = then;
              removeFromParentAndCleanup(true);
-             if (postCheck)
-                 engine::NotificationCenter::instance().postNotification("check_show_layer");
+             if (next)
+                 next();
          })}));
 }

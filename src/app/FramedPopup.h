@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "app/PressStyle.h"
@@ -28,6 +29,9 @@ class FramedPopup : public engine::Layer {
     // is posted once the popup is gone, so that the next automatic popup finds it removed. The popup
     // goes `seconds` after the call (1/3 s unless its closing frames take longer).
     void closeWith(int from, int to, bool postCheck, float seconds = 1.0f / 3);
+    // The same closing with what follows the removal (the popup is gone by then: `then` must not use
+    // it).
+    void closeWith(int from, int to, float seconds, std::function<void()> then);
     bool isClosing() const { return closing_; }
 
   protected:

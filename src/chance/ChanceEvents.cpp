@@ -2,11 +2,10 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/HomeFeatureRegistry.h"
-#include "app/NameTable.h"
-#include "app/Popup.h"
 #include "app/PurchaseRegistry.h"
 #include "app/RewardRegistry.h"
 #include "app/VideoAdManager.h"
+#include "chance/ChanceWiring.h"
 #include "chance/LayerSpinWinPanel.h"
 #include "chance/egg/EggSmashPopups.h"
 #include "chance/egg/EggSmashState.h"
@@ -17,20 +16,15 @@
 #include "chance/video/LayerWatchVideoX2.h"
 #include "events/EventEntryIcon.h"
 #include "flow/LayerGuide.h"
-#include "flow/SceneHome.h"
 #include "play/EventTickets.h"
 #include "play/GameItem.h"
 #include "play/NodePokerCard.h"
 
+using namespace chance;
+
 namespace {
 constexpr int kEggSmashIconSlot = 2624;
 constexpr int kTreasureExpressIconSlot = 93;
-
-// Opens the event's main screen on the home scene, once.
-template <typename Screen>
-void openOnHome(int nameSlot) {
-    addNamedPopup(SceneHome::instance, nameFromTable(nameSlot), [] { return Screen::create(); });
-}
 
 void registerEggSmash() {
     using State = EggSmashState;
@@ -96,4 +90,5 @@ void registerChanceEvents() {
     registerEggSmash();
     registerTreasureExpress();
     registerWatchVideoOffer();
+    registerWheelEvents();
 }

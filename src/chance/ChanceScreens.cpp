@@ -4,6 +4,7 @@
 #include "app/NameTable.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
+#include "engine/Actions.h"
 #include "play/CoinCounter.h"
 
 namespace chance {
@@ -60,6 +61,37 @@ void bindCoinCounter(engine::Node* owner, engine::Node* widget) {
         return;
     engine::RefPtr<CoinCounter> counter(CoinCounter::create());
     counter->bindWidget(widget, owner);
+}
+
+engine::ActionInterval* wheelTurn(float seconds, float degrees) {
+    return engine::EaseSineOut::create(
+        engine::EaseSineOut::create(engine::RotateBy::create(seconds, degrees)));
+}
+
+void runLights(engine::Node* holder, int slot, int otherSlot, const std::string& otherPrefix) {
+    if (!holder)
+        return;
+    for (engine::Node* light : holder->getChildren()) {
+        const bool other = light->getName().rfind(otherPrefix, 0) == 0;
+        playLayoutTimeline(light, nameFromTable(other ? otherSlot : slot), 0, 60, true);
+    }
+}
+
+void popBubble(engine::Node* bubble, float scale, bool stays) {
+    constexpr float kPopSeconds = 0.33f;
+    constexpr float kStay = 1.5f;
+    if (!bubble)
+        return;
+    bubble->stopAllActions();
+    bubble->setVisible(false);
+    bubble->setScale(0);
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::Show::create(), engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, scale)),
+        engine::DelayTime::create(kStay)};
+    if (!stays)
+        steps.insert(steps.end(), {engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, 0)),
+                                   engine::Hide::create()});
+    bubble->runAction(engine::Sequence::create(steps));
 }
 
 }  // namespace chance

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/ActionBase.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Timeline.h"
 #include "engine/ui/Widget.h"
@@ -35,5 +36,16 @@ void enable(engine::ui::Widget* button, bool enabled);
 
 // A coin counter on the screen's widget; nothing without the widget.
 void bindCoinCounter(engine::Node* owner, engine::Node* widget);
+
+// The turn of the wheels: by the degrees in the time, slowing to a stop (a sine ease-out, eased
+// once more).
+engine::ActionInterval* wheelTurn(float seconds, float degrees);
+
+// Every light under the holder loops frames 0..60 of the timeline of `slot`, or of `otherSlot` for
+// the lights whose name begins with `otherPrefix`.
+void runLights(engine::Node* holder, int slot, int otherSlot, const std::string& otherPrefix);
+
+// Pops the bubble in to `scale`; it closes again after a stay of 1.5 s unless `stays`.
+void popBubble(engine::Node* bubble, float scale, bool stays);
 
 }  // namespace chance

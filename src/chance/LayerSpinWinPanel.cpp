@@ -61,8 +61,12 @@ bool LayerSpinWinPanel::init(SpinWinPanelSpec spec) {
     const int level = spec_.takeLevelTickets();
     if (level > 0) {
         spec_.addTickets(level);
-        const int to = std::max(spec_.tickets(), 0) % kSpinCost * 10;
-        run(from, to, level > 9 || from >= to);
+        const int after = std::max(spec_.tickets(), 0);
+        const int to = after % kSpinCost * 10;
+        if (spec_.wrapsOnlyPastFull && to == from)
+            showTickets(after);
+        else
+            run(from, to, spec_.wrapsOnlyPastFull ? to < from : level > 9 || from >= to);
     }
     if (spec_.title)
         setLabelText(slotChild(box, {kTitleSlot}), spec_.title());

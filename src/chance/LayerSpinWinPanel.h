@@ -20,6 +20,9 @@ struct SpinWinPanelSpec {
     std::function<void(int)> addTickets;
     std::function<int()> takeLevelTickets;
     std::function<std::string()> title;
+    // The wish wheel's bar wraps only when it ends below where it started, and stays still when it
+    // ends where it started; the others' wraps whenever the level completed a spin.
+    bool wrapsOnlyPastFull = false;
 };
 
 // The level-won panel of the events whose tickets buy spins of ten: the spins the tickets buy, the

@@ -72,7 +72,6 @@ Road roadOf(GameItem item) {
     }
 }
 
-// The dice and drops of the dice-board events come through the shared reward popups too.
 bool onGrantRoad(GameItem item) {
     const int v = toInt(item);
     return (v >= toInt(GameItem::WildBooster) && v <= toInt(GameItem::CoinBonus)) || isMergeItem(item) ||

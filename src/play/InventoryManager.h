@@ -14,8 +14,8 @@ class InventoryManager {
     // never fall below 0.
     static void addItem(GameItem item, int n);
     // The reward road of chests and prizes: the boosters, life refills, timed items, coins, unlimited
-    // lives, the dice-board events' dice and drops, event tickets and merge items go to `addItem`;
-    // every other item is ignored here.
+    // lives, event dice (monopoly, dream dash, Asia journey), the jackpot's free drops, event tickets
+    // and merge items go to `addItem`; every other item is ignored here.
     static void grantReward(GameItem item, int n);
     // False for an item that goes to another subsystem's owner not built yet (a grant of it waits
     // for the owner in the reward registry).

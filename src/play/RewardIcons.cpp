@@ -215,6 +215,11 @@ engine::Node* RewardIcons::createItemCountNode(GameItem item, int count, int yOf
 void RewardIcons::showAddItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
                                     int count, float scale, bool bitmapText) {
     InventoryManager::addItem(item, count);
+    showGrantedItemEffect(item, parent, from, to, count, scale, bitmapText);
+}
+
+void RewardIcons::showGrantedItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from,
+                                        engine::Vec2 to, int count, float scale, bool bitmapText) {
     engine::Node* icon = parent ? createItemIcon(item, count, 1, bitmapText) : nullptr;
     if (!icon)
         return;

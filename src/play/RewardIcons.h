@@ -39,6 +39,9 @@ class RewardIcons {
     // shows the grant, so a caller never grants the item itself.
     static void showAddItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
                                   int count, float scale, bool bitmapText);
+    // The same flight for an item its caller has already granted.
+    static void showGrantedItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
+                                      int count, float scale, bool bitmapText);
 
     // Control points for item flights: the direction turned by -90 and by +90 degrees.
     static engine::Vec2 arcControlPoint(engine::Vec2 a, engine::Vec2 b);

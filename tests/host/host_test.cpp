@@ -731,6 +731,90 @@ TEST_F(Host, TheEggSmashAndTheTreasureExpressArePlayedFromTheirIcons) {
 }  // namespace
 
 namespace {
+// The wish wheel's and the treasure wheel sale's keys of a save.
+struct SavedWheels {
+    int wishTickets = -1;
+    int wishSpins = -1;
+    int wishRecord = -1;
+    int saleWaiting = -1;
+    int salePurchases = -1;
+    std::string saleMarks;
+};
+
+SavedWheels savedWheels(const fs::path& save) {
+    SavedWheels wheels;
+    if (!engine::SettingsStore::open(save.string()))
+        return wheels;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    wheels.wishTickets = store.getInt("wwt", -1);
+    wheels.wishSpins = store.getInt("ww_spin_times", -1);
+    wheels.wishRecord = store.getInt("wwreward", -1);
+    wheels.saleWaiting = store.getInt("treasure_wheel_bought", -1);
+    wheels.salePurchases = store.getInt("treasure_wheel_bought_times", -1);
+    wheels.saleMarks = store.getString("treasure_wheel_elite", "?");
+    engine::SettingsStore::close();
+    return wheels;
+}
+
+std::vector<std::string> popupsOf(const HostRun& r) {
+    std::vector<std::string> popups;
+    for (const std::string& text : r.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    return popups;
+}
+
+// The super roulette, the wish wheel and the treasure wheel sale started from the command line: each
+// icon opens its screen and one spin is made (the sale's bought first), paid and saved.
+TEST_F(Host, TheWheelsArePlayedFromTheirIcons) {
+    saveAtLevel(2);
+    const HostRun spun =
+        run(game("--activity 16 --seconds 13 --script " +
+                 writeScript("wait 1\ntap root/bottom_group/ItemSuperRouletteIcon/root/button\n"
+                             "wait 1\ntap LayerSuperRoulette/root/group/popup/spin_button\n"
+                             "wait 10\n")));
+    ASSERT_EQ(spun.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(spun), (std::vector<std::string>{"LayerSuperRoulette", "LayerMultiReward"}));
+    const std::vector<int> roulette = savedList("super_roulette_config");
+    ASSERT_EQ(roulette.size(), 6u);
+    EXPECT_EQ(roulette[0], 0);  // the run's 30 tickets, spent
+    EXPECT_EQ(roulette[2], 1);  // the meter's first step
+    EXPECT_EQ(roulette[5], 1);  // the guide shown at the opening
+
+    const HostRun wished =
+        run(game("--activity 8 --seconds 13 --script " +
+                 writeScript("wait 1\ntap root/bottom_group/ItemWishWheelIcon/root/button\n"
+                             "wait 1\ntap LayerWishWheel/root/group/popup/wheel_panel/spin_button\n"
+                             "wait 10\n")));
+    ASSERT_EQ(wished.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(wished), std::vector<std::string>{"LayerWishWheel"});
+    SavedWheels wheels = savedWheels(data_ / "settings.db");
+    EXPECT_EQ(wheels.wishTickets, 0);
+    EXPECT_EQ(wheels.wishSpins, 1);
+    // The first spin stops on 50, 30, 90 or 70 percent; only a higher one is kept.
+    const std::vector<int> firstRecords = {30, 50, 70, 90};
+    EXPECT_NE(std::find(firstRecords.begin(), firstRecords.end(), wheels.wishRecord), firstRecords.end())
+        << wheels.wishRecord;
+
+    const HostRun sold = run(game(
+        "--activity 7 --seconds 16 --script " +
+        writeScript(
+            "wait 1\ntap root/bottom_group/ItemTreasureWheelIcon/root/button\nwait 1\nbought 12\n"
+            "wait 1.5\ntap LayerSaleTreasureWheel/root/group/wheel_area/booster_wheel_group/spin_button\n"
+            "wait 6\ntap LayerSaleTreasureWheelComplete/root/group/popup/confirm_button\nwait 5\n")));
+    ASSERT_EQ(sold.exitCode, 0) << errors();
+    EXPECT_EQ(popupsOf(sold),
+              (std::vector<std::string>{"LayerSaleTreasureWheel", "LayerSaleTreasureWheelComplete"}));
+    wheels = savedWheels(data_ / "settings.db");
+    EXPECT_EQ(wheels.saleWaiting, 0);
+    EXPECT_EQ(wheels.salePurchases, 1);
+    EXPECT_EQ(std::count(wheels.saleMarks.begin(), wheels.saleMarks.end(), '1'), 1) << wheels.saleMarks;
+    EXPECT_EQ(wheels.saleMarks.substr(0, 1), "0");
+}
+
 // Jolly Santa and the snowman rider started from the command line and played from their icons, their
 // first guides tapped through: a run lands one block and falls on the next (the height it reached
 // saved), and a ride swiped up and back down as its guide asks picks up the middle lane's four items,
@@ -842,6 +926,78 @@ TEST_F(Host, AScriptFurnishesTheFirstPieceOfTheVillaWithTheStarItemsStars) {
 }  // namespace
 
 namespace {
+
+// The monkey run started from the command line: its icon opens the stage map with the run's 30
+// tickets, the shop asks for a pack, and the bought pack adds its 75 tickets once.
+TEST_F(Host, TheMonkeyRunsShopSellsAPackThatReachesTheRun) {
+    saveAtLevel(2);
+    const std::string path = writeScript(
+        "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap shop_button\nwait 1\n"
+        "tap Node1/buy_button\nwait 1\nbought 26\nwait 2\n");
+    const HostRun played = run(game("--activity 1 --seconds 8 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    const std::vector<std::string> popups = detailsOf(played, "popup");
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerMonkeyRunStart", "LayerMonkeyRunPopup",
+                                                "LayerMiniGamePackReward"}));
+    EXPECT_EQ(detailsOf(played, "message"), std::vector<std::string>{"76 buy product 26"});
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("monkey_run_ticket", 0), 105);
+    engine::SettingsStore::close();
+}
+
+// Dream dash started from the command line: the icon opens the map (the first time), the current
+// board opens the dice board, three rolls spend the starting dice, the sale opens by itself and the
+// sale, the board and the map are closed again.
+TEST_F(Host, DreamDashIsPlayedFromItsIconUntilTheDiceRunOut) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    const std::string board = "LayerDreamDash/root/main_panel/";
+    std::string rolls;
+    for (int i = 0; i < 3; ++i)
+        rolls += "tap " + board + "roll_button\nwait 8\ntap " + board + "guide_next_button\nwait 1\n";
+    const fs::path script = data_ / "script.txt";
+    std::ofstream(script) << "wait 1\n"
+                          << "tap root/bottom_group/ItemDreamDashIcon/root/button\n"
+                          << "wait 3\n"
+                          << "tap LayerDreamDashLevels/root/main_panel/btn_level_1/level_button\n"
+                          << "wait 1.5\n"
+                          << rolls << "tap LayerDreamDash/LayerDreamDashSale/root/main_panel/jackpot_close\n"
+                          << "wait 1\n"
+                          << "tap " << board << "top_bar/jackpot_close\n"
+                          << "wait 1\n"
+                          << "tap LayerDreamDashLevels/root/top_bar/jackpot_close\n"
+                          << "wait 1\n";
+    const HostRun played = run(game("--activity 6 --seconds 40 --script " + script.string()));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    int missedTaps = 0;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        // The tutorial's tap area covers the board only after the first roll.
+        if (line.kind == "script") {
+            EXPECT_NE(line.details.find("guide_next_button"), std::string::npos) << line.details;
+        }
+        missedTaps += line.kind == "script";
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    EXPECT_EQ(missedTaps, 2);
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerDreamDashLevels", "LayerDreamDash",
+                                                "LayerDreamDashSale", "LayerDreamDashLevels"}));
+
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    auto& settings = engine::SettingsStore::instance();
+    EXPECT_EQ(settings.getInt("dice_count", -1), 0);
+    EXPECT_TRUE(settings.getBool("firstDashTool", false));
+    EXPECT_TRUE(settings.getBool("showDreamDashLevelGuide", false));
+    EXPECT_GT(settings.getInt("collect_money", 0), 200);
+    engine::SettingsStore::close();
+}
+
+
 // The Asia journey started from the command line: its icon opens the map, the first visit's guide
 // steps are tapped through at the guide button, and the run's two dice are rolled until the offer of
 // more dice opens.

@@ -316,6 +316,7 @@ bool ItemMonkeyRunIcon::init() {
     EntryIconSpec spec;
     spec.layoutSlot = kIconSlot;
     spec.loopTimeline = true;
+    spec.name = "ItemMonkeyRunIcon";
     spec.secondsLeft = [] { return LayerMonkeyRunStart::secondsLeft(); };
     spec.badge = [] {
         return LayerMonkeyRunStart::hasTicketsForLevel() ? LayerMonkeyRunStart::playableLevels().plays : -1;

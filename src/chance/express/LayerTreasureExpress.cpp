@@ -76,8 +76,6 @@ constexpr int kOkId = 3;
 
 constexpr const char* kOddRunPrice = "US$6.99";
 constexpr const char* kEvenRunPrice = "US$2.99";
-constexpr float kBubbleSeconds = 0.33f;
-constexpr float kBubbleStay = 1.5f;
 constexpr float kIconFlight = 0.8f;
 constexpr float kTrainY = 75.06f;
 
@@ -87,22 +85,6 @@ std::string text(int id) {
 
 std::string ticketsText(int tickets) {
     return text(kTicketsText) + std::to_string(tickets) + "/10";
-}
-
-// Pops the bubble in; it closes again after its stay unless `stays`.
-void popBubble(engine::Node* bubble, bool stays) {
-    if (!bubble)
-        return;
-    bubble->stopAllActions();
-    bubble->setVisible(false);
-    bubble->setScale(0);
-    std::vector<engine::FiniteTimeAction*> steps = {
-        engine::Show::create(), engine::EaseBackOut::create(engine::ScaleTo::create(kBubbleSeconds, 1)),
-        engine::DelayTime::create(kBubbleStay)};
-    if (!stays)
-        steps.insert(steps.end(), {engine::EaseBackOut::create(engine::ScaleTo::create(kBubbleSeconds, 0)),
-                                   engine::Hide::create()});
-    bubble->runAction(engine::Sequence::create(steps));
 }
 
 engine::ui::Text* textAt(engine::Node* root, std::initializer_list<int> slots) {
@@ -225,12 +207,12 @@ void LayerTreasureExpress::showWagons(int loaded) {
 }
 
 void LayerTreasureExpress::popHint() {
-    popBubble(hint_, true);
+    popBubble(hint_, 1, true);
 }
 
 void LayerTreasureExpress::showTip(int textId) {
     setLabelTextWrapped(engine::findChild<engine::Node>(tip_, "Text"), text(textId), 3);
-    popBubble(tip_, false);
+    popBubble(tip_, 1, false);
 }
 
 // Buttons ---------------------------------------------------------------------------------------------

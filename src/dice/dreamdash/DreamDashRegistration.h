@@ -1,0 +1,4 @@
+#pragma once
+
+// Wires dream dash into the game: its activity, automatic popup, screens, dice and packs.
+void registerDreamDash();
