@@ -9,6 +9,7 @@
 #include "decorate/DecorateHomeRegistration.h"
 #include "decorate/villa/VillaRegistration.h"
 #include "dice/LayerLevelCoin100Info.h"
+#include "dice/asiajourney/AsiaJourneyRegistration.h"
 #include "dice/jigsaw/JigsawRegistration.h"
 #include "dice/monopoly/MonopolyRegistration.h"
 #include "dice/dreamdash/DreamDashRegistration.h"
@@ -38,6 +39,7 @@ void installSubsystems() {
     registerPandaBingoAndHome();
     registerSeasonalContests();
     registerChanceEvents();
+    registerAsiaJourney();
     registerSnowmanRiderAndJollySanta();
     registerVilla();
     registerMonopolyBoard();

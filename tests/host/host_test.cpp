@@ -1037,4 +1037,36 @@ TEST_F(Host, DreamDashIsPlayedFromItsIconUntilTheDiceRunOut) {
     engine::SettingsStore::close();
 }
 
+
+// The Asia journey started from the command line: its icon opens the map, the first visit's guide
+// steps are tapped through at the guide button, and the run's two dice are rolled until the offer of
+// more dice opens.
+TEST_F(Host, TheAsiaJourneyIsRolledFromItsIconUntilItsDiceRunOut) {
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("card_level", 2);
+    engine::SettingsStore::close();
+    std::string commands = "wait 1\ntap ItemAsiaJourneyIcon/button\nwait 2\n";
+    for (int guide = 0; guide < 3; ++guide)
+        commands += "tap LayerAsiaJourney/guide_button\nwait 1\n";
+    for (int roll = 0; roll < 2; ++roll)
+        commands += "tap LayerAsiaJourney/roll_button\nwait 5\n";
+    const HostRun played = run(game("--activity 13 --seconds 25 --script " + writeScript(commands)));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    // At minute 0 the extra-coins offer is the one on show; a walk may also end at a chest.
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "LayerAsiaJourneyExtraDice"), popups.end());
+    for (const std::string& popup : popups)
+        EXPECT_EQ(popup.rfind("LayerAsiaJourney", 0), 0u) << popup;
+    const std::vector<int> state = savedList("asiajourney_config");
+    ASSERT_EQ(state.size(), 32u);
+    EXPECT_EQ(state[1], 0);  // both dice of the run rolled
+    EXPECT_GT(state[4], 0);  // the traveller has moved on
+    EXPECT_EQ(state[3], 3);  // the tutorial's first steps done
+}
 }  // namespace
