@@ -255,7 +255,7 @@ void LayerMonopolyBoard::build() {
     refreshDisplay();
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(2.0833f),
-         engine::CallFunc::create([this] { playEffect("everyonebl_unu_yours"); }),
+         engine::CallFunc::create([] { playEffect("everyonebl_unu_yours"); }),
          engine::DelayTime::create(1.8333f), engine::CallFunc::create([this] { showPending(); })}));
 }
 
