@@ -181,14 +181,15 @@ TEST_F(DecorateBoard, AChapterChangeRebuildsTheRewardCellsOnce) {
     engine::Node* cell = engine::findChild<engine::Node>(screen, nameFromTable(128) + "1");
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->getChildrenCount(), 1u);
-    engine::Node* first = cell->getChildren().front();
+    // Marked rather than compared by address: a new cell may be made where the old one lay.
+    cell->getChildren().front()->setUserData("before");
     screen->rebuild();
-    EXPECT_EQ(cell->getChildren().front(), first);
+    EXPECT_EQ(cell->getChildren().front()->getUserData(), "before");
     State::configs().set(7, 1);
     State::nextItem();
     screen->rebuild();
     ASSERT_EQ(cell->getChildrenCount(), 1u);
-    EXPECT_NE(cell->getChildren().front(), first);
+    EXPECT_NE(cell->getChildren().front()->getUserData(), "before");
     EXPECT_EQ(textOf(screen, nameFromTable(131)), "0/5");
 }
 }  // namespace
