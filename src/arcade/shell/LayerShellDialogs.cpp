@@ -59,16 +59,15 @@ engine::Node* LayerShellGame::openOverlay(int layoutSlot, const char* name,
     return overlay;
 }
 
-void LayerShellGame::showCashOutDialog() {
+engine::Node* LayerShellGame::openQuitDialog(int layoutSlot, int textId, int confirmTag) {
     if (getChildByName(kQuitName))
-        return;
-    engine::Node* panel = panelOf(openOverlay(kCashOutSlot, kQuitName, dialogTimeline_));
+        return nullptr;
+    engine::Node* panel = panelOf(openOverlay(layoutSlot, kQuitName, dialogTimeline_));
     if (!panel)
-        return;
+        return nullptr;
     setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleSlot)), 250);
-    setLabelTextByIdWrapped(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTextSlot)), 253, 2);
-    for (auto [slot, tag, text] :
-         {std::tuple{kConfirmSlot, kCashOutConfirm, 251}, {kCancelSlot, kCancel, 252}}) {
+    setLabelTextByIdWrapped(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTextSlot)), textId, 2);
+    for (auto [slot, tag, text] : {std::tuple{kConfirmSlot, confirmTag, 251}, {kCancelSlot, kCancel, 252}}) {
         auto* button = engine::findChild<engine::ui::Widget>(panel, nameFromTable(slot));
         if (!button)
             continue;
@@ -76,26 +75,18 @@ void LayerShellGame::showCashOutDialog() {
         setLabelTextById(engine::findChild<engine::ui::Text>(button, "text"), text);
         hookButton(button, &LayerShellGame::onDialogButton);
     }
-    playEffect("everyonebl_exp_ancient");
+    return panel;
+}
+
+void LayerShellGame::showCashOutDialog() {
+    if (openQuitDialog(kCashOutSlot, 253, kCashOutConfirm))
+        playEffect("everyonebl_exp_ancient");
 }
 
 void LayerShellGame::showGiveUpDialog() {
-    if (getChildByName(kQuitName))
-        return;
-    engine::Node* panel = panelOf(openOverlay(kGiveUpSlot, kQuitName, dialogTimeline_));
+    engine::Node* panel = openQuitDialog(kGiveUpSlot, 255, kGiveUpConfirm);
     if (!panel)
         return;
-    setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleSlot)), 250);
-    setLabelTextByIdWrapped(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTextSlot)), 255, 2);
-    for (auto [slot, tag, text] :
-         {std::tuple{kConfirmSlot, kGiveUpConfirm, 251}, {kCancelSlot, kCancel, 252}}) {
-        auto* button = engine::findChild<engine::ui::Widget>(panel, nameFromTable(slot));
-        if (!button)
-            continue;
-        button->setTag(tag);
-        setLabelTextById(engine::findChild<engine::ui::Text>(button, "text"), text);
-        hookButton(button, &LayerShellGame::onDialogButton);
-    }
     listWinnings(panel, 120);
     playEffect("everyonebl_exp_ancient");
 }

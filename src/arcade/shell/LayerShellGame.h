@@ -136,6 +136,8 @@ class LayerShellGame : public engine::Layer {
 
     // Dialogs.
     engine::Node* openOverlay(int layoutSlot, const char* name, engine::RefPtr<engine::Timeline>& timeline);
+    // The cash-out or give-up dialog's panel with its text and buttons; null when one is open.
+    engine::Node* openQuitDialog(int layoutSlot, int textId, int confirmTag);
     void listWinnings(engine::Node* panel, int lift);
     void onDialogButton(engine::ui::Widget* button);
     void closeDialog(engine::ui::Widget* button);
