@@ -1037,7 +1037,6 @@ TEST_F(Host, DreamDashIsPlayedFromItsIconUntilTheDiceRunOut) {
     engine::SettingsStore::close();
 }
 
-
 // The Asia journey started from the command line: its icon opens the map, the first visit's guide
 // steps are tapped through at the guide button, and the run's two dice are rolled until the offer of
 // more dice opens.
@@ -1069,4 +1068,28 @@ TEST_F(Host, TheAsiaJourneyIsRolledFromItsIconUntilItsDiceRunOut) {
     EXPECT_GT(state[4], 0);  // the traveller has moved on
     EXPECT_EQ(state[3], 3);  // the tutorial's first steps done
 }
+}  // namespace
+
+namespace {
+
+// Each event started from the command line opens its screen from its home icon.
+TEST_F(Host, EventsStartedAtLaunchOpenFromTheirIcons) {
+    saveAtLevel(2);
+    const struct {
+        int activity;
+        const char* icon;
+        const char* screen;
+    } events[] = {{0, "ItemTournamentIcon/button", "LayerTournament"},
+                  {2, "ItemMagicPairIcon/button", "LayerMagicPairStart"},
+                  {3, "ItemShellIcon/button", "LayerShellGame"},
+                  {15, "ItemCarRaceIcon/button", "LayerCarRace"}};
+    for (const auto& event : events) {
+        const std::string path = writeScript(std::string("wait 1\ntap ") + event.icon + "\nwait 1\n");
+        const HostRun played =
+            run(game("--activity " + std::to_string(event.activity) + " --seconds 4 --script " + path));
+        ASSERT_EQ(played.exitCode, 0) << errors();
+        EXPECT_TRUE(contains(detailsOf(played, "popup"), event.screen)) << event.icon;
+    }
+}
+
 }  // namespace

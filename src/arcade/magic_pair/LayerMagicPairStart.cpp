@@ -299,6 +299,7 @@ bool ItemMagicPairIcon::init() {
     EntryIconSpec spec;
     spec.layoutSlot = kIconSlot;
     spec.loopTimeline = true;
+    spec.name = "ItemMagicPairIcon";
     spec.secondsLeft = [] { return LayerMagicPairStart::secondsLeft(); };
     spec.badge = [] {
         return LayerMagicPairStart::hasTicketsForLevel() ? LayerMagicPairStart::playableLevels().plays : -1;

@@ -49,6 +49,8 @@ std::string countdownText(int seconds) {
 bool ItemShellIcon::init() {
     if (!engine::Layer::init())
         return false;
+    // Named as its kind, so that a script finds it on the home scene.
+    setName("ItemShellIcon");
     auto& loader = engine::LayoutLoader::instance();
     iconNode_ = loader.createNode(nameFromTable(kIconSlot));
     if (!iconNode_)

@@ -25,7 +25,8 @@ bool ItemCarRaceIcon::init() {
                                [] {
                                    playEffect(kSoundButton);
                                    SceneHome::openLayer(ELayers::CarRace);
-                               }}))
+                               },
+                               "ItemCarRaceIcon"}))
         return false;
     effect_ = engine::findChild<engine::ParticleSystem>(button(), nameFromTable(kEffectSlot));
     if (effect_)

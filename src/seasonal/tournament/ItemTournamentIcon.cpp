@@ -22,7 +22,8 @@ bool ItemTournamentIcon::init() {
                               [] {
                                   playEffect(kSoundButton);
                                   SceneHome::openLayer(ELayers::Tournament);
-                              }});
+                              },
+                              "ItemTournamentIcon"});
     if (made)
         engine::NotificationCenter::instance().addObserver(this, "update_monthly_icon",
                                                            [this](engine::Ref*) { refreshDisplay(); });
