@@ -1,5 +1,6 @@
 #include "arcade/run/SceneRun.h"
 
+#include "arcade/run/LayerRunRevive.h"
 #include "arcade/run/RunBodies.h"
 #include "engine/Director.h"
 #include "engine/Physics.h"
@@ -19,6 +20,11 @@ bool SceneRun::init() {
     enablePhysics();
     getPhysicsWorld()->setGravity(reviveState().reviving ? engine::Vec2{} : kRunGravity);
     return true;
+}
+
+void SceneRun::openRevive() {
+    if (LayerRunRevive* offer = LayerRunRevive::create())
+        addChild(offer, 10, "LayerRunRevive");
 }
 
 Scene* SceneRunSnapshot::createScene(engine::RenderTexture* picture, engine::Node* layer) {

@@ -16,6 +16,8 @@ class SceneRun : public SceneShopBase {
     // Null when the scene cannot be made.
     static SceneRun* createScene() { return engine::createRef<SceneRun>(); }
     bool init() override;
+    // Stops nothing itself: the game layer has stopped the track when it asks for the offer.
+    void openRevive();
 
     // The record of revive points, one for the whole program.
     static RunReviveState& reviveState();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/Scene.h"
+
 // The merge screen. Here: the season clock every part of the game asks whether the merge game is
 // open, which also starts each new season, and the rule for opening the screen on entering home.
-class LayerMergeMain {
+class LayerMergeMain : public engine::Layer {
   public:
+    static LayerMergeMain* create() { return engine::createRef<LayerMergeMain>(); }
+    bool init() override;
+
     static constexpr int kSeasonSeconds = 5184000;
     static constexpr int kLowestLevel = 23;
     static constexpr int kGraceSeconds = 86400;

@@ -1,0 +1,5 @@
+#include "arcade/run/LayerRunRevive.h"
+
+bool LayerRunRevive::init() {
+    return engine::Layer::init();
+}

@@ -1,0 +1,5 @@
+#include "arcade/run/LayerRunWin.h"
+
+bool LayerRunWin::init() {
+    return engine::Layer::init();
+}

@@ -1,0 +1,5 @@
+#include "merge/screen/LayerMergeMain.h"
+
+bool LayerMergeMain::init() {
+    return engine::Layer::init();
+}
