@@ -17,6 +17,7 @@
 #include "arcade/run/LayerRunWin.h"
 #include "arcade/run/SceneRun.h"
 #include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "flow/SceneHome.h"
 #include "play/CoinWallet.h"
@@ -80,6 +81,17 @@ class RunEnd : public ArcadeTest {
             SceneRunSnapshot::createScene(engine::RenderTexture::create(1280, 720), win));
         step(1);
         return win;
+    }
+    // Pieces thrown from the bottom corners: on the layer and on its mirrored origin.
+    static int confettiPieces(engine::Node* win) {
+        int pieces = 0;
+        for (engine::Node* child : win->getChildren()) {
+            pieces += dynamic_cast<engine::Sprite*>(child) != nullptr;
+            if (child->getScaleX() < 0)
+                for (engine::Node* mirrored : child->getChildren())
+                    pieces += dynamic_cast<engine::Sprite*>(mirrored) != nullptr;
+        }
+        return pieces;
     }
     bool backHome() {
         step(3.5);
@@ -190,6 +202,7 @@ TEST_F(RunEnd, WithoutAVideoCollectPaysTheRunsBananasOnceAndGoesHome) {
                   localString(358) + " " + std::to_string(LayerMonkeyRunStart::level()));
         EXPECT_FALSE(win->findChild("win_video_button")->isVisible());
         EXPECT_FALSE(win->findChild("win_collect_video_button")->isVisible());
+        EXPECT_EQ(confettiPieces(win), 150) << bananas;
 
         tap(win, "win_collect_button");
         // Paid in the tap: nothing waits for the bananas to land.
