@@ -261,6 +261,37 @@ TEST_F(JigsawBoard, AWonLevelCreditsItsStarsOnce) {
     EXPECT_EQ(State::tickets(), stars);
 }
 
+TEST_F(JigsawBoard, ThePanelRunsToTheNewTicketsAndCountsTheDiceAhead) {
+    struct Case {
+        int tickets, stars;
+        const char* before;
+        float barBefore;
+        const char* after;
+        float barAfter;
+        const char* dice;
+    };
+    for (const Case c : {Case{9, 3, "9/10", 90, "2/10", 20, "4"}, Case{4, 0, "4/10", 40, "4/10", 40, "2"}}) {
+        State::reset();
+        State::addTickets(c.tickets);
+        ItemLevelScore::starsCount = c.stars;
+        ++LayerLevelWin::winsRecorded;
+        LayerJigsawWin* panel = LayerJigsawWin::create();
+        ASSERT_NE(panel, nullptr);
+        home()->addChild(panel, 10);
+        auto bar = [panel] {
+            return engine::findChild<engine::ui::LoadingBar>(panel, "jigsaw_win/popup/panel_bar");
+        };
+        EXPECT_EQ(State::tickets(), c.tickets + c.stars);
+        EXPECT_EQ(textAt(panel, "jigsaw_win/popup/used_label"), c.before);
+        EXPECT_FLOAT_EQ(bar()->getPercent(), c.barBefore);
+        step(3);
+        EXPECT_EQ(textAt(panel, "jigsaw_win/popup/used_label"), c.after);
+        EXPECT_FLOAT_EQ(bar()->getPercent(), c.barAfter);
+        EXPECT_EQ(textAt(panel, "jigsaw_win/popup/ready_mark/Text"), c.dice);
+        panel->removeFromParent();
+    }
+}
+
 // The level coin bonus's information, opened from its item -------------------------------------------
 
 TEST_F(JigsawBoard, EachCoinBonusTapMakesAPopupThatEitherButtonCloses) {

@@ -72,6 +72,12 @@ void post(const char* name) {
     engine::NotificationCenter::instance().postNotification(name);
 }
 
+// The popups of the board lie beside it, on its parent.
+template <typename Popup>
+void openBeside(engine::Node* board, const std::string& name) {
+    addNamedPopup(board->getParent() ? board->getParent() : board, name, [] { return Popup::create(); });
+}
+
 std::string text(int row) {
     return LocalText::getCell(kJigsawTable, row);
 }
@@ -215,8 +221,7 @@ void LayerJigsawBoard::onButton(engine::ui::Widget*, int tag) {
             break;
         case kHelpTag:
             show2dDice();
-            openPopup(LayerJigsawHelp::kName,
-                      [] { return static_cast<engine::Node*>(LayerJigsawHelp::create()); });
+            openBeside<LayerJigsawHelp>(this, LayerJigsawHelp::kName);
             break;
         case kShopTag:
             show2dDice();
@@ -249,10 +254,6 @@ void LayerJigsawBoard::popBubble(engine::Node* bubble) {
     bubble->setScale(0);
     bubble->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.2f, 1), engine::DelayTime::create(2), engine::ScaleTo::create(0.2f, 0)}));
-}
-
-void LayerJigsawBoard::openPopup(const std::string& name, engine::Node* (*make)()) {
-    addNamedPopup(getParent() ? getParent() : this, name, make);
 }
 
 void LayerJigsawBoard::roll() {
@@ -292,18 +293,21 @@ void LayerJigsawBoard::roll() {
 void LayerJigsawBoard::showResult(const JigsawState::Roll& roll) {
     rolling_ = false;
     rollButton_->setEnabled(true);
-    if (roll.notice)
-        openPopup(LayerJigsawConvert::kName,
-                  [] { return static_cast<engine::Node*>(LayerJigsawConvert::create()); });
-    else
+    if (roll.notice) {
+        show2dDice();
+        openBeside<LayerJigsawConvert>(this, LayerJigsawConvert::kName);
+    } else {
+        // A piece face with every piece in pays coins, and the flat die shows the coins' face.
+        if (roll.item == GameItem::Coins)
+            rewardIndex_ = 1;
         offerPending();
+    }
     refresh();
 }
 
 void LayerJigsawBoard::offerPending() {
     show2dDice();
-    openPopup(LayerJigsawReward::kName,
-              [] { return static_cast<engine::Node*>(LayerJigsawReward::create()); });
+    openBeside<LayerJigsawReward>(this, LayerJigsawReward::kName);
 }
 
 void LayerJigsawBoard::showDie(bool threeD) {

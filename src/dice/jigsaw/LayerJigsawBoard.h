@@ -62,7 +62,6 @@ class LayerJigsawBoard : public FramedPopup {
     void showDie(bool threeD);
     void showMilestone(int pieces);
     void popBubble(engine::Node* bubble);
-    void openPopup(const std::string& name, engine::Node* (*make)());
     engine::Node* piece(int i) const;
     engine::Node* chest(int i) const;
 
