@@ -10,7 +10,6 @@
 #include "app/ProcessState.h"
 #include "dice/jigsaw/JigsawState.h"
 #include "dice/jigsaw/LayerJigsawBoard.h"
-#include "engine/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "play/CoinCounter.h"
 #include "play/HudItem.h"
