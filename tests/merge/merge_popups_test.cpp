@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
+#include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "merge/build/LayerMergeBoxInfo.h"
 #include "merge/model/ItemMergeChest.h"
@@ -220,6 +221,182 @@ TEST_F(MergePopups, NoChestWaitingOpensNoPlateAddPopup) {
     openScreen();
     EXPECT_EQ(LayerMergePlateAdd::showPendingChests(screen()), nullptr);
     EXPECT_EQ(chestCounts(), (std::vector<int>{2, 0, 0}));
+}
+
+TEST_F(MergePopups, AddItemsFillTheFreeCellsAndTheRestWaitInOrder) {
+    // When the popup goes: not at all, before the delivery, or right after it.
+    struct Case {
+        double removeAt;
+        std::vector<MergeItemData> placed;
+        std::vector<MergeItemData> waiting;
+    };
+    const std::vector<MergeItemData> queued{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    const Case cases[] = {
+        {-1, {{1, 1}, {2, 2}}, {{3, 3}, {4, 4}, {5, 5}}},
+        {1.0, {}, queued},
+        {1.8, {{1, 1}, {2, 2}}, {{3, 3}, {4, 4}, {5, 5}}},
+    };
+    openScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removeAt);
+        MergeConfigManager::clearPlateAddItems();
+        for (const MergeItemData& item : queued)
+            MergeConfigManager::queueAddItem(item.type, item.level);
+        TestBoard board;
+        board.free = 2;
+        screen()->addChild(board.cells.get());
+        engine::Node* delivery = LayerMergeAddItem::showPendingItems(screen(), board.links());
+        ASSERT_NE(delivery, nullptr);
+        std::vector<float> xs;
+        for (engine::Node* icon : delivery->findChild("root/group")->getChildren())
+            if (icon->getName() == "root")
+                xs.push_back(icon->getPositionX());
+        EXPECT_EQ(xs, (std::vector<float>{-360, -180}));
+        if (c.removeAt > 0) {
+            step(c.removeAt);
+            delivery->removeFromParent();
+        }
+        step(3);
+        EXPECT_EQ(popup(LayerMergeAddItem::kName), nullptr);
+        EXPECT_EQ(board.placed, c.placed);
+        EXPECT_EQ(MergeConfigManager::plateAddItems(), c.waiting);
+        for (engine::Node* cell : board.cells->getChildren())
+            EXPECT_TRUE(cell->isVisible());
+        board.cells->removeFromParent();
+    }
+    relaunch();
+    EXPECT_EQ(MergeConfigManager::plateAddItems(), cases[2].waiting);
+}
+
+TEST_F(MergePopups, TheAddItemPopupNeedsAWaitingItemAndAFreeCell) {
+    openScreen();
+    TestBoard board;
+    board.free = 3;
+    EXPECT_EQ(LayerMergeAddItem::showPendingItems(screen(), board.links()), nullptr);
+    MergeConfigManager::queueAddItem(7, 2);
+    board.free = 0;
+    EXPECT_EQ(LayerMergeAddItem::showPendingItems(screen(), board.links()), nullptr);
+    EXPECT_EQ(MergeConfigManager::plateAddItems().size(), 1u);
+}
+
+TEST_F(MergePopups, TheWelcomeBackGiftIsGivenWhenTheLateVisitIsSeen) {
+    struct Case {
+        long long awaySeconds;  // 0: no visit before
+        bool gift;
+    };
+    const Case cases[] = {{0, false}, {172800, false}, {172801, true}, {-500, false}};
+    openScreen();
+    int chests = ItemMergeChest::count(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.awaySeconds);
+        const int now = nowSeconds();
+        MergeConfigManager::set(EMergeConfig::LastBoardEntry,
+                                c.awaySeconds == 0 ? 0 : static_cast<int>(now - c.awaySeconds));
+        EXPECT_EQ(LayerMergeWelcome::checkWelcomeBack(screen()), c.gift);
+        EXPECT_EQ(MergeConfigManager::get(EMergeConfig::LastBoardEntry), now);
+        chests += c.gift ? 2 : 0;
+        EXPECT_EQ(ItemMergeChest::count(0), chests);
+        EXPECT_EQ(popup(LayerMergeWelcome::kName) != nullptr, c.gift);
+        screen()->removeChildByName(LayerMergeWelcome::kName);
+    }
+    // Leaving before the guide's tap keeps the gift.
+    screen()->removeFromParent();
+    step(1);
+    relaunch();
+    EXPECT_EQ(ItemMergeChest::count(0), chests);
+}
+
+TEST_F(MergePopups, TheWelcomeBackGiftFliesOffAfterTheTapThroughItsGuide) {
+    openScreen();
+    MergeConfigManager::set(EMergeConfig::LastBoardEntry, nowSeconds() - 200000);
+    ASSERT_TRUE(LayerMergeWelcome::checkWelcomeBack(screen()));
+    engine::Node* gift = popup(LayerMergeWelcome::kName);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(text(gift, "root/group/title_text"), LocalText::getCell("table_level_merge.csv", 50));
+    LayerGuide* guide = home()->guide();
+    ASSERT_TRUE(guide->isVisible());
+    step(5);
+    EXPECT_NE(popup(LayerMergeWelcome::kName), nullptr);
+    tap(guide, "root/button");
+    step(1.8);
+    EXPECT_EQ(popup(LayerMergeWelcome::kName), nullptr);
+    EXPECT_EQ(ItemMergeChest::count(0), 4);
+}
+
+TEST_F(MergePopups, TheSeasonWelcomeOpensTheIntroOnceASeason) {
+    openScreen();
+    setIntSetting("merge_guide", 2);
+    // Without the intro nothing opens and the welcome stays due.
+    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
+    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 0);
+    LayerRegistry::registerLayer(ELayers::MergeEntry, [] { return engine::Layer::create(); });
+    EXPECT_TRUE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
+    EXPECT_NE(home()->getChildByName(nameFromTable(1069)), nullptr);
+    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 1);
+    home()->removeChildByName(nameFromTable(1069));
+    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
+    relaunch();
+    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 1);
+}
+
+TEST_F(MergePopups, TheBoxInformationShowsEachLevelsItems) {
+    struct Case {
+        MergeItemType box;
+        int level;
+        int tabs;
+        float tabRowX;
+        int rows;
+        MergeItemData firstItem;
+    };
+    const Case cases[] = {
+        {26, 4, 4, 0, 4, {22, 3}},   {27, 3, 3, 100, 5, {23, 2}}, {28, 1, 3, 100, 5, {29, 1}},
+        {28, 3, 3, 100, 6, {29, 1}}, {27, 9, 3, 100, 3, {23, 1}}, {5, 1, 0, 100, 0, {}},
+    };
+    openScreen();
+    MergeConfigManager::set(EMergeConfig::SeasonCounter, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " level " + std::to_string(c.level));
+        LayerMergeBoxInfo* info = LayerMergeBoxInfo::open(screen(), c.box, c.level);
+        ASSERT_NE(info, nullptr);
+        step(0.5);
+        EXPECT_EQ(info->getLocalZOrder(), 1);
+        const std::string panel = "root/group/popup/";
+        int tabs = 0;
+        for (int t = 0; t < LayerMergeBoxInfo::kTabs; ++t)
+            tabs += info->findChild(panel + "box_tabs/entry_" + std::to_string(t))->isVisible() ? 1 : 0;
+        EXPECT_EQ(tabs, c.tabs);
+        EXPECT_FLOAT_EQ(info->findChild(panel + "box_tabs")->getPositionX(), c.tabRowX);
+        int rows = 0;
+        for (int r = 0; r < LayerMergeBoxInfo::kRows; ++r)
+            rows += info->findChild(panel + "box_rows/pack_" + std::to_string(r))->isVisible() ? 1 : 0;
+        EXPECT_EQ(rows, c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(sprite(info, panel + "box_rows/pack_0/image")->getTextureName(),
+                      NodeMergeItem::pictureName(c.firstItem.type, c.firstItem.level));
+            EXPECT_EQ(
+                text(info, panel + "box_rows/pack_0/Text"),
+                NodeMergeItem::displayName(c.firstItem.type) + " lv." + std::to_string(c.firstItem.level));
+        }
+        tap(info, panel + "close_button");
+        step(0.5);
+        EXPECT_EQ(popup(LayerMergeBoxInfo::kName), nullptr);
+    }
+}
+
+TEST_F(MergePopups, ATabOfTheBoxInformationShowsItsLevel) {
+    openScreen();
+    MergeConfigManager::set(EMergeConfig::SeasonCounter, 2);
+    LayerMergeBoxInfo* info = LayerMergeBoxInfo::open(screen(), 26, 1);
+    step(0.5);
+    const std::string tabs = "root/group/popup/box_tabs/";
+    EXPECT_FLOAT_EQ(sprite(info, tabs + "entry_0/image")->getScale(), 0.75f);
+    tap(info, tabs + "entry_3/button");
+    EXPECT_FLOAT_EQ(sprite(info, tabs + "entry_0/image")->getScale(), 0.65f);
+    EXPECT_FLOAT_EQ(sprite(info, tabs + "entry_3/image")->getScale(), 0.75f);
+    EXPECT_EQ(sprite(info, tabs + "entry_3/chest_perk_mark")->getTextureName(),
+              "blow/print/lantern/shou_constant.png");
+    EXPECT_EQ(sprite(info, tabs + "entry_3/image")->getTextureName(), NodeMergeItem::pictureName(26, 4));
+    EXPECT_EQ(text(info, "root/group/popup/box_rows/pack_3/Text"), NodeMergeItem::displayName(22) + " lv.6");
 }
 
 }  // namespace
