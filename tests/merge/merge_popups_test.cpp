@@ -64,9 +64,7 @@ class MergePopups : public FlowTest {
         return screen() ? screen()->getChildByName(name) : nullptr;
     }
     LayerMergeItemReward* openOffer(MergeItemData item, std::function<void()> popBubble = nullptr) {
-        auto* offer = LayerMergeItemReward::create();
-        offer->setItem(item, std::move(popBubble));
-        screen()->addChild(offer, 0, nameFromTable(LayerMergeItemReward::kNameSlot));
+        LayerMergeItemReward* offer = LayerMergeItemReward::open(screen(), item, std::move(popBubble));
         step(0.5);
         return offer;
     }
@@ -277,6 +275,22 @@ TEST_F(MergePopups, TheAddItemPopupNeedsAWaitingItemAndAFreeCell) {
     board.free = 0;
     EXPECT_EQ(LayerMergeAddItem::showPendingItems(screen(), board.links()), nullptr);
     EXPECT_EQ(MergeConfigManager::plateAddItems().size(), 1u);
+}
+
+TEST_F(MergePopups, ADamagedWaitingItemLeavesTheList) {
+    openScreen();
+    TestBoard board;
+    board.free = 3;
+    screen()->addChild(board.cells.get());
+    setStringSetting("merge_add_items", "7*99*x*2");
+    EXPECT_EQ(LayerMergeAddItem::showPendingItems(screen(), board.links()), nullptr);
+    EXPECT_EQ(getStringSetting("merge_add_items", "-"), "");
+    setStringSetting("merge_add_items", "7*99*x*2*2*2");
+    ASSERT_NE(LayerMergeAddItem::showPendingItems(screen(), board.links()), nullptr);
+    EXPECT_EQ(MergeConfigManager::plateAddItems(), (std::vector<MergeItemData>{{2, 2}}));
+    step(3);
+    EXPECT_EQ(board.placed, (std::vector<MergeItemData>{{2, 2}}));
+    EXPECT_TRUE(MergeConfigManager::plateAddItems().empty());
 }
 
 TEST_F(MergePopups, TheWelcomeBackGiftIsGivenWhenTheLateVisitIsSeen) {

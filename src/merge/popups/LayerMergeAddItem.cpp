@@ -49,10 +49,23 @@ void landOn(engine::Node* icon, engine::Node* cellItem) {
          engine::CallFunc::create([item] { item->setVisible(true); }), engine::RemoveSelf::create()}));
 }
 
+// The waiting items; a damaged entry that names no item of the catalogue could never be placed and
+// leaves the list.
+std::vector<MergeItemData> validWaitingItems() {
+    std::vector<MergeItemData> valid;
+    for (const MergeItemData& item : MergeConfigManager::plateAddItems()) {
+        if (NodeMergeItem::isValidItem(item.type, item.level))
+            valid.push_back(item);
+        else
+            MergeConfigManager::removePlateAddItem(item);
+    }
+    return valid;
+}
+
 }  // namespace
 
 engine::Node* LayerMergeAddItem::showPendingItems(engine::Node* mergeScreen, const MergeBoardCells& board) {
-    if (MergeConfigManager::plateAddItems().empty() || freeCells(board) < 1)
+    if (freeCells(board) < 1 || validWaitingItems().empty())
         return nullptr;
     return addNamedPopup(mergeScreen, kName, [&board] { return create(board); });
 }
@@ -64,7 +77,7 @@ bool LayerMergeAddItem::init(const MergeBoardCells& board) {
     auto* panel = child<engine::Node>(nameFromTable(kPanelSlot));
     setLabelText(engine::findChild<engine::Node>(panel, "Text"),
                  LocalText::getCell("table_level_merge.csv", kTextRow));
-    const std::vector<MergeItemData> waiting = MergeConfigManager::plateAddItems();
+    const std::vector<MergeItemData> waiting = validWaitingItems();
     const int count = static_cast<int>(waiting.size());
     const int shown = std::min(count, freeCells(board_));
     auto& loader = engine::LayoutLoader::instance();

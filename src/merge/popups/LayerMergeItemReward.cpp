@@ -27,6 +27,17 @@ std::string panelChild(int slot) {
 
 }  // namespace
 
+LayerMergeItemReward* LayerMergeItemReward::open(engine::Node* mergeScreen, MergeItemData item,
+                                                 std::function<void()> popBubble) {
+    engine::Node* made = nullptr;
+    engine::Node* shown =
+        addNamedPopup(mergeScreen, nameFromTable(kNameSlot), [&made] { return made = create(); });
+    auto* offer = dynamic_cast<LayerMergeItemReward*>(shown);
+    if (offer && shown == made)
+        offer->setItem(item, std::move(popBubble));
+    return offer;
+}
+
 bool LayerMergeItemReward::init() {
     if (!openLayout(kLayoutSlot, kOpenTo))
         return false;

@@ -17,6 +17,10 @@ class LayerMergeItemReward : public FramedPopup {
     static LayerMergeItemReward* create() { return engine::createRef<LayerMergeItemReward>(); }
     bool init() override;
 
+    // Opens the offer on the merge screen (the one open stays); the offer, or null when none could open.
+    static LayerMergeItemReward* open(engine::Node* mergeScreen, MergeItemData item = {},
+                                      std::function<void()> popBubble = nullptr);
+
     // The item the offer is for, with what frees its board node from the bubble; none for the daily
     // chest.
     void setItem(MergeItemData item, std::function<void()> popBubble);
