@@ -4,6 +4,7 @@
 #include "app/RewardRegistry.h"
 #include "app/VideoAdManager.h"
 #include "flow/LayerGuide.h"
+#include "merge/MergeSeasonScreens.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
@@ -62,4 +63,5 @@ void registerMerge() {
     guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
+    registerMergeSeasonScreens();
 }
