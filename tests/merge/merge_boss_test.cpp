@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "MergeScreenTest.h"
+#include "app/LabelText.h"
 #include "app/NativeCallbacks.h"
 #include "merge/boss/LayerMergeBoss.h"
 #include "merge/boss/LayerMergeBossOffer.h"
 #include "merge/model/ItemMergeChest.h"
+#include "merge/popups/MergePopupTexts.h"
 #include "merge/shop/LayerMergeBossPurchase.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
@@ -143,6 +145,31 @@ TEST_F(MergeBossTest, APassBoughtLaterPaysEveryReachedPassTierAtOnce) {
     EXPECT_TRUE(shown(track, tier(4, "pass_holder/check_mark")));
     EXPECT_FALSE(shown(track, tier(4, "pass_holder/tier_lock")));
     EXPECT_TRUE(shown(track, tier(5, "pass_holder/tier_lock")));
+}
+
+TEST_F(MergeBossTest, TheHelpAndTheOfferOpenBesideTheTrackOnce) {
+    setDrops(40);  // 4 tiers: the offer centres its cells
+    LayerMergeBoss* track = openTrack();
+    ASSERT_TRUE(tapWidget(track, "help_button"));
+    ASSERT_TRUE(tapWidget(track, "help_button"));
+    stepFrames(1);
+    engine::Node* help = scene_->getChildByName("LayerMergeMissBossHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(text(help, "first_note"), breakIntoLines(mergeText(76), 2));
+    ASSERT_TRUE(tapWidget(help, "close_button"));
+    step(0.4);
+    EXPECT_EQ(scene_->getChildByName("LayerMergeMissBossHelp"), nullptr);
+
+    ASSERT_TRUE(tapAtPath(track, "buy_vip_frame/buy_vip_button"));
+    ASSERT_TRUE(tapAtPath(track, kUnlock));
+    stepFrames(1);
+    int offers = 0;
+    for (engine::Node* child : scene_->getChildren())
+        offers += dynamic_cast<LayerMergeBossOffer*>(child) ? 1 : 0;
+    EXPECT_EQ(offers, 1);
+    engine::Node* offer = scene_->getChildByName(nameFromTable(LayerMergeBossOffer::kNameSlot));
+    EXPECT_EQ(at(offer, "Item_0")->getPositionX(), 325 - 180);
+    EXPECT_EQ(text(offer, "vip_button/Text"), mergeText(75) + " $9.99");
 }
 
 TEST_F(MergeBossTest, ThePassArrivesWithNoTrackOpen) {
