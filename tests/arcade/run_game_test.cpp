@@ -6,6 +6,7 @@
 
 #include "RunGameTest.h"
 #include "app/NameTable.h"
+#include "arcade/run/LayerMonkeyRunStart.h"
 #include "arcade/run/LayerRunPause.h"
 #include "arcade/run/LayerRunWin.h"
 #include "arcade/run/NodeRunGuide.h"
@@ -36,6 +37,23 @@ TEST_F(RunPlay, AnUntouchedRunOfTheFirstLevelPicksItsBananasAndReachesTheFinish)
     EXPECT_NE(dynamic_cast<LayerRunWin*>(top->getChildByName("Layer")), nullptr);
     // Running spells recorded where a revive would restart.
     EXPECT_GT(SceneRun::reviveState().size(), 1u);
+}
+
+TEST_F(RunPlay, PlayOnTheEntryScreenPaysTheStageAndTheRunReachesTheFinish) {
+    auto* start = LayerMonkeyRunStart::create();
+    ASSERT_NE(start, nullptr);
+    scene->addChild(start, 0, nameFromTable(LayerMonkeyRunStart::kNameSlot));
+    step(0.5);
+    tap(start, "play_button");
+    ASSERT_TRUE(stepUntil(
+        [this] {
+            run = dynamic_cast<SceneRun*>(engine::Director::instance().getRunningScene());
+            return run != nullptr;
+        },
+        4));
+    EXPECT_EQ(LayerMonkeyRunStart::ticketCount(), 0);  // the new period's 30 paid for stage 1
+    ASSERT_TRUE(stepUntil([this] { return state() == MonkeyState::Finished; }, 20));
+    EXPECT_EQ(LayerRunPause::bananaCount, 14);
 }
 
 TEST_F(RunPlay, ATapJumpsAndTheMonkeyLandsRunningAgain) {

@@ -118,6 +118,36 @@ TEST_F(RunObjects, EveryGroupOfThePlayedLevelsIsBound) {
     }
 }
 
+TEST_F(RunObjects, AGroupsChildrenAreBoundByTheFirstNameTheyContain) {
+    Node* track = Node::create();
+    Node* grounds = Node::create();
+    grounds->setName("Grounds");
+    track->addChild(grounds);
+    Node* others = Node::create();
+    others->setName("Scenery");
+    track->addChild(others);
+    const auto add = [](Node* group, const char* name, const std::string& data) {
+        Node* child = Node::create();
+        child->setName(name);
+        child->setUserData(data);
+        group->addChild(child);
+        return child;
+    };
+    Node* numbered = add(grounds, "NodeGround2a", "");
+    Node* tree = add(grounds, "Tree", "");
+    Node* running = add(grounds, "NodeGroundX7", "len*12*end*900");
+    Node* stray = add(others, "NodeGround1", "");
+    game()->levelTrack()->levelNode()->addChild(track);
+    game()->bindGroups(track);
+    ASSERT_NE(numbered->getPhysicsBody(), nullptr);
+    EXPECT_FLOAT_EQ(outline(numbered->getPhysicsBody()).size.width, 2 * 547 + 277);
+    EXPECT_EQ(tree->getPhysicsBody(), nullptr);
+    EXPECT_EQ(tree->getChildrenCount(), 0u);
+    ASSERT_NE(running->getPhysicsBody(), nullptr);
+    EXPECT_FLOAT_EQ(outline(running->getPhysicsBody()).size.width, 900);
+    EXPECT_EQ(stray->getPhysicsBody(), nullptr);
+}
+
 TEST_F(RunObjects, FloorsGetTheirWidthAndArtFromTheirSettings) {
     struct Case {
         int count, end;

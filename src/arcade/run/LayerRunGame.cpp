@@ -261,7 +261,7 @@ bool LayerRunGame::init() {
         callAfterDelay(
             root, [this] { addGuide(NodeRunGuide::kTap); }, 1);
     addChild(createKillFloor());
-    buildObjects(track);
+    bindGroups(track);
 
     auto* contacts = engine::EventListenerPhysicsContact::create();
     contacts->onContactBegin = [this](engine::PhysicsContact& contact) { return onContactBegin(contact); };
@@ -287,7 +287,7 @@ void LayerRunGame::setUpRevive() {
     monkey_->revive();
 }
 
-void LayerRunGame::buildObjects(Node* track) {
+void LayerRunGame::bindGroups(Node* track) {
     const auto& rules = groupRules();
     const std::vector<Node*> groups = track->getChildren();
     for (Node* group : groups) {

@@ -57,8 +57,11 @@ class LayerRunGame : public engine::Layer {
     // The guide shown, if any.
     NodeRunGuide* guide() const;
 
+    // Turns the named groups among the track's children into live objects; other children stay
+    // as they are.
+    void bindGroups(engine::Node* track);
+
   private:
-    void buildObjects(engine::Node* track);
     void setUpRevive();
 
     int level_ = 1;
