@@ -43,6 +43,9 @@ constexpr int kWaterSlot = 5579;
 constexpr int kCountdownSlot = 5580;
 constexpr float kWideShift = 80;
 constexpr const char* kBananaSound = "everyonebl_mis_schedule";
+// Where an attracted banana flies to on the monkey's holder, and its picture.
+constexpr Vec2 kMouth{0, 50};
+constexpr const char* kFlying = "define/pe/boun_concurrency.png";
 
 // Bananas picked since start-up: only chooses the picture of the next one.
 int bananasEver = 0;
@@ -396,8 +399,6 @@ void LayerRunGame::attractBanana(Node* banana) {
     Node* parent = banana->getParent();
     if (!parent)
         return;
-    constexpr Vec2 kMouth{0, 50};
-    constexpr const char* kFlying = "define/pe/boun_concurrency.png";
     engine::Sprite* picture = engine::Sprite::create(kFlying);
     picture->setPosition(
         monkeyHolder_->convertToNodeSpace(parent->convertToWorldSpace(banana->getPosition())));
