@@ -13,6 +13,7 @@
 #include "arcade/run/RunBodies.h"
 #include "engine/Audio.h"
 #include "engine/Physics.h"
+#include "engine/Sprite.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -27,6 +28,13 @@ TEST_F(RunPlay, AnUntouchedRunOfTheFirstLevelPicksItsBananasAndReachesTheFinish)
     ASSERT_NE(startRun(1), nullptr);
     EXPECT_TRUE(LayerRunLevel::canMove);
     EXPECT_EQ(run->getPhysicsWorld()->getGravity(), kRunGravity);
+    // The first two bananas since start-up fly off as two different pictures.
+    ASSERT_TRUE(stepUntil([] { return LayerRunPause::bananaCount == 2; }, 5));
+    std::vector<std::string> pictures;
+    for (Node* child : game()->levelTrack()->levelNode()->getChildByName("Bananas")->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            pictures.push_back(sprite->getTextureName());
+    EXPECT_EQ(pictures, (std::vector<std::string>{"define/pe/boun_good.png", "define/pe/boun_dime.png"}));
     ASSERT_TRUE(stepUntil([this] { return state() == MonkeyState::Finished; }, 20));
     EXPECT_TRUE(LayerRunLevel::isToPos);
     EXPECT_EQ(LayerRunPause::bananaCount, 14);
