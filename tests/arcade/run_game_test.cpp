@@ -6,6 +6,8 @@
 
 #include "RunGameTest.h"
 #include "app/NameTable.h"
+#include "app/NativeCallbacks.h"
+#include "arcade/run/ItemBananaCount.h"
 #include "arcade/run/LayerMonkeyRunStart.h"
 #include "arcade/run/LayerRunPause.h"
 #include "arcade/run/LayerRunWin.h"
@@ -127,6 +129,49 @@ TEST_F(RunPlay, RunningOffALedgeIntoWaterDiesOnceAndOpensTheReviveOffer) {
     EXPECT_EQ(offers, 1);
     const auto sounds = soundsPlayed();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "mainland/everyonebl_dra_throw.ogg"), 1);
+}
+
+TEST_F(RunPlay, ADeathInWaterIsRevivedForBananasAndTheRunGoesOnAfterTheCountdown) {
+    setIntSetting(ItemBananaCount::kKey, 600);
+    SceneRun* died = startRun(2);
+    ASSERT_TRUE(stepUntil([] { return !LayerRunLevel::canMove; }, 6));
+    step(1.1);
+    auto* offer = run->getChildByName("LayerRunRevive");
+    ASSERT_NE(offer, nullptr);
+    tap(offer, "pay_bananas_button");
+    EXPECT_EQ(ItemBananaCount::count(), 0);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            auto* now = dynamic_cast<SceneRun*>(engine::Director::instance().getRunningScene());
+            return now && now != died;
+        },
+        2));
+    run = dynamic_cast<SceneRun*>(engine::Director::instance().getRunningScene());
+    // Back on the point recorded before the gap, the track 420 behind its offset.
+    EXPECT_FLOAT_EQ(game()->levelTrack()->levelNode()->getPositionX(),
+                    SceneRun::reviveState().latestOffset() + LayerRunGame::kReviveTrackShift);
+    EXPECT_LT(SceneRun::reviveState().latestOffset(), -251);
+    ASSERT_TRUE(stepUntil([] { return LayerRunLevel::canMove; }, 7));
+    stepFrames(1);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), run);
+    EXPECT_EQ(run->getPhysicsWorld()->getGravity(), kRunGravity);
+    EXPECT_NE(state(), MonkeyState::Dead);
+}
+
+TEST_F(RunPlay, AWonRunIsCollectedOnceAndTheEntryShowsTheStageComplete) {
+    sendVideoStatus(0);
+    ASSERT_NE(startRun(1), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return state() == MonkeyState::Finished; }, 20));
+    step(1);
+    Node* win = engine::Director::instance().getRunningScene()->getChildByName("Layer");
+    ASSERT_NE(win, nullptr);
+    tap(win, "win_collect_button");
+    EXPECT_EQ(ItemBananaCount::count(), 14);
+    step(3.5);
+    engine::Scene* home = engine::Director::instance().getRunningScene();
+    EXPECT_EQ(engine::Director::instance().sceneStackDepth(), 1u);
+    EXPECT_NE(home->getChildByName(nameFromTable(LayerMonkeyRunStart::kNameSlot)), nullptr);
+    EXPECT_EQ(ItemBananaCount::count(), 14);
 }
 
 TEST_F(RunPlay, ARevivedRunRestartsFromTheLatestPointAfterACountdown) {
