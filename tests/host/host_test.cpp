@@ -1007,21 +1007,25 @@ TEST_F(Host, TheMonkeyRunsShopSellsAPackThatReachesTheRun) {
 }
 
 // A run played from the monkey run's icon: play pays the stage and opens the run scene; the script
-// jumps and glides on level 1's unbroken ground until the run reaches its finish, where the win
-// layer shows over the frozen run.
-TEST_F(Host, AMonkeyRunIsPlayedFromItsIconToTheFinish) {
+// jumps and glides on level 1's unbroken ground until the run reaches its finish, collects the
+// run's bananas on the win layer and is back home, where the entry screen opens again.
+TEST_F(Host, AMonkeyRunIsPlayedFromItsIconToTheFinishAndCollected) {
     saveAtLevel(2);
     const std::string path = writeScript(
         "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap play_button\nwait 4\n"
-        "touch 640 360\nwait 1\nhold 640 360 0.8\nwait 8\n");
-    const HostRun played = run(game("--activity 1 --seconds 16 --script " + path));
+        "touch 640 360\nwait 1\nhold 640 360 0.8\nwait 8\ntap win_collect_button\nwait 4\n");
+    const HostRun played = run(game("--activity 1 --seconds 22 --script " + path));
     ASSERT_EQ(played.exitCode, 0) << errors();
     EXPECT_TRUE(detailsOf(played, "script").empty());
-    EXPECT_EQ(detailsOf(played, "scene"), (std::vector<std::string>{"SceneHome", "SceneRun", "Scene"}));
+    EXPECT_EQ(detailsOf(played, "scene"),
+              (std::vector<std::string>{"SceneHome", "SceneRun", "Scene", "SceneHome"}));
     ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
-    EXPECT_EQ(engine::SettingsStore::instance().getInt("monkey_run_ticket", -1), 0);  // 30 paid for stage 1
-    EXPECT_EQ(engine::SettingsStore::instance().getInt("run_tap_count", 0),
-              1);  // the tap guide counted the jump
+    auto& saved = engine::SettingsStore::instance();
+    EXPECT_EQ(saved.getInt("monkey_run_ticket", -1), 0);  // 30 paid for stage 1
+    EXPECT_EQ(saved.getInt("run_tap_count", 0), 1);       // the tap guide counted the jump
+    const int bananas = saved.getInt("banana_count", 0);
+    EXPECT_GT(bananas, 0);
+    EXPECT_LE(bananas, 14);  // at most every banana of the level, paid once
     engine::SettingsStore::close();
 }
 
