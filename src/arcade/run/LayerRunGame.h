@@ -50,7 +50,6 @@ class LayerRunGame : public engine::Layer {
     void addGuide(int type);
 
     int level() const { return level_; }
-    SceneRun* scene() const { return scene_; }
     LayerRunLevel* levelTrack() const { return levelTrack_; }
     NodeMonkey* monkey() const { return monkey_; }
     engine::Node* monkeyHolder() const { return monkeyHolder_; }

@@ -75,12 +75,9 @@ class NodeMonkey : public engine::Node {
     float magnetTime() const { return magnetTime_; }
     float rideTime() const { return rideTime_; }
     bool isHolding() const { return holding_; }
-    engine::Node* holder() const { return holder_; }
     engine::PhysicsBody* body() const { return body_; }
     engine::Node* magnetNode() const { return magnetNode_; }
     engine::Node* shieldNode() const { return shieldNode_; }
-    engine::SkeletonAnimation* skeleton() const { return skeleton_; }
-    engine::Timeline* timeline() const { return timeline_.get(); }
 
   private:
     void setVelocityY(float vy);

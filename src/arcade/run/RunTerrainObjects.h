@@ -89,7 +89,6 @@ class NodeTurtle : public NodeRunObject {
     void bind(engine::Node* layout, LayerRunGame* game);
     void onHit(NodeMonkey* monkey) override;
     void onGround() override;
-    bool carrying() const { return monkey_ != nullptr; }
 
   private:
     NodeMonkey* monkey_ = nullptr;
