@@ -122,7 +122,9 @@ TEST_F(RunPlay, RunningOffALedgeIntoWaterDiesOnceAndOpensTheReviveOffer) {
     EXPECT_FALSE(LayerRunLevel::isToPos);
     EXPECT_LT(holderY(), 0);
     EXPECT_NE(game()->getChildByName("run_splash"), nullptr);
+    const size_t points = SceneRun::reviveState().size();
     step(1);
+    EXPECT_EQ(SceneRun::reviveState().size(), points);  // nothing recorded on the kill floor
     int offers = 0;
     for (Node* child : run->getChildren())
         offers += child->getName() == "LayerRunRevive" ? 1 : 0;

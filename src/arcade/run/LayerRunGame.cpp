@@ -307,7 +307,11 @@ void LayerRunGame::bindGroups(Node* track) {
     }
 }
 
+// A monkey that died in water lands on the kill floor and runs on there: what it records after the
+// death would put a revive over the place it died.
 void LayerRunGame::recordRevivePoint(int dx) {
+    if (dead_)
+        return;
     Vec2 point = monkeyHolder_->getPosition();
     point.y = std::max(point.y, kLowestRevivePoint);
     SceneRun::reviveState().push(point, static_cast<int>(levelTrack_->levelNode()->getPositionX() + dx));
