@@ -75,12 +75,6 @@ class MergeShopTest : public StoreTest {
         stepFrames(1);
         return store;
     }
-    // Delivers the product as the Java side reports a payment, then lets the scene's road take it.
-    void deliver(int product) {
-        notifyItemBought(product);
-        scene_->dispatchPurchaseComplete();
-        stepFrames(1);
-    }
     std::vector<int> messages() const { return java.messages(); }
     // Whether the coin store opened over the scene; it is closed again.
     bool coinStoreOpened() {
@@ -90,17 +84,31 @@ class MergeShopTest : public StoreTest {
     }
 };
 
-TEST_F(MergeShopTest, TheOpenerPicksTheStoreOfTheVariantAndOpensItOnce) {
+TEST_F(MergeShopTest, TheOpenerPicksTheStoreAndItsNameAndOpensItOnce) {
     engine::Node* screen = openMergeScreen();
-    setVariant(1);
-    engine::Node* store = openMergeStore(screen);
-    EXPECT_NE(dynamic_cast<LayerMergeStore*>(store), nullptr);
-    EXPECT_EQ(openMergeStore(screen), store);
-    EXPECT_EQ(store->getName(), kMergeStoreName);
-    setVariant(0);
-    engine::Node* seaside = openMergeStore(screen, kMergeSeasideStoreName);
-    EXPECT_NE(dynamic_cast<LayerMergeStoreDiscount*>(seaside), nullptr);
-    EXPECT_EQ(seaside->getLocalZOrder(), 0);
+    const struct {
+        int variant;
+        MergeStoreFor why;
+        bool rubyStore;
+        const char* name;
+    } cases[] = {
+        {1, MergeStoreFor::Coins, true, kMergeStoreName},
+        {1, MergeStoreFor::ChestButton, true, kMergeStoreName},
+        {1, MergeStoreFor::Rubies, true, kMergeStoreName},
+        {0, MergeStoreFor::Coins, false, kMergeStoreName},
+        {0, MergeStoreFor::ChestButton, false, kMergeSeasideStoreName},
+        {0, MergeStoreFor::Rubies, true, kMergeStoreName},
+    };
+    for (const auto& c : cases) {
+        setVariant(c.variant);
+        engine::Node* store = openMergeStore(screen, c.why);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(dynamic_cast<LayerMergeStore*>(store) != nullptr, c.rubyStore) << c.variant;
+        EXPECT_EQ(store->getName(), c.name) << c.variant;
+        EXPECT_EQ(store->getLocalZOrder(), 0);
+        EXPECT_EQ(openMergeStore(screen, c.why), store) << "opened once";
+        screen->removeChild(store);
+    }
 }
 
 TEST_F(MergeShopTest, TheDiscountWindowRunsADayThenPausesADay) {
@@ -233,33 +241,43 @@ TEST_F(MergeShopTest, AnInformationButtonReusesItsTipAndShowsTheStoresOwnTexts) 
     }
 }
 
-// Every pack bought through the Java side is granted once by the road, with or without the merge
-// screen, and its popup shows over the scene.
+// Every pack is granted once by the purchase road when the Java side reports its payment: bought in
+// the open store on the merge screen, or reported when no merge screen is open; its popup shows over
+// the scene.
 TEST_F(MergeShopTest, EachPackIsGrantedOnceWithOrWithoutTheMergeScreen) {
     const struct {
         int product;
-        int chestKind;  // -1: none
+        std::string button;  // in the variant-1 store
+        int chestKind;       // -1: none
         int coins;
         int rubies;
         const char* popup;
     } cases[] = {
-        {23, 1, 20000, 0, LayerMergeComplete::kChildName},
-        {24, 2, 50000, 0, LayerMergeComplete::kChildName},
-        {25, 2, 50000, 0, LayerMergeComplete::kChildName},
-        {97, -1, 0, 30, LayerMergeRubyPackComplete::kChildName},
-        {98, -1, 0, 65, LayerMergeRubyPackComplete::kChildName},
-        {99, -1, 0, 160, LayerMergeRubyPackComplete::kChildName},
+        {23, std::string(kStoreGoods) + "leaf2/buy_button", 1, 20000, 0, LayerMergeComplete::kChildName},
+        {24, std::string(kStoreGoods) + "leaf3/buy_button", 2, 50000, 0, LayerMergeComplete::kChildName},
+        {25, std::string(kStoreOffer) + "buy_button", 2, 50000, 0, LayerMergeComplete::kChildName},
+        {97, std::string(kStoreGoods) + "leaf4/buy_button", -1, 0, 30,
+         LayerMergeRubyPackComplete::kChildName},
+        {98, std::string(kStoreGoods) + "leaf5/buy_button", -1, 0, 65,
+         LayerMergeRubyPackComplete::kChildName},
+        {99, std::string(kStoreGoods) + "leaf6/buy_button", -1, 0, 160,
+         LayerMergeRubyPackComplete::kChildName},
     };
-    for (bool withScreen : {false, true}) {
+    for (bool withScreen : {true, false}) {
         for (const auto& c : cases) {
             const std::string what = std::to_string(c.product) + (withScreen ? " with the screen" : "");
-            if (withScreen && !scene_->getChildByName("SceneMerge"))
-                openMergeScreen();
             const int coins = CoinWallet::coins();
             const int rubies = MergeConfigManager::rubies();
             const int chests = c.chestKind < 0 ? 0 : ItemMergeChest::count(c.chestKind);
-            deliver(c.product);
-            scene_->dispatchPurchaseComplete();
+            if (withScreen) {
+                engine::Node* store = openStore(1, openMergeScreen());
+                java.clear();
+                ASSERT_TRUE(tapWidget(store, c.button)) << what;
+                EXPECT_EQ(messages(), std::vector<int>{c.product + 50}) << what;
+            }
+            notifyItemBought(c.product);
+            step(1.1);
+            step(1.1);
             EXPECT_EQ(CoinWallet::coins(), coins + c.coins) << what;
             EXPECT_EQ(MergeConfigManager::rubies(), rubies + c.rubies) << what;
             if (c.chestKind >= 0) {
@@ -279,6 +297,7 @@ TEST_F(MergeShopTest, EachPackIsGrantedOnceWithOrWithoutTheMergeScreen) {
             ASSERT_TRUE(tapWidget(popup, "root/group/popup/confirm_button")) << what;
             step(0.5);
             EXPECT_EQ(scene_->getChildByName(c.popup), nullptr) << what;
+            scene_->removeChildByName("SceneMerge");
         }
     }
 }

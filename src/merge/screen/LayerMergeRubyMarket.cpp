@@ -163,7 +163,7 @@ void LayerMergeRubyMarket::onButtonTouch(engine::Ref* sender, engine::ui::TouchE
 
 void LayerMergeRubyMarket::refreshOffers() {
     if (MergeConfigManager::rubies() < kRefreshRubies) {
-        openMergeStore(this);
+        openMergeStore(this, MergeStoreFor::Rubies);
         return;
     }
     MergeConfigManager::addRubies(-kRefreshRubies);
@@ -178,7 +178,7 @@ void LayerMergeRubyMarket::buy(int n) {
     const int price = offerPrice(offer);
     if (offer.currency == kRubies) {
         if (MergeConfigManager::rubies() < price) {
-            openMergeStore(getParent());
+            openMergeStore(getParent(), MergeStoreFor::Rubies);
             return;
         }
         MergeConfigManager::addRubies(-price);

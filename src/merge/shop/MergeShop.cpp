@@ -8,9 +8,12 @@
 #include "merge/shop/LayerMergeStore.h"
 #include "merge/shop/LayerMergeStoreDiscount.h"
 
-engine::Node* openMergeStore(engine::Node* parent, const std::string& name) {
-    return addNamedPopup(parent, name, []() -> engine::Node* {
-        if (MergeConfigManager::seasonVariant() == 1)
+engine::Node* openMergeStore(engine::Node* parent, MergeStoreFor why) {
+    const bool rubyStore = why == MergeStoreFor::Rubies || MergeConfigManager::seasonVariant() == 1;
+    const char* name =
+        !rubyStore && why == MergeStoreFor::ChestButton ? kMergeSeasideStoreName : kMergeStoreName;
+    return addNamedPopup(parent, name, [rubyStore]() -> engine::Node* {
+        if (rubyStore)
             return LayerMergeStore::create();
         return LayerMergeStoreDiscount::create();
     });
