@@ -8,6 +8,7 @@
 #include "app/LocalText.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
@@ -465,6 +466,18 @@ TEST_F(MergeMarketTest, TheLastOfAnOfferRedrawsItSoldOutAndEveryOfferOfTheItemLo
     EXPECT_TRUE(visible(market, cell(2, "sold_out")));
     EXPECT_EQ(MergeConfigManager::marketRecords()[6].stock, 3);
     EXPECT_FALSE(tapWidget(market, cell(2, "buy_button")));
+
+    // The confirmation lies over the market until it is closed.
+    engine::Node* complete = screen_->getChildByName(LayerMergeRubyMarketComplete::kChildName);
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(tapWidget(complete, "root/group/popup/confirm_button"));
+    step(0.5);
+    engine::RefPtr<engine::Node> keep(market);
+    engine::Audio::instance().clearRecord();
+    ASSERT_TRUE(tapWidget(market, "root/group/popup/close_button"));
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"mainland/everyonebl_exp_ancient.ogg"});
+    step(0.5);
+    EXPECT_EQ(market->getParent(), nullptr);
 }
 
 TEST_F(MergeMarketTest, TheWildBoxBoughtShowsItsPictureInTheConfirmation) {
