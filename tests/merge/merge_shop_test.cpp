@@ -329,6 +329,20 @@ TEST_F(MergeShopTest, TheRubyPopupShowsZeroUntilToldAndItsTitleByLanguage) {
     }
 }
 
+TEST_F(MergeShopTest, TheMarketConfirmationShowsItsTitleByLanguage) {
+    for (int language : {0, 1}) {
+        setLanguageIndex(language);
+        auto* popup = LayerMergeRubyMarketComplete::create();
+        scene_->addChild(popup);
+        EXPECT_EQ(visible(popup, "root/group/popup/title/Text1"), language == 0);
+        EXPECT_EQ(visible(popup, "root/group/popup/title/Text"), language != 0);
+        EXPECT_EQ(text(popup, "root/group/popup/title/Text"),
+                  LocalText::getCell("table_level_merge.csv", 39));
+        EXPECT_EQ(text(popup, "root/group/popup/body_text"), LocalText::getCell("table_level_merge.csv", 40));
+        scene_->removeChild(popup);
+    }
+}
+
 // The market ------------------------------------------------------------------------------------
 
 class MergeMarketTest : public MergeShopTest {
