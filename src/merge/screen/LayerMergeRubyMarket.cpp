@@ -7,8 +7,6 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
-#include "app/UiUtilities.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -43,20 +41,14 @@ LayerMergeRubyMarket::~LayerMergeRubyMarket() {
 }
 
 bool LayerMergeRubyMarket::init() {
-    if (!engine::Layer::init())
-        return false;
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMergeItemSheet);
-    playEffect(kSound);
-    const PopupLayout layout = openPopupLayout(this, nameFromTable(kLayoutSlot), kOpenTo);
-    if (!layout.root)
+    if (!openLayout(kLayoutSlot, kOpenTo, kSound))
         return false;
-    root_ = layout.root;
-    timeline_ = layout.timeline;
-    addBlockingBackdrop(root_, nameFromTable(1));
-    panel_ = engine::findChild<engine::Node>(root_, slotPath({3, 4, 6}));
-    wire(root_, slotPath({3, 4, 12}), kCloseTag);
-    wire(root_, slotPath({5300, 46}), kRefreshTag);
-    countdown_ = engine::findChild<engine::Node>(root_, slotPath({5300, 4960}));
+    setCloseSound(kSound);
+    panel_ = child<engine::Node>(slotPath({3, 4, 6}));
+    wire(child<engine::ui::Widget>(slotPath({3, 4, 12})), kCloseTag);
+    wire(child<engine::ui::Widget>(slotPath({5300, 46})), kRefreshTag);
+    countdown_ = child<engine::Node>(slotPath({5300, 4960}));
     for (int n = 0; n < MergeConfigManager::kMarketOffers; ++n)
         bindCell(n, engine::findChild<engine::Node>(panel_, nameFromTable(kCellSlot) + std::to_string(n)));
     refreshDisplay();
@@ -73,17 +65,6 @@ bool LayerMergeRubyMarket::init() {
     return true;
 }
 
-engine::ui::Widget* LayerMergeRubyMarket::wire(engine::Node* parent, const std::string& path, int tag) {
-    auto* button = engine::findChild<engine::ui::Widget>(parent, path);
-    if (!button)
-        return nullptr;
-    button->setTag(tag);
-    button->setTouchEnabled(true);
-    button->addTouchEventListener(
-        [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
-    return button;
-}
-
 void LayerMergeRubyMarket::bindCell(int n, engine::Node* cell) {
     if (!cell)
         return;
@@ -95,12 +76,12 @@ void LayerMergeRubyMarket::bindCell(int n, engine::Node* cell) {
     c.badge = at("badge");
     c.badgeLabel = at("badge/Text");
     c.soldOut = at("sold_out");
-    c.buy = wire(cell, nameFromTable(44), kFirstBuyTag + n);
+    c.buy = wire(engine::findChild<engine::ui::Widget>(cell, nameFromTable(44)), kFirstBuyTag + n);
     c.price = at(nameFromTable(44) + "/price_text");
     c.coin = at(nameFromTable(44) + "/coin_icon");
     c.ruby = at(nameFromTable(44) + "/ruby_icon");
     c.free = at(nameFromTable(44) + "/free_mark");
-    wire(cell, "info_button", kFirstInfoTag + n);
+    wire(engine::findChild<engine::ui::Widget>(cell, "info_button"), kFirstInfoTag + n);
     setLabelText(at("offer_caption"), LocalText::getCell(kTable, kCaptionRow));
 }
 
@@ -148,13 +129,9 @@ void LayerMergeRubyMarket::tick(float /*dt*/) {
         refreshDisplay();
 }
 
-void LayerMergeRubyMarket::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    auto* button = dynamic_cast<engine::ui::Widget*>(sender);
-    if (!button || closing_ || !applyPressStyle(button, type))
-        return;
-    const int tag = button->getTag();
+void LayerMergeRubyMarket::onButton(engine::ui::Widget* /*widget*/, int tag) {
     if (tag == kCloseTag)
-        close();
+        closeWith(kPopupCloseFrom, kPopupCloseTo, false);
     else if (tag == kRefreshTag)
         refreshOffers();
     else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + MergeConfigManager::kMarketOffers)
@@ -197,11 +174,4 @@ void LayerMergeRubyMarket::buy(int n) {
     if (complete)
         complete->setItem(offer.type, offer.level);
     refreshDisplay();
-}
-
-void LayerMergeRubyMarket::close() {
-    closing_ = true;
-    unschedule(kTickKey);
-    closePopup(this, timeline_.get());
-    playEffect(kSound);
 }

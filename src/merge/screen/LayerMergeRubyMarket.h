@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
+#include "app/FramedPopup.h"
 #include "merge/model/MergeConfigManager.h"
 
 namespace engine {
@@ -15,7 +12,7 @@ class Sprite;
 // The ruby market of the merge screen (season variant 1): eight offers of merge items for rubies,
 // coins or nothing, a paid refresh and the countdown to the next free one. A bought item is queued
 // for the board, which places it when the market closes.
-class LayerMergeRubyMarket : public engine::Layer {
+class LayerMergeRubyMarket : public FramedPopup {
   public:
     static constexpr const char* kChildName = "LayerMergeRubyMarket";
     static constexpr int kRefreshRubies = 20;
@@ -31,7 +28,6 @@ class LayerMergeRubyMarket : public engine::Layer {
     // What the offer costs in its currency: the base price, or its discounted part.
     static int offerPrice(const MergeMarketRecord& offer);
 
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
     void refreshDisplay();
     void tick(float dt);
 
@@ -50,17 +46,13 @@ class LayerMergeRubyMarket : public engine::Layer {
         engine::ui::Widget* buy = nullptr;
     };
 
-    engine::ui::Widget* wire(engine::Node* parent, const std::string& path, int tag);
+    void onButton(engine::ui::Widget* widget, int tag) override;
     void bindCell(int n, engine::Node* cell);
     void drawCell(Cell& cell, const MergeMarketRecord& offer);
     void refreshOffers();
     void buy(int offer);
-    void close();
 
-    engine::Node* root_ = nullptr;
     engine::Node* panel_ = nullptr;
-    engine::RefPtr<engine::Timeline> timeline_;
     std::array<Cell, MergeConfigManager::kMarketOffers> cells_;
     engine::Node* countdown_ = nullptr;
-    bool closing_ = false;
 };

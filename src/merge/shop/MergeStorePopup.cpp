@@ -5,7 +5,6 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/PurchaseRegistry.h"
 #include "app/Settings.h"
 #include "app/UiUtilities.h"
@@ -22,7 +21,6 @@ constexpr const char* kStoreSound = "everyonebl_exp_ancient";
 constexpr const char* kChestSound = "everyonebl_str_lifetime";
 constexpr const char* kArrivalEffect = "blow/sche_give.csb";
 constexpr int kArrivalFrames = 30;
-constexpr int kBackdropSlot = 1;
 constexpr int kTipSlot = 4859;
 constexpr int kFlyChestSlot = 4858;
 constexpr engine::Vec2 kTipPosition{0, 175};
@@ -53,32 +51,18 @@ int MergeStorePopup::discountSecondsLeft() {
 }
 
 bool MergeStorePopup::initStore(const Spec& spec) {
-    if (!engine::Layer::init())
+    if (!openLayout(spec.layoutSlot, spec.openTo, kStoreSound))
         return false;
-    playEffect(kStoreSound);
-    const PopupLayout layout = openPopupLayout(this, nameFromTable(spec.layoutSlot), spec.openTo);
-    if (!layout.root)
-        return false;
-    root_ = layout.root;
-    timeline_ = layout.timeline;
-    addBlockingBackdrop(root_, nameFromTable(kBackdropSlot));
+    setCloseSound(kStoreSound);
     flight_ = spec.flight;
-    chestLabel_ = engine::findChild<engine::Node>(root_, slotPath({4835, 4847, 10}));
-    countdown_ = engine::findChild<engine::Node>(root_, offerPath(4846) + "/Text");
-    discountOnly_ = engine::findChild<engine::Node>(root_, offerPath(4852));
-    afterDiscount_ = engine::findChild<engine::Node>(root_, offerPath(4853));
-    discountButton_ = engine::findChild<engine::Node>(root_, offerPath(44));
-    for (const Button& what : spec.buttons) {
-        auto* button = engine::findChild<engine::ui::Widget>(root_, what.path);
-        if (!button)
-            continue;
-        button->setTag(what.tag);
-        button->setTouchEnabled(true);
-        button->addTouchEventListener([this, button, what](engine::Ref*, engine::ui::TouchEventType type) {
-            if (!closing_ && applyPressStyle(button, type))
-                onButton(button, what);
-        });
-    }
+    chestLabel_ = child<engine::Node>(slotPath({4835, 4847, 10}));
+    countdown_ = child<engine::Node>(offerPath(4846) + "/Text");
+    discountOnly_ = child<engine::Node>(offerPath(4852));
+    afterDiscount_ = child<engine::Node>(offerPath(4853));
+    discountButton_ = child<engine::Node>(offerPath(44));
+    for (const Button& what : spec.buttons)
+        if (wire(child<engine::ui::Widget>(what.path), what.tag))
+            buttons_[what.tag] = what;
     refresh();
     schedule([this](float dt) { tick(dt); }, kTickSeconds, "merge_store_tick");
     return true;
@@ -99,9 +83,13 @@ void MergeStorePopup::tick(float /*dt*/) {
     refresh();
 }
 
-void MergeStorePopup::onButton(engine::ui::Widget* button, const Button& what) {
+void MergeStorePopup::onButton(engine::ui::Widget* button, int tag) {
+    const auto found = buttons_.find(tag);
+    if (found == buttons_.end())
+        return;
+    const Button& what = found->second;
     if (what.action == Action::Close) {
-        close();
+        closeWith(kPopupCloseFrom, kPopupCloseTo, false);
         return;
     }
     playEffect(kSoundButton);
@@ -134,7 +122,7 @@ void MergeStorePopup::buyChest() {
 }
 
 void MergeStorePopup::flyChest() {
-    auto* holder = engine::findChild<engine::Node>(root_, flight_.holderPath);
+    auto* holder = child<engine::Node>(flight_.holderPath);
     engine::Node* chest =
         holder ? engine::LayoutLoader::instance().createNode(nameFromTable(kFlyChestSlot)) : nullptr;
     if (!chest || !chestLabel_)
@@ -173,11 +161,4 @@ void MergeStorePopup::showTip(engine::ui::Widget* button, int textId) {
         1));
     if (tip)
         tip->show(localString(textId));
-}
-
-void MergeStorePopup::close() {
-    closing_ = true;
-    unschedule("merge_store_tick");
-    closePopup(this, timeline_.get());
-    playEffect(kStoreSound);
 }

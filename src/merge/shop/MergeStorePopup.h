@@ -1,13 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/FramedPopup.h"
 #include "engine/Geometry.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Timeline.h"
-#include "engine/ui/Widget.h"
 
 // What the merge stores sell through the Java side: three chest-and-coin packs (the last one only
 // in the discount window) and three ruby packs.
@@ -21,7 +19,7 @@ inline constexpr int kMergeRubyPacks = 3;
 // Java side, a pack offered only while the day-long discount window runs, and information tips. The
 // window ("merge_store_disconut") is one for both stores. Each variant's store describes its layout;
 // the behaviour is this one.
-class MergeStorePopup : public engine::Layer {
+class MergeStorePopup : public FramedPopup {
   public:
     static constexpr int kChestPrice = 4000;
     static constexpr int kWindowSeconds = 86400;
@@ -60,22 +58,18 @@ class MergeStorePopup : public engine::Layer {
     };
 
     bool initStore(const Spec& spec);
-    engine::Node* root() const { return root_; }
 
   private:
-    void onButton(engine::ui::Widget* button, const Button& what);
+    void onButton(engine::ui::Widget* button, int tag) override;
     void buyChest();
     void flyChest();
     void showTip(engine::ui::Widget* button, int textId);
-    void close();
 
-    engine::Node* root_ = nullptr;
-    engine::RefPtr<engine::Timeline> timeline_;
+    std::map<int, Button> buttons_;
     ChestFlight flight_;
     engine::Node* chestLabel_ = nullptr;
     engine::Node* countdown_ = nullptr;
     engine::Node* discountOnly_ = nullptr;
     engine::Node* afterDiscount_ = nullptr;
     engine::Node* discountButton_ = nullptr;
-    bool closing_ = false;
 };
