@@ -10,6 +10,7 @@
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/shop/MergeShop.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -67,4 +68,5 @@ void registerMerge() {
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
     registerMergeSeasonScreens();
+    registerMergeShop();
 }
