@@ -62,4 +62,5 @@ void registerMerge() {
     guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
+    registerMergeScreen();
 }
