@@ -319,8 +319,17 @@ TEST_F(MergeScreen, SkipPricesAndAnExpiredBubble) {
         producer->setProduction({0, nowSeconds() + p.secondsLeft, false, {}});
         EXPECT_EQ(producer->skipRechargeRubies(), p.rubies) << p.secondsLeft;
     }
+    // An emptied cell keeps no put-in progress for the next item formed in it.
+    NodeMergeItem* node = cell(5, 5);
+    node->setItem(13, 6, true);
+    node->setProduction({6, 0, false, {1, 0}});
+    EXPECT_FALSE(node->needsPutIn());
+    node->clear();
+    node->setItem(13, 6, true);
+    EXPECT_TRUE(node->needsPutIn());
+    EXPECT_EQ(node->produce(), MergeItemData{});
+
     EXPECT_TRUE(cell(2, 2)->bubbled());
-    board()->clearSelection(-1, -1);
     step(2);
     EXPECT_TRUE(cell(2, 2)->empty());
     EXPECT_FALSE(cell(2, 2)->bubbled());
