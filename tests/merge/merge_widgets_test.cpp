@@ -70,7 +70,7 @@ TEST_F(MergeWidgets, WithNoChestLeftTheDailyCellCountsTodaysVideos) {
     open();
     EXPECT_TRUE(shown(kArea + "daily_node"));
     EXPECT_EQ(text(kArea + "daily_node/count_text"), "Today: 3/10");
-    EXPECT_EQ(text(kArea + "daily_node/daily_button/Text"), "Free");
+    EXPECT_EQ(text(kArea + "daily_node/daily_button/Text"), "Free Reward");
     for (const char* hidden : {"chest0_node", "chest1_node", "chest2_node", "chest3_node"})
         EXPECT_FALSE(shown(kArea + hidden)) << hidden;
     // A chest won elsewhere hides the cell and brings its button back.
