@@ -336,3 +336,31 @@ TEST_F(MergeScreen, SkipPricesAndAnExpiredBubble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MergeScreen, HintsPairFreeItemsThatCanRiseAndABubbledItemOnlySwaps) {
+    const int now = nowSeconds();
+    setStringSetting("merge_plate2", plateWith({{0, 0, {5, 3}},
+                                                {3, 2, {5, 3}},
+                                                {4, 4, {22, 6}},
+                                                {5, 4, {22, 6}},
+                                                {6, 0, {6, 2}},
+                                                {6, 1, {6, 2}},
+                                                {0, 6, {29, 3}},
+                                                {1, 6, {13, 6}}}));
+    setStringSetting("merge_bubbles", "6*0*" + std::to_string(now + 50) + "*0*6*" + std::to_string(now + 50));
+    open();
+    EXPECT_EQ(board()->hintPairs(), (std::vector<std::pair<int, int>>{{0, 21}, {21, 0}}));
+    EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 6u);
+
+    drag(6, 1, 6, 0);
+    EXPECT_EQ(itemAt(6, 0), (MergeItemData{6, 2}));
+    EXPECT_TRUE(cell(6, 1)->bubbled());
+    drag(0, 6, 1, 6);
+    EXPECT_EQ(itemAt(1, 6), (MergeItemData{29, 3}));
+    EXPECT_EQ(itemAt(0, 6), (MergeItemData{13, 6}));
+    EXPECT_TRUE(cell(1, 6)->bubbled());
+}
+
+}  // namespace

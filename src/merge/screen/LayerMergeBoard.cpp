@@ -210,6 +210,11 @@ bool LayerMergeBoard::load() {
         else if (!node->empty())
             node->setBubble(true, false, 0);
     }
+    // A record without its bubbled item (off the grid, or on a cell found empty) goes too.
+    std::erase_if(NodeMergeItem::bubblesEndTime, [this](const MergeBubbleRecord& record) {
+        const NodeMergeItem* node = nodeAt(record.x, record.y);
+        return !node || !node->bubbled();
+    });
     NodeMergeItem::removeExpiredBubbles();
     rebuildItemDatas();
     for (auto& column : cells_)
@@ -574,6 +579,8 @@ void LayerMergeBoard::dropOffGrid(NodeMergeItem* source, engine::Vec2 worldPoint
 void LayerMergeBoard::tapItem(NodeMergeItem* source) {
     const int x = source->cellX();
     const int y = source->cellY();
+    if (source->bubbled())
+        return;
     if (source->type() == NodeMergeItem::kCoinKind) {
         // Paid at the tap and the item gone with it; the coins' flight only shows the payment.
         const int coins = NodeMergeItem::coinValue(source->level());
@@ -608,11 +615,13 @@ void LayerMergeBoard::dropOnGrid(NodeMergeItem* source, NodeMergeItem* target) {
         refreshBuildMarks();
         return;
     }
-    if (target->tryPutIn(source->type(), source->level(), true)) {
+    // A bubbled item is not held yet: it neither feeds a producer nor copies another item.
+    const bool free = !source->bubbled() && !target->bubbled();
+    if (free && target->tryPutIn(source->type(), source->level(), true)) {
         removeAt(source->cellX(), source->cellY());
         return;
     }
-    if (source->isTopWild() && !target->isTopWild() && wildCovers(source, target))
+    if (free && source->isTopWild() && !target->isTopWild() && wildCovers(source, target))
         copyInto(source, target);
     else
         swapCells(source->cellX(), source->cellY(), target->cellX(), target->cellY());
