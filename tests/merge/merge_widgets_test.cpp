@@ -140,3 +140,28 @@ TEST_F(MergeWidgets, AnItemsPutInCellFillsAndGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MergeWidgets, StoredItemsComeBackWithTheirStateAndLeaveByKind) {
+    const int now = nowSeconds();
+    setStringSetting("merge_plate2", plateWith({{0, 0, {5, 2}}, {1, 0, {5, 2}}}));
+    setStringSetting("merge_bubbles", "0*0*" + std::to_string(now + 40));
+    open();
+    ASSERT_TRUE(board()->placeInFirstFree(17, 1, {0, nowSeconds() + 500, false, {}}));
+    EXPECT_EQ(itemAt(2, 0), (MergeItemData{17, 1}));
+    EXPECT_TRUE(cell(2, 0)->producerActive());
+    EXPECT_EQ(cell(2, 0)->rechargeSecondsLeft(), 500);
+    // The bubbled one is not held: the free one leaves.
+    EXPECT_TRUE(board()->removeItem(5, 2));
+    EXPECT_EQ(itemAt(0, 0), (MergeItemData{5, 2}));
+    EXPECT_TRUE(itemAt(1, 0).none());
+    EXPECT_FALSE(board()->removeItem(5, 2));
+
+    ItemMergeTips* tips = ItemMergeTips::create();
+    screen()->addChild(tips);
+    tips->show("Chests hold items");
+    EXPECT_EQ(tips->text(), "Chests hold items");
+}
+
+}  // namespace
