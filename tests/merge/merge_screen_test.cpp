@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MergeScreenTest.h"
+#include "MergeBoardTest.h"
 #include "app/GameClock.h"
 #include "app/LocalText.h"
 #include "app/Settings.h"
@@ -46,7 +46,7 @@ std::vector<int> birthOf(int x, int y) {
     return {};
 }
 
-using MergeScreen = MergeScreenTest;
+using MergeScreen = MergeBoardTest;
 
 TEST_F(MergeScreen, AFirstOpeningLaysOutTheNewBoardInTheVariantsLayout) {
     for (int variant : {0, 1}) {

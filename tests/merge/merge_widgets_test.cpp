@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MergeScreenTest.h"
+#include "MergeBoardTest.h"
 #include "app/GameClock.h"
 #include "app/Settings.h"
 #include "app/VideoAdManager.h"
@@ -21,7 +21,7 @@ namespace {
 
 const std::string kArea = "group/merge_board_area/";
 
-class MergeWidgets : public MergeScreenTest {
+class MergeWidgets : public MergeBoardTest {
   protected:
     bool shown(const std::string& path) const {
         engine::Node* node = screen()->root()->findChild(path);

@@ -1,4 +1,4 @@
-#include "MergeScreenTest.h"
+#include "MergeBoardTest.h"
 
 #include <algorithm>
 
@@ -15,17 +15,17 @@
 #include "play/LevelDataManager.h"
 #include "support/Touch.h"
 
-void MergeScreenTest::SetUp() {
+void MergeBoardTest::SetUp() {
     GameTest::SetUp();
     boot();
 }
 
-void MergeScreenTest::TearDown() {
+void MergeBoardTest::TearDown() {
     engine::LayoutLoader::instance().setStrict(false);
     GameTest::TearDown();
 }
 
-void MergeScreenTest::boot() {
+void MergeBoardTest::boot() {
     LevelDataManager::setLevel(LayerMergeMain::kLowestLevel);
     nativeInit(nullptr);
     SceneHome::openDueAutoPopup = nullptr;
@@ -37,16 +37,16 @@ void MergeScreenTest::boot() {
     useVariant(1);
 }
 
-void MergeScreenTest::useVariant(int variant) {
+void MergeBoardTest::useVariant(int variant) {
     MergeConfigManager::set(EMergeConfig::SeasonCounter, (variant + 1) % 2);
 }
 
-SceneHome* MergeScreenTest::home() const {
+SceneHome* MergeBoardTest::home() const {
     auto& director = engine::Director::instance();
     return director.isInTransition() ? nullptr : dynamic_cast<SceneHome*>(director.getRunningScene());
 }
 
-LayerMergeMain* MergeScreenTest::open() {
+LayerMergeMain* MergeBoardTest::open() {
     LayerMergeMain* main = LayerMergeMain::create();
     EXPECT_NE(main, nullptr);
     home()->addChild(main, 0, LayerMergeMain::kChildName);
@@ -54,20 +54,20 @@ LayerMergeMain* MergeScreenTest::open() {
     return main;
 }
 
-LayerMergeMain* MergeScreenTest::screen() const {
+LayerMergeMain* MergeBoardTest::screen() const {
     return home() ? dynamic_cast<LayerMergeMain*>(home()->getChildByName(LayerMergeMain::kChildName))
                   : nullptr;
 }
 
-LayerMergeBoard* MergeScreenTest::board() const {
+LayerMergeBoard* MergeBoardTest::board() const {
     return screen() ? screen()->board() : nullptr;
 }
 
-NodeMergeItem* MergeScreenTest::cell(int x, int y) const {
+NodeMergeItem* MergeBoardTest::cell(int x, int y) const {
     return board()->nodeAt(x, y);
 }
 
-std::vector<MergeItemData> MergeScreenTest::savedPlate() const {
+std::vector<MergeItemData> MergeBoardTest::savedPlate() const {
     const std::vector<int> values = savedInts(getStringSetting(LayerMergeBoard::plateKey(), ""));
     std::vector<MergeItemData> cells;
     for (size_t e = 0; e < 63; ++e)
@@ -76,7 +76,7 @@ std::vector<MergeItemData> MergeScreenTest::savedPlate() const {
     return cells;
 }
 
-std::string MergeScreenTest::plateWith(const std::vector<Placed>& items) {
+std::string MergeBoardTest::plateWith(const std::vector<Placed>& items) {
     std::vector<MergeItemData> cells(63);
     for (const Placed& p : items)
         cells[static_cast<size_t>(p.y * 9 + p.x)] = p.item;
@@ -86,30 +86,30 @@ std::string MergeScreenTest::plateWith(const std::vector<Placed>& items) {
     return text;
 }
 
-engine::Vec2 MergeScreenTest::cellWorld(int x, int y) const {
+engine::Vec2 MergeBoardTest::cellWorld(int x, int y) const {
     return board()->convertToWorldSpace(LayerMergeBoard::cellPosition(x, y));
 }
 
-void MergeScreenTest::drag(int fromX, int fromY, int toX, int toY) {
+void MergeBoardTest::drag(int fromX, int fromY, int toX, int toY) {
     dragWorld(cellWorld(fromX, fromY), cellWorld(toX, toY));
     step(0.5);
 }
 
-void MergeScreenTest::tapCell(int x, int y) {
+void MergeBoardTest::tapCell(int x, int y) {
     tapAt(cellWorld(x, y));
     step(0.5);
 }
 
-void MergeScreenTest::tapPath(const std::string& path) {
+void MergeBoardTest::tapPath(const std::string& path) {
     ASSERT_TRUE(tapWidget(screen(), path)) << path;
 }
 
-int MergeScreenTest::posted(const std::string& name) const {
+int MergeBoardTest::posted(const std::string& name) const {
     const std::vector<std::string> all = notifications();
     return static_cast<int>(std::count(all.begin(), all.end(), name));
 }
 
-LayerMergeMain* MergeScreenTest::relaunchAndOpen() {
+LayerMergeMain* MergeBoardTest::relaunchAndOpen() {
     relaunch();
     boot();
     return open();
