@@ -69,4 +69,5 @@ void registerMerge() {
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
     registerMergeSeasonScreens();
     registerMergeShop();
+    registerMergeScreen();
 }

@@ -20,7 +20,7 @@
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/LayerMergeRubyMarket.h"
-#include "merge/shop/ItemMergeTips.h"
+#include "merge/screen/MergeWidgets.h"
 #include "merge/shop/LayerMergeComplete.h"
 #include "merge/shop/LayerMergeRubyMarketComplete.h"
 #include "merge/shop/LayerMergeRubyPackComplete.h"
@@ -290,8 +290,8 @@ TEST_F(MergeShopTest, EachPackIsGrantedOnceWithOrWithoutTheMergeScreen) {
             if (c.rubies > 0) {
                 EXPECT_EQ(text(popup, "root/group/popup/count_label"), std::to_string(c.rubies)) << what;
             } else {
-                EXPECT_EQ(visible(popup, "root/group/popup/pack_art1"), c.product == 23) << what;
-                EXPECT_EQ(visible(popup, "root/group/popup/pack_art2"), c.product != 23) << what;
+                EXPECT_EQ(visible(popup, "root/group/popup/chest1_node"), c.product == 23) << what;
+                EXPECT_EQ(visible(popup, "root/group/popup/chest2_node"), c.product != 23) << what;
                 EXPECT_EQ(text(popup, "root/group/popup/gain_text"), c.product == 23 ? "20,000" : "50,000")
                     << what;
             }
@@ -307,8 +307,8 @@ TEST_F(MergeShopTest, ThePackPopupOfAnUnknownTypeShowsNoPictureAndTheBigCoins) {
     LayerMergeComplete::type = 3;
     engine::Node* popup = LayerMergeComplete::create();
     scene_->addChild(popup);
-    EXPECT_FALSE(visible(popup, "root/group/popup/pack_art1"));
-    EXPECT_FALSE(visible(popup, "root/group/popup/pack_art2"));
+    EXPECT_FALSE(visible(popup, "root/group/popup/chest1_node"));
+    EXPECT_FALSE(visible(popup, "root/group/popup/chest2_node"));
     EXPECT_EQ(text(popup, "root/group/popup/gain_text"), "50,000");
     EXPECT_EQ(text(popup, "root/group/popup/title/Text"), localString(444));
 }

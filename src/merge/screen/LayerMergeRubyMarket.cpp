@@ -1,4 +1,5 @@
 #include "merge/screen/LayerMergeRubyMarket.h"
+#include "merge/screen/LayerMergeBoard.h"
 
 #include <string>
 
@@ -41,7 +42,7 @@ LayerMergeRubyMarket::~LayerMergeRubyMarket() {
 }
 
 bool LayerMergeRubyMarket::init() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMergeItemSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
     if (!openLayout(kLayoutSlot, kOpenTo, kSound))
         return false;
     setCloseSound(kSound);

@@ -1,4 +1,5 @@
 #include "merge/shop/LayerMergeRubyMarketComplete.h"
+#include "merge/screen/LayerMergeBoard.h"
 
 #include "app/LabelText.h"
 #include "app/LocalText.h"
@@ -18,7 +19,7 @@ constexpr int kButtonRow = 41;
 }  // namespace
 
 bool LayerMergeRubyMarketComplete::init() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMergeItemSheet);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
     if (!openLayout(kLayoutSlot, kOpenTo))
         return false;
     auto* ok = wire(child<engine::ui::Widget>(slotPath({3, 4, 13})), 0);

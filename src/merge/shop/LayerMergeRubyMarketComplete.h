@@ -7,9 +7,6 @@ namespace engine {
 class Sprite;
 }
 
-// The pictures of every merge item, in both season variants.
-inline constexpr const char* kMergeItemSheet = "blow/healthy/merge_items.plist";
-
 // Confirms a purchase in the ruby market: the bought item's picture. The market has paid and
 // queued the item before it opens this.
 class LayerMergeRubyMarketComplete : public FramedPopup {

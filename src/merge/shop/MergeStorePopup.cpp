@@ -12,7 +12,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "merge/model/ItemMergeChest.h"
-#include "merge/shop/ItemMergeTips.h"
+#include "merge/screen/MergeWidgets.h"
 #include "play/CoinWallet.h"
 #include "play/HudItem.h"
 
