@@ -8,6 +8,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/screen/MergeEntryHooks.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -62,4 +63,5 @@ void registerMerge() {
     guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
+    registerMergeEntry();
 }
