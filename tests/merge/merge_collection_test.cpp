@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameClock.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
-#include "engine/NotificationCenter.h"
+#include "engine/Director.h"
+#include "engine/LayoutLoader.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -39,7 +41,7 @@ class MergeCollectionTest : public GameTest {
     static std::vector<std::string> saved(const char* key) {
         std::vector<std::string> pieces;
         std::string text = getStringSetting(key, "");
-        for (size_t at = 0;; ) {
+        for (size_t at = 0;;) {
             const size_t star = text.find('*', at);
             pieces.push_back(text.substr(at, star - at));
             if (star == std::string::npos)
@@ -69,7 +71,8 @@ class MergeCollectionTest : public GameTest {
         return engine::findChild<engine::Node>(book, "popup" + std::to_string(kind));
     }
     static ItemMergeCollectionChest* chest(Book* book, int kind, int level) {
-        engine::Node* cell = engine::findChild<engine::Node>(set(book, kind), "pack_" + std::to_string(level - 1));
+        engine::Node* cell =
+            engine::findChild<engine::Node>(set(book, kind), "pack_" + std::to_string(level - 1));
         for (engine::Node* child : cell ? cell->getChildren() : std::vector<engine::Node*>{})
             if (auto* found = dynamic_cast<ItemMergeCollectionChest*>(child))
                 return found;
@@ -150,7 +153,9 @@ TEST_F(MergeCollectionTest, TheBadgeCountsReadyChestsOfKindsOneToFifteen) {
     EXPECT_EQ(badge(icon), "hidden");
     for (int level = 1; level <= 8; ++level)
         Book::setUnlocked(2, level, true);
-    EXPECT_EQ(badge(icon), "4");  // levels 3, 5, 6 and 7 of chairs (8 too): 3, 5, 6, 7, 8
+    EXPECT_EQ(badge(icon), "5");  // chairs at levels 3, 5, 6, 7 and 8
+    ASSERT_TRUE(LayerMergeCollection::claimChest(2, 6));
+    EXPECT_EQ(badge(icon), "4");
 }
 
 TEST_F(MergeCollectionTest, TheBookShowsLockedReadyAndClaimedChestsAndATapPaysOnceAtOnce) {

@@ -4,21 +4,24 @@
 
 #include "FlowTest.h"
 #include "app/GameClock.h"
+#include "app/HomeFeatureRegistry.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/RewardRegistry.h"
 #include "app/Settings.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "app/HomeFeatureRegistry.h"
 #include "events/EventTicketCounter.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
 #include "merge/model/ItemMergeChest.h"
+#include "merge/screen/ItemMergeEntry.h"
 #include "merge/screen/LayerMergeMain.h"
-#include "play/InventoryManager.h"
 #include "play/LayerGameHud.h"
 #include "play/LayerGameRoot.h"
+#include "play/LayerGameTable.h"
+#include "play/NodePokerCard.h"
 
 namespace {
 
@@ -64,12 +67,12 @@ TEST_F(MergeSideFlow, TheEntryCountsWholeDaysUntilTheLastOne) {
     } cases[] = {{86401, "2 " + localString(438)}, {86400, formatCountdownLong(86400)}, {59, "00:00:59"}};
     for (const Case& c : cases) {
         setDoubleSetting("merge_endtime", nowSeconds() + c.left);
-        step(1.1);
+        static_cast<ItemMergeEntry*>(entry)->refreshDisplay();
         EXPECT_EQ(textOf(entry, "root/button/label_box/Text"), c.shown) << c.left;
     }
     // Ended: the button hides.
     setDoubleSetting("merge_endtime", nowSeconds());
-    step(1.1);
+    step(1);
     EXPECT_FALSE(engine::findChild<engine::Node>(entry, "root")->isVisible());
 }
 
@@ -78,6 +81,10 @@ TEST_F(MergeSideFlow, AWonLevelBanksItsTicketsOnceAndTheRowRunsThroughAFullBar) 
     ItemMergeChest::addTickets(10);
     SceneLevel::replaceRunning();
     ASSERT_TRUE(waitForPlay());
+    // Only the tickets flown in here count: the table's cards carry none.
+    for (const auto& card : table()->tableCards())
+        if (auto* poker = dynamic_cast<NodePokerCard*>(card.get()))
+            poker->setTickets(EventTicket::Merge, 0);
     HudTicketCounter* counter = hudCounter();
     ASSERT_NE(counter, nullptr);
     EXPECT_TRUE(counter->getWidget()->isVisible());
@@ -91,14 +98,14 @@ TEST_F(MergeSideFlow, AWonLevelBanksItsTicketsOnceAndTheRowRunsThroughAFullBar) 
     EXPECT_EQ(ItemMergeTicket::count, 0);
     engine::Node* row = dialog->findChild(nameFromTable(2204));
     ASSERT_NE(row, nullptr);
-    auto* bar = engine::findChild<engine::ui::LoadingBar>(row, "booster_picture/panel_bar");
+    auto* bar = engine::findChild<engine::ui::LoadingBar>(row, "root/booster_picture/panel_bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(bar->getPercent(), 66.67, 0.01);
-    EXPECT_EQ(textOf(row, "booster_picture/ready_mark/Text"), "2");
+    EXPECT_EQ(textOf(row, "root/booster_picture/ready_mark/Text"), "2");
     step(3);
     EXPECT_NEAR(bar->getPercent(), 13.33, 0.01);
-    EXPECT_EQ(textOf(row, "booster_picture/ready_mark/Text"), "3");
-    EXPECT_EQ(textOf(row, "booster_picture/used_label"), "2/15");
+    EXPECT_EQ(textOf(row, "root/booster_picture/ready_mark/Text"), "3");
+    EXPECT_EQ(textOf(row, "root/booster_picture/used_label"), "2/15");
     // A row built again has nothing more to bank.
     engine::RefPtr<engine::Node> again(HomeFeatureRegistry::createMergeWinPanel());
     EXPECT_EQ(ItemMergeChest::ticket(), 17);
@@ -108,7 +115,7 @@ TEST_F(MergeSideFlow, ALevelLeftWithoutAWinBanksNothing) {
     bootAt(30);
     SceneLevel::replaceRunning();
     ASSERT_TRUE(waitForPlay());
-    InventoryManager::addItem(static_cast<GameItem>(64), 4);
+    RewardRegistry::forward(64, 4);
     EXPECT_EQ(ItemMergeTicket::count, 4);
     SceneLevel::replaceRunning();
     ASSERT_TRUE(waitForPlay());
@@ -117,13 +124,14 @@ TEST_F(MergeSideFlow, ALevelLeftWithoutAWinBanksNothing) {
 }
 
 TEST_F(MergeSideFlow, TheHomeOpensTheMergeScreenByItselfWhenFiveChestsWait) {
-    withAutoPopups = true;
-    setIntSetting("merge_guide", 2);
     bootAt(30);
-    EXPECT_EQ(home()->getChildByName("SceneMerge"), nullptr);  // entered at start-up
-    ItemMergeChest::addChests(3, 0);
-    SceneHome::enterHome(EnterLevelFromType::LevelWon);
-    EXPECT_TRUE(stepUntil([this] { return home() && home()->getChildByName("SceneMerge"); }));
+    ItemMergeChest::addChests(2, 0);
+    ItemMergeChest::addTickets(14);
+    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeMain, home()));
+    EXPECT_EQ(home()->getChildByName("SceneMerge"), nullptr);
+    ItemMergeChest::addTickets(1);
+    EXPECT_TRUE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeMain, home()));
+    EXPECT_NE(home()->getChildByName("SceneMerge"), nullptr);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void ItemMergeChainCell::refresh() {
     const int entries = drops ? drops->count : 0;
     engine::Node* body = engine::findChild<engine::Node>(bubble_, nameFromTable(kBubbleBodySlot));
     for (int i = 0; i < kProduceSlots; ++i) {
-        engine::Node* slot = engine::findChild<engine::Node>(body, nameFromTable(kProduceSlot) + std::to_string(i));
+        engine::Node* slot =
+            engine::findChild<engine::Node>(body, nameFromTable(kProduceSlot) + std::to_string(i));
         if (!slot)
             continue;
         slot->setVisible(i < entries);
@@ -114,10 +115,10 @@ void ItemMergeChainCell::onButtonTouch(engine::Ref* sender, engine::ui::TouchEve
     shown_ = true;
     if (bubble_) {
         engine::RefPtr<ItemMergeChainCell> self(this);
-        bubble_->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(kAutoClose), engine::CallFunc::create([self] {
-                 if (self->shown_)
-                     self->close();
-             })}));
+        bubble_->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kAutoClose), engine::CallFunc::create([self] {
+                                          if (self->shown_)
+                                              self->close();
+                                      })}));
     }
 }

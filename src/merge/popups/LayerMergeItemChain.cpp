@@ -66,7 +66,8 @@ void LayerMergeItemChain::showChain(MergeItemType kind, int level) {
     const int top = NodeMergeItem::maxLevel(kind);
     engine::Node* holder = childOf(panel_, kHolderSlot);
     for (int j = 1; j <= kLevelCells; ++j) {
-        engine::Node* cell = engine::findChild<engine::Node>(holder, nameFromTable(kLevelCellSlot) + std::to_string(j));
+        engine::Node* cell =
+            engine::findChild<engine::Node>(holder, nameFromTable(kLevelCellSlot) + std::to_string(j));
         if (!cell)
             continue;
         cell->setVisible(j <= top);

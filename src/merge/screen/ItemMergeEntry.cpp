@@ -25,14 +25,13 @@ ItemMergeEntry* ItemMergeEntry::create() {
 }
 
 bool ItemMergeEntry::init() {
-    const bool opened = EventEntryIcon::init(
-        {kLayoutSlots[MergeConfigManager::seasonVariant() == 1 ? 1 : 0], true,
-         [] { return LayerMergeMain::secondsLeft(); }, nullptr,
-         [] {
-             playEffect("everyonebl_mut_iterative");
-             openMergeScreen(SceneHome::instance);
-         },
-         "ItemMergeEntry"});
+    const bool opened = EventEntryIcon::init({kLayoutSlots[MergeConfigManager::seasonVariant() == 1 ? 1 : 0],
+                                              true, [] { return LayerMergeMain::secondsLeft(); }, nullptr,
+                                              [] {
+                                                  playEffect("everyonebl_mut_iterative");
+                                                  openMergeScreen(SceneHome::instance);
+                                              },
+                                              "ItemMergeEntry"});
     if (!opened)
         return false;
     countdown_ = engine::findChild<engine::ui::Text>(button(), nameFromTable(kCountdownSlot) + "/Text");

@@ -16,7 +16,8 @@ constexpr int kTitleText = 389;
 PanelProgress progress() {
     const int tickets = ItemMergeChest::ticket();
     const int chests = tickets / ItemMergeChest::kTicketsPerChest + ItemMergeChest::count(0);
-    return {{chests, tickets % ItemMergeChest::kTicketsPerChest, ItemMergeChest::kTicketsPerChest}, chests > 0};
+    return {{chests, tickets % ItemMergeChest::kTicketsPerChest, ItemMergeChest::kTicketsPerChest},
+            chests > 0};
 }
 }  // namespace
 
@@ -24,7 +25,8 @@ bool LayerMergeWinTickets::init() {
     const auto under = [](std::initializer_list<int> slots) {
         return nameFromTable(kPanelSlot) + "/" + slotPath(slots);
     };
-    if (!initPanel(nameFromTable(kLayoutSlot), kOpenTo, {under({88}), under({84}), under({86}), under({91, 92})}))
+    if (!initPanel(nameFromTable(kLayoutSlot), kOpenTo,
+                   {under({88}), under({84}), under({86}), under({91, 92})}))
         return false;
     setLabelTextById(engine::findChild<engine::Node>(root(), under({82})), kTitleText);
     creditAndShow(ItemMergeTicket::takeCount(), ItemMergeChest::addTickets, progress);

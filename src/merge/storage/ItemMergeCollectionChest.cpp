@@ -8,7 +8,6 @@
 #include "engine/LayoutLoader.h"
 #include "engine/Sprite.h"
 #include "merge/storage/LayerMergeCollection.h"
-#include "play/CoinCounter.h"
 
 namespace {
 constexpr int kLayoutSlot = 5502;
@@ -32,11 +31,11 @@ engine::Node* screenOf(engine::Node* node) {
     return last;
 }
 
-// The merge screen's coin counter, in world space; the usual coin target when the screen has none.
-engine::Vec2 coinTarget(engine::Node* screen) {
-    if (auto* counter = engine::findChild<engine::Node>(screen, slotPath({3, 104, 1027})); counter && counter->getParent())
-        return counter->getParent()->convertToWorldSpace(counter->getPosition());
-    return CoinCounter::endPos();
+// The merge screen's coin counter; null when the book stands on a screen without one.
+engine::Node* coinCounter(engine::Node* screen) {
+    engine::Node* side = screen->findChild(nameFromTable(104));
+    engine::Node* counter = side ? side->findChild(nameFromTable(1027)) : nullptr;
+    return counter && counter->getParent() ? counter : nullptr;
 }
 }  // namespace
 
@@ -52,7 +51,8 @@ bool ItemMergeCollectionChest::init() {
     button_ = engine::findChild<engine::ui::Widget>(root_, nameFromTable(kButtonSlot));
     if (button_) {
         button_->setTouchEnabled(true);
-        button_->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) { onButtonTouch(type); });
+        button_->addTouchEventListener(
+            [this](engine::Ref*, engine::ui::TouchEventType type) { onButtonTouch(type); });
     }
     auto* picture = engine::findChild<engine::Sprite>(root_, nameFromTable(kPictureSlot));
     auto* effect = GreyScaleEffect::create();
@@ -117,6 +117,8 @@ void ItemMergeCollectionChest::flyReward() {
         return;
     const MergeCollectionReward reward = LayerMergeCollection::chestReward(getTag());
     popup->addGrantedReward(reward.item, reward.count);
-    popup->setTargetPoint(coinTarget(screen) - engine::Vec2(kTargetLeft, 0));
+    if (engine::Node* counter = coinCounter(screen))
+        popup->setTargetPoint(counter->getParent()->convertToWorldSpace(counter->getPosition()) -
+                              engine::Vec2(kTargetLeft, 0));
     screen->addChild(popup, 0, kRewardName);
 }

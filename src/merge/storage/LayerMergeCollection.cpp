@@ -216,7 +216,8 @@ bool LayerMergeCollection::init() {
         scroll_->setScrollBarWidth(0);
     holder_ = childOf(scroll_, 507);
     for (MergeItemType kind = 1; kind < MergeConfigManager::typeTableSize(); ++kind) {
-        engine::Node* set = engine::findChild<engine::Node>(holder_, nameFromTable(kSetSlot) + std::to_string(kind));
+        engine::Node* set =
+            engine::findChild<engine::Node>(holder_, nameFromTable(kSetSlot) + std::to_string(kind));
         sets_.push_back(set);
         if (!set)
             continue;
@@ -232,7 +233,7 @@ void LayerMergeCollection::layOutSets() {
     const int build = currentBuild();
     const auto set = [this](MergeItemType kind) {
         return kind >= 1 && static_cast<size_t>(kind) <= sets_.size() ? sets_[static_cast<size_t>(kind - 1)]
-                                                                       : nullptr;
+                                                                      : nullptr;
     };
     if (MergeConfigManager::seasonVariant() == 0) {
         for (MergeItemType kind = 9; kind <= 14; ++kind)
@@ -269,12 +270,14 @@ void LayerMergeCollection::refreshDisplay() {
         const auto kind = static_cast<MergeItemType>(k + 1);
         const int top = NodeMergeItem::maxLevel(kind);
         for (int i = 0; i < top; ++i) {
-            engine::Node* cell = engine::findChild<engine::Node>(sets_[k], nameFromTable(kCellSlot) + std::to_string(i));
+            engine::Node* cell =
+                engine::findChild<engine::Node>(sets_[k], nameFromTable(kCellSlot) + std::to_string(i));
             if (!cell)
                 continue;
             const int level = i + 1;
             const bool unlocked = isUnlocked(kind, level);
-            setLabelText(engine::findChild<engine::Node>(childOf(cell, kBadgeSlot), "Text"), std::to_string(level));
+            setLabelText(engine::findChild<engine::Node>(childOf(cell, kBadgeSlot), "Text"),
+                         std::to_string(level));
             setNodeVisible(childOf(cell, kLinkSlot), i % kRowLength != kRowLength - 1 && i != top - 1);
             setNodeVisible(childOf(cell, kLockSlot), !unlocked);
             auto* picture = engine::findChild<engine::Sprite>(cell, nameFromTable(kPictureSlot));
