@@ -1,21 +1,19 @@
 #include "merge/popups/LayerMergeItemChain.h"
 
 #include "app/LabelText.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
-#include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/Sprite.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/ItemMergeChainCell.h"
+#include "merge/popups/MergePopupFrame.h"
 #include "merge/storage/LayerMergeCollection.h"
 #include "play/HudItem.h"
 
 namespace {
 constexpr int kLayoutSlots[] = {4873, 4872};  // by season variant
-constexpr int kOpenTo = 20;
+constexpr int kTitleText = 406;
 constexpr int kPictureSlot = 650;
 constexpr int kLevelCellSlot = 517;
 constexpr int kLockSlot = 4889;
@@ -35,25 +33,12 @@ std::string LayerMergeItemChain::chainName(MergeItemType kind) {
 bool LayerMergeItemChain::init() {
     if (!engine::Layer::init())
         return false;
-    playEffect("everyonebl_exp_ancient");
     const int variant = MergeConfigManager::seasonVariant() == 1 ? 1 : 0;
-    const PopupLayout layout = openPopupLayout(this, nameFromTable(kLayoutSlots[variant]), kOpenTo);
-    if (!layout.root)
+    const MergePopupFrame frame = openMergePopup(this, nameFromTable(kLayoutSlots[variant]), kTitleText);
+    if (!frame.root)
         return false;
-    timeline_ = layout.timeline;
-    addPopupBackdrop(childOf(layout.root, 1));
-    panel_ = engine::findChild<engine::Node>(layout.root, slotPath({3, 4}));
-    if (auto* close = engine::findChild<engine::ui::Widget>(panel_, nameFromTable(12))) {
-        close->setTag(0);
-        close->setTouchEnabled(true);
-        close->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
-    }
-    const bool pictureTitle = currentLanguage() == 0;
-    engine::Node* titleText = childOf(panel_, 30);
-    setLabelTextById(titleText, 406);
-    setNodeVisible(titleText, !pictureTitle);
-    setNodeVisible(childOf(panel_, 6), pictureTitle);
+    timeline_ = frame.timeline;
+    panel_ = frame.panel;
     setLabelTextById(childOf(panel_, 4884), 407);
     setLabelTextByIdWrapped(childOf(panel_, 4885), 408, 2);
     return true;
@@ -90,11 +75,4 @@ void LayerMergeItemChain::showChain(MergeItemType kind, int level) {
             cell->addChild(chain);
         }
     }
-}
-
-void LayerMergeItemChain::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type))
-        return;
-    closePopup(this, timeline_.get());
-    playEffect("everyonebl_exp_ancient");
 }

@@ -24,8 +24,6 @@ class LayerMergeItemChain : public engine::Layer {
     static std::string chainName(MergeItemType kind);
 
   private:
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
-
     engine::Node* panel_ = nullptr;
     engine::RefPtr<engine::Timeline> timeline_;
 };

@@ -6,8 +6,6 @@
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
-#include "app/Popup.h"
-#include "app/PressStyle.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
 #include "app/UiUtilities.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/MergePopupFrame.h"
 #include "merge/storage/ItemMergeCollectionChest.h"
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
@@ -36,7 +35,6 @@ constexpr int kOtherPay = 500;
 constexpr int kHeights[] = {3229, 4113, 4876, 5870};
 
 constexpr int kLayoutSlots[] = {5479, 5480};
-constexpr int kOpenTo = 20;
 constexpr int kTitleText = 389;
 constexpr int kSetSlot = 4;
 constexpr int kCellSlot = 181;
@@ -191,26 +189,12 @@ void LayerMergeCollection::reset() {
 bool LayerMergeCollection::init() {
     if (!engine::Layer::init())
         return false;
-    playEffect("everyonebl_exp_ancient");
     const bool late = MergeConfigManager::seasonVariant() == 1;
-    const PopupLayout layout = openPopupLayout(this, nameFromTable(kLayoutSlots[late ? 1 : 0]), kOpenTo);
-    if (!layout.root)
+    const MergePopupFrame frame = openMergePopup(this, nameFromTable(kLayoutSlots[late ? 1 : 0]), kTitleText);
+    if (!frame.root)
         return false;
-    root_ = layout.root;
-    timeline_ = layout.timeline;
-    addPopupBackdrop(childOf(root_, 1));
-    engine::Node* panel = engine::findChild<engine::Node>(root_, slotPath({3, 4}));
-    if (auto* close = engine::findChild<engine::ui::Widget>(panel, nameFromTable(12))) {
-        close->setTag(0);
-        close->setTouchEnabled(true);
-        close->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::TouchEventType type) { onButtonTouch(sender, type); });
-    }
-    const bool pictureTitle = currentLanguage() == 0;
-    engine::Node* titleText = childOf(panel, 30);
-    setLabelTextById(titleText, kTitleText);
-    setNodeVisible(titleText, !pictureTitle);
-    setNodeVisible(childOf(panel, 6), pictureTitle);
+    timeline_ = frame.timeline;
+    engine::Node* panel = frame.panel;
     scroll_ = engine::findChild<engine::ui::ScrollView>(panel, nameFromTable(21));
     if (scroll_)
         scroll_->setScrollBarWidth(0);
@@ -304,11 +288,4 @@ void LayerMergeCollection::refreshDisplay() {
                 chest->showReady();
         }
     }
-}
-
-void LayerMergeCollection::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type) {
-    if (!applyPressStyle(dynamic_cast<engine::Node*>(sender), type))
-        return;
-    closePopup(this, timeline_.get());
-    playEffect("everyonebl_exp_ancient");
 }

@@ -54,9 +54,7 @@ class LayerMergeCollection : public engine::Layer {
 
   private:
     void layOutSets();
-    void onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType type);
 
-    engine::Node* root_ = nullptr;
     engine::RefPtr<engine::Timeline> timeline_;
     engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node* holder_ = nullptr;
