@@ -22,9 +22,6 @@ using decorate::find;
 using decorate::findSlot;
 using decorate::named;
 
-constexpr int kBoughtMark = 183;
-constexpr float kClaimWait = 1.4f;
-constexpr float kRestartWait = 2.1166666f;
 constexpr int kBigCoins = 21;
 
 engine::Node* popupOf(engine::Node* root) {
@@ -59,28 +56,11 @@ engine::Node* LayerDecorateHomeShop::open(engine::Node* parent) {
     return addNamedPopup(parent, nameFromTable(kNameSlot), [] { return create(); });
 }
 
-engine::Node* LayerDecorateHomeShop::offerPanel(int offer) const {
-    return find(panel_, named(181, offer + 1));
-}
-
-engine::ui::Widget* LayerDecorateHomeShop::offerButton(int offer) const {
-    return engine::findChild<engine::ui::Widget>(offerPanel(offer), nameFromTable(44));
-}
-
 bool LayerDecorateHomeShop::init() {
-    if (!openLayout(173, 50))
+    if (!initShop(173, kProduct))
         return false;
-    panel_ = popupOf(root());
-    close_ = wire(engine::findChild<engine::ui::Widget>(panel_, nameFromTable(12)), 0);
-    decorate::setTableText(decorate::languageTitle(panel_), 94);
-    for (int k = 0; k < 3; ++k) {
-        engine::ui::Widget* button = wire(offerButton(k), k + 1);
-        for (const std::string& child : {std::string("lock"), std::string("btn"), nameFromTable(kBoughtMark)})
-            showIf(find(button, child), false);
-        if (k > 0)
-            setLabelTextById(find(button, "Text"), 322);
-    }
-    if (engine::Node* holder = findSlot(panel_, 185)) {
+    decorate::setTableText(decorate::languageTitle(panel()), 94);
+    if (engine::Node* holder = findSlot(panel(), 185)) {
         auto* cat = engine::SkeletonAnimation::create("wor_corner/wor_town/cat.skel",
                                                       "wor_corner/wor_town/cat.atlas", 0.6f);
         cat->setScale(0.6f);
@@ -91,109 +71,30 @@ bool LayerDecorateHomeShop::init() {
     return true;
 }
 
-void LayerDecorateHomeShop::refreshDisplay() {
-    const bool unlocked = State::slotIsSet(3);
-    for (int k = 0; k < 3; ++k) {
-        const bool done = State::slotIsSet(3 + k);
-        engine::ui::Widget* button = offerButton(k);
-        // A bought or claimed offer takes no more taps.
-        if (button)
-            button->setEnabled(!done);
-        showIf(find(button, "btn"), !done);
-        showIf(find(button, nameFromTable(kBoughtMark)), done);
-        if (k > 0)
-            showIf(find(button, "lock"), !unlocked);
-    }
+bool LayerDecorateHomeShop::packDone(int pack) const {
+    return State::slotIsSet(3 + pack);
 }
 
-void LayerDecorateHomeShop::playUnlockAnimation() {
-    refreshDisplay();
-    if (timeline())
-        timeline()->gotoFrameAndPlay(110, 129, false);
+LayerPackRowShop::Claim LayerDecorateHomeShop::claimPack(int pack) {
+    const Rules::ShopClaim claimed = Rules::claimShopOffer(pack);
+    return {claimed.claimed, claimed.restarted};
 }
 
-void LayerDecorateHomeShop::onButton(engine::ui::Widget* widget, int tag) {
-    if (tag == 0) {
-        widget->setEnabled(false);
-        closeWith(230, 250, false);
-        return;
-    }
-    if (tag == 1) {
-        playEffect(kSoundButton);
-        PurchaseRegistry::requestPurchase(kProduct);
-        return;
-    }
-    if (!State::slotIsSet(3)) {
-        shakeLock(tag - 1);
-        return;
-    }
-    claim(tag - 1);
-}
-
-void LayerDecorateHomeShop::shakeLock(int offer) {
-    playEffect("everyonebl_mot_cascading");
-    bool& shaking = shaking_[static_cast<std::size_t>(offer - 1)];
-    engine::Node* lock = find(offerButton(offer), "lock");
-    if (shaking || !lock)
-        return;
-    shaking = true;
-    const bool first = offer == 1;
-    lock->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.3f), engine::RotateTo::create(0.13333334f, first ? -20.0f : -16.0f),
-         engine::RotateTo::create(0.2f, first ? 16.0f : 12.0f),
-         engine::RotateTo::create(0.16666667f, first ? -10.0f : -6.0f),
-         engine::RotateTo::create(0.1f, first ? 5.0f : 3.0f), engine::RotateTo::create(0.06666667f, 0),
-         engine::CallFunc::create([&shaking] { shaking = false; })}));
-}
-
-void LayerDecorateHomeShop::claim(int offer) {
-    // Marked and paid in the tap, the row restarted after both free offers.
-    const Rules::ShopClaim claimed = Rules::claimShopOffer(offer);
-    if (!claimed.claimed)
-        return;
-    playEffect(kSoundButton);
-    if (close_)
-        close_->setEnabled(false);
-    engine::ui::Widget* button = offerButton(offer);
-    if (button)
-        button->setEnabled(false);
-    showIf(find(button, "btn"), false);
-    showIf(find(button, nameFromTable(kBoughtMark)), true);
+void LayerDecorateHomeShop::showClaimedGoods(int pack) {
     engine::Node* host = getParent();
-    const auto& rewards = State::shopRewardItems[static_cast<std::size_t>(offer)];
-    if (host) {
-        const engine::Vec2 coinsFrom(488 + decorate::wideShift(), offer == 1 ? 327.79f : 196);
-        CoinCounter::showPaidCoinsEffect(host, coinsFrom, kRewardTarget, rewards[0].count);
-        for (std::size_t i = 1; i < rewards.size(); ++i)
-            flyLater(host, rewards[i],
-                     decorate::worldCentre(find(offerPanel(offer), named(184, static_cast<int>(i) + 1))),
-                     0.2f * static_cast<float>(i), 0.5f);
-    }
-    if (claimed.restarted) {
-        callAfterDelay(
-            this,
-            [this] {
-                if (timeline())
-                    timeline()->gotoFrameAndPlay(150, 173, false);
-            },
-            kClaimWait);
-        callAfterDelay(
-            this,
-            [this] {
-                refreshDisplay();
-                if (timeline())
-                    timeline()->gotoFrameAndPlay(173, 196, false);
-            },
-            kClaimWait + 0.38333333f);
-    }
-    callAfterDelay(
-        this,
-        [this] {
-            if (close_)
-                close_->setEnabled(true);
-            decorate::refreshTicketScreens(getParent());
-        },
-        claimed.restarted ? kRestartWait : kClaimWait);
+    if (!host)
+        return;
+    const auto& rewards = State::shopRewardItems[static_cast<std::size_t>(pack)];
+    const engine::Vec2 coinsFrom(488 + decorate::wideShift(), pack == 1 ? 327.79f : 196);
+    CoinCounter::showPaidCoinsEffect(host, coinsFrom, kRewardTarget, rewards[0].count);
+    for (std::size_t i = 1; i < rewards.size(); ++i)
+        flyLater(host, rewards[i],
+                 decorate::worldCentre(find(packPanel(pack), named(184, static_cast<int>(i) + 1))),
+                 0.2f * static_cast<float>(i), 0.5f);
+}
+
+void LayerDecorateHomeShop::refreshScreens(engine::Node* parent) {
+    decorate::refreshTicketScreens(parent);
 }
 
 // Shop complete ---------------------------------------------------------------------------------------
@@ -240,7 +141,7 @@ void LayerDecorateHomeShopComplete::onButton(engine::ui::Widget* widget, int) {
                     [parent] {
                         if (auto* shop = decorate::childOf<LayerDecorateHomeShop>(
                                 parent, LayerDecorateHomeShop::kNameSlot))
-                            shop->playUnlockAnimation();
+                            shop->playUnlock();
                     },
                     0.5f);
         },

@@ -4,30 +4,23 @@
 
 #include "app/FramedPopup.h"
 #include "app/PurchaseRegistry.h"
+#include "events/LayerPackRowShop.h"
 
 // The event shop: a paid offer whose purchase unlocks two free ones; once both are claimed the row
-// is for sale again. A free offer is marked and paid in its tap.
-class LayerDecorateHomeShop : public FramedPopup {
+// is for sale again.
+class LayerDecorateHomeShop : public LayerPackRowShop {
   public:
     static constexpr int kNameSlot = 144;
     static constexpr int kProduct = 73;
     static LayerDecorateHomeShop* create() { return engine::createRef<LayerDecorateHomeShop>(); }
     static engine::Node* open(engine::Node* parent);
     bool init() override;
-    void refreshDisplay();
-    void playUnlockAnimation();
-
-    engine::ui::Widget* offerButton(int offer) const;
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
-    void shakeLock(int offer);
-    void claim(int offer);
-    engine::Node* offerPanel(int offer) const;
-
-    engine::Node* panel_ = nullptr;
-    engine::ui::Widget* close_ = nullptr;
-    std::array<bool, 2> shaking_{};
+    bool packDone(int pack) const override;
+    Claim claimPack(int pack) override;
+    void showClaimedGoods(int pack) override;
+    void refreshScreens(engine::Node* parent) override;
 };
 
 // What the shop's paid offer gave; the purchase granted it, this only shows it.

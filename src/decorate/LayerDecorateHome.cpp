@@ -228,7 +228,7 @@ void LayerDecorateHome::setUpBoard() {
     for (Block& block : blocks_)
         block.sprite->removeFromParent();
     blocks_.clear();
-    selected_ = -1;
+    tap_.choose(-1);
     if (!board_)
         return;
     const int variant = State::foundCount() % 4 + 1;
@@ -299,7 +299,7 @@ engine::Node* LayerDecorateHome::blockNode(int block) const {
 bool LayerDecorateHome::onTouchBegan(engine::Vec2 worldPoint) {
     if (busy_)
         return true;
-    selected_ = -1;
+    int hit = -1;
     const float s = Rules::cellScale(State::gridSize());
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         const engine::Vec2 centre = blocks_[i].sprite->convertToWorldSpace(
@@ -307,22 +307,16 @@ bool LayerDecorateHome::onTouchBegan(engine::Vec2 worldPoint) {
         const float w = kCellWidth * s;
         const float h = kCellHeight * s;
         if (engine::Rect(centre.x - w / 2, centre.y - h / 2, w, h).containsPoint(worldPoint))
-            selected_ = static_cast<int>(i);
+            hit = static_cast<int>(i);
     }
-    if (selected_ >= 0 && State::affordableOpens().plays <= 0) {
-        selected_ = -1;
-        engine::NotificationCenter::instance().postNotification(kShopNotification);
-    }
+    tap_.begin(hit, State::affordableOpens().plays > 0);
     return true;
 }
 
 void LayerDecorateHome::onTouchEnded() {
-    const int selected = selected_;
-    selected_ = -1;
-    if (busy_ || State::affordableOpens().plays <= 0 || selected < 0 ||
-        static_cast<std::size_t>(selected) >= blocks_.size())
-        return;
-    breakSelected(static_cast<std::size_t>(selected));
+    const int selected = tap_.end(!busy_ && State::affordableOpens().plays > 0, blocks_.size());
+    if (selected >= 0)
+        breakSelected(static_cast<std::size_t>(selected));
 }
 
 void LayerDecorateHome::breakSelected(std::size_t selected) {
@@ -455,7 +449,7 @@ void LayerDecorateHome::continueGuide(int tag) {
     switch (tag) {
         case 18:
             // The guide's tap breaks the block it pointed at, as a touch would.
-            selected_ = 3;
+            tap_.choose(3);
             onTouchEnded();
             return;
         case 19:

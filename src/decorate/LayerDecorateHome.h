@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/BlockTap.h"
+
 #include <array>
 #include <vector>
 
@@ -79,7 +81,7 @@ class LayerDecorateHome : public FramedPopup, public GuidedScreen {
 
     std::vector<Block> blocks_;
     std::array<EffectPair, 4> effects_{};
-    int selected_ = -1;
+    BlockTap tap_{kShopNotification};
     int chapterShown_ = -1;
     bool busy_ = true;
     engine::Node* group_ = nullptr;

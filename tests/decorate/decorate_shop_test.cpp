@@ -29,7 +29,7 @@ class DecorateShop : public DecorateFlow {
     }
     // Taps the offer's buy button; whether it took the tap.
     bool tapOffer(LayerDecorateHomeShop* shop, int offer) {
-        const bool tapped = tapWidget(shop->offerButton(offer)->getParent(), nameFromTable(44));
+        const bool tapped = tapWidget(shop->packButton(offer)->getParent(), nameFromTable(44));
         stepFrames(1);
         return tapped;
     }
@@ -128,21 +128,21 @@ TEST_F(DecorateShop, LockedOffersShakeAndFreeOffersAreClaimedOnceInEitherOrder) 
     // Locked: the tap only shakes the lock.
     EXPECT_TRUE(tapOffer(shop, 2));
     EXPECT_EQ(State::tickets(), 2);
-    EXPECT_TRUE(engine::findChild<engine::Node>(shop->offerButton(2), "lock")->isVisible());
+    EXPECT_TRUE(engine::findChild<engine::Node>(shop->packButton(2), "lock")->isVisible());
 
     notifyItemBought(LayerDecorateHomeShop::kProduct);
     step(1.5);
     ASSERT_EQ(childrenNamed(LayerDecorateHomeShopComplete::kName).size(), 1u);
     tap(childrenNamed(LayerDecorateHomeShopComplete::kName).front(), nameFromTable(13));
     step(3);
-    EXPECT_FALSE(shop->offerButton(0)->isEnabled());
-    EXPECT_FALSE(engine::findChild<engine::Node>(shop->offerButton(2), "lock")->isVisible());
-    EXPECT_TRUE(shop->offerButton(2)->isEnabled());
+    EXPECT_FALSE(shop->packButton(0)->isEnabled());
+    EXPECT_FALSE(engine::findChild<engine::Node>(shop->packButton(2), "lock")->isVisible());
+    EXPECT_TRUE(shop->packButton(2)->isEnabled());
 
     // The third offer first, then the second: both paid once; the row starts again after both.
     EXPECT_TRUE(tapOffer(shop, 2));
     EXPECT_TRUE(State::slotIsSet(5));
-    EXPECT_FALSE(shop->offerButton(2)->isEnabled());
+    EXPECT_FALSE(shop->packButton(2)->isEnabled());
     EXPECT_EQ(State::tickets(), 2 + 5 + 8);
     step(1.5);
     EXPECT_FALSE(tapOffer(shop, 2));
@@ -152,8 +152,8 @@ TEST_F(DecorateShop, LockedOffersShakeAndFreeOffersAreClaimedOnceInEitherOrder) 
         EXPECT_FALSE(State::slotIsSet(slot)) << slot;
     EXPECT_EQ(CoinWallet::coins(), coins + 30000 + 20000 + 10000);
     step(2.2);
-    EXPECT_TRUE(shop->offerButton(0)->isEnabled());
-    EXPECT_TRUE(engine::findChild<engine::Node>(shop->offerButton(1), "lock")->isVisible());
+    EXPECT_TRUE(shop->packButton(0)->isEnabled());
+    EXPECT_TRUE(engine::findChild<engine::Node>(shop->packButton(1), "lock")->isVisible());
     // A claim after the restart is locked again.
     EXPECT_TRUE(tapOffer(shop, 1));
     EXPECT_EQ(State::tickets(), 25);
@@ -167,12 +167,11 @@ TEST_F(DecorateShop, WithOneFreeOfferClaimedTheShopShowsItBought) {
     ASSERT_NE(shop, nullptr);
     for (int k = 0; k < 3; ++k) {
         const bool done = k < 2;
-        EXPECT_EQ(shop->offerButton(k)->isEnabled(), !done) << k;
-        EXPECT_EQ(engine::findChild<engine::Node>(shop->offerButton(k), nameFromTable(183))->isVisible(),
-                  done)
+        EXPECT_EQ(shop->packButton(k)->isEnabled(), !done) << k;
+        EXPECT_EQ(engine::findChild<engine::Node>(shop->packButton(k), nameFromTable(183))->isVisible(), done)
             << k;
         if (k > 0) {
-            EXPECT_FALSE(engine::findChild<engine::Node>(shop->offerButton(k), "lock")->isVisible()) << k;
+            EXPECT_FALSE(engine::findChild<engine::Node>(shop->packButton(k), "lock")->isVisible()) << k;
         }
     }
 }

@@ -1094,6 +1094,54 @@ TEST_F(Host, EventsStartedAtLaunchOpenFromTheirIcons) {
 
 }  // namespace
 
+namespace {
+
+// The monopoly board started from the command line: its icon opens the board, the run's three dice
+// walk the token far enough to pay for the first building, whose reward is collected, and close goes
+// home again.
+TEST_F(Host, TheMonopolyBoardIsRolledFromItsIconAndBuildsItsFirstBuilding) {
+    saveAtLevel(2);
+    std::string commands = "wait 1\ntap ItemMonopolyIcon/button\nwait 1\n";
+    for (int roll = 0; roll < 3; ++roll)
+        commands += "tap layerMonopoly/roll_button\nwait 8\n";
+    commands +=
+        "tap layerMonopoly/build_marker/spot_button\nwait 6\ntap LayerMonopolyItems/claim_button\nwait 3\n"
+        "tap layerMonopoly/close_group/close_button\nwait 2\n";
+    const HostRun played = run(game("--activity 4 --seconds 45 --script " + writeScript(commands)));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    EXPECT_EQ(detailsOf(played, "popup"),
+              (std::vector<std::string>{"LayerMonopolyBoard", "LayerMonopolyItems"}));
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& settings = engine::SettingsStore::instance();
+    EXPECT_EQ(settings.getInt("monopoly_finish_count", 0), 1);
+    EXPECT_EQ(settings.getInt("monopoly_pending_building", 0), -1);  // collected
+    EXPECT_GT(settings.getInt("monopoly_user_pos", 0), 0);
+    engine::SettingsStore::close();
+}
+
+// The jigsaw board started from the command line: its icon opens the board, the run's two dice are
+// rolled and each reward claimed, the shop opens by itself once they are spent, and both close.
+TEST_F(Host, TheJigsawBoardIsRolledFromItsIconUntilTheShopOffersMoreDice) {
+    saveAtLevel(2);
+    std::string commands = "wait 1\ntap ItemJigsawIcon/button\nwait 1.5\n";
+    for (int roll = 0; roll < 2; ++roll)
+        commands += "tap LayerJigsawBoard/roll_button\nwait 3\ntap LayerJigsawReward/claim_button\nwait 2\n";
+    commands += "tap LayerJigsawShop/close_button\nwait 1\ntap LayerJigsawBoard/close_button\nwait 1\n";
+    const HostRun played = run(game("--activity 12 --seconds 20 --script " + writeScript(commands)));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    EXPECT_EQ(detailsOf(played, "popup"), (std::vector<std::string>{"LayerJigsawBoard", "LayerJigsawReward",
+                                                                    "LayerJigsawReward", "LayerJigsawShop"}));
+    const std::vector<int> state = savedList("jigsaw_config");
+    ASSERT_EQ(state.size(), 22u);
+    EXPECT_EQ(state[1], 0);   // both dice rolled
+    EXPECT_EQ(state[21], 0);  // and both rewards claimed
+    EXPECT_EQ(state[20], 3);  // the icon's and the board's two guides shown
+}
+
+}  // namespace
+
 // A player past level 22 finds the merge season's entry on the home scene, the home guide points at
 // it, and the tap opens the merge screen.
 TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {

@@ -3,37 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameClock.h"
-#include "app/LabelText.h"
-#include "app/LayerChestReward2.h"
-#include "app/LayerChestReward3.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/UiUtilities.h"
 #include "arcade/StageMap.h"
 #include "arcade/magic_pair/LayerMagicPairGame.h"
 #include "arcade/magic_pair/MagicPairPopups.h"
 #include "engine/Actions.h"
-#include "engine/LayoutLoader.h"
-#include "engine/Skeleton.h"
 #include "engine/ui/LoadingBar.h"
-#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 
 namespace {
 constexpr int kLayoutSlot = 4371;
-constexpr int kGroupSlot = 3;
-constexpr int kPanelSlot = 4;
-constexpr int kButtonSlots[] = {12, 1043, 111, 122};
-constexpr int kHintSlot = 3745;
-constexpr int kTitleTextSlot = 30;
-constexpr int kTitleImageSlot = 6;
-constexpr int kTicketSlot = 3749;
-constexpr int kCostSlot = 34;
-constexpr int kCountdownSlot = 3760;
-constexpr int kCurtainHolderSlot = 3751;
-constexpr int kCurtainSlot = 3752;
 constexpr int kTrackSlot = 933;
 constexpr int kMarkerSlot = 1216;
 constexpr int kMarkerLayoutSlot = 4389;
@@ -41,25 +21,9 @@ constexpr int kChestSlot = 3757;
 constexpr int kSmallChestSlot = 3759;
 constexpr int kBigChestSlot = 3758;
 constexpr int kIconSlot = 4394;
-constexpr const char* kTickKey = "magic_pair_start_tick";
-constexpr const char* kCurtainSkeleton = "wor_corner/wor_framework/curtain_purple.skel";
-constexpr const char* kCurtainAtlas = "wor_corner/wor_framework/curtain_purple.atlas";
-
-enum Tag { kClose = 0, kPlay = 1, kHelp = 2, kShop = 3 };
-
-constexpr int kOpenTo = 20;
-constexpr int kIdleTo = 140;
-constexpr int kPayTo = 300;
-constexpr int kLeaveFrom = 80;
-constexpr int kLeaveTo = 100;
-constexpr int kCloseFrom = 340;
-constexpr int kCloseTo = 360;
-constexpr int kDoneFrame = 40;
 constexpr float kLevelPercent[] = {5, 13, 30, 38, 55, 64, 80, 89};
 constexpr float kChestPercent[] = {22, 48, 73, 100};
-constexpr float kThird = 1.0f / 3;
 constexpr float kBarSeconds = 0.5f;
-constexpr float kChestWait = 5.35f;
 
 float levelPercent(int level) {
     return kLevelPercent[static_cast<size_t>(std::clamp(level, 1, LayerMagicPairStart::kLevels) - 1)];
@@ -68,44 +32,28 @@ float levelPercent(int level) {
 }  // namespace
 
 bool LayerMagicPairStart::init() {
-    if (!openLayout(kLayoutSlot, kOpenTo))
+    Spec spec;
+    spec.layoutSlot = kLayoutSlot;
+    spec.tickKey = "magic_pair_start_tick";
+    spec.curtainSkeleton = "wor_corner/wor_framework/curtain_purple.skel";
+    spec.curtainAtlas = "wor_corner/wor_framework/curtain_purple.atlas";
+    spec.playText = 507;
+    spec.hintText = 515;
+    spec.titleText = 499;
+    spec.costText = 508;
+    spec.secondsLeft = &secondsLeft;
+    spec.ticketCount = &ticketCount;
+    spec.ticketCost = &levelTicketCost;
+    spec.hasTickets = &hasTicketsForLevel;
+    if (!initScreen(spec))
         return false;
-    panel_ = child<engine::Node>(nameFromTable(kGroupSlot) + "/" + nameFromTable(kPanelSlot));
-    for (size_t tag = 0; tag < buttons_.size(); ++tag)
-        buttons_[tag] = wire(engine::findChild<engine::ui::Widget>(panel_, nameFromTable(kButtonSlots[tag])),
-                             static_cast<int>(tag));
-    setLabelTextById(engine::findChild<engine::ui::Text>(buttons_[kPlay], "Text"), 507);
-    hint_ = engine::findChild<engine::Node>(panel_, nameFromTable(kHintSlot));
-    setLabelTextByIdWrapped(hint_, 515, 3);
-    const bool firstLanguage = currentLanguage() == 0;
-    if (auto* title = showIf(engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTitleTextSlot)),
-                             !firstLanguage))
-        setLabelTextById(title, 499);
-    showIf(engine::findChild<engine::Node>(panel_, nameFromTable(kTitleImageSlot)), firstLanguage);
-    tickets_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTicketSlot) + "/Text");
-    cost_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kCostSlot));
-    countdown_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kCountdownSlot));
-    if (auto* holder = engine::findChild<engine::Node>(panel_, nameFromTable(kCurtainHolderSlot))) {
-        curtain_ = engine::SkeletonAnimation::create(kCurtainSkeleton, kCurtainAtlas, 1);
-        holder->addChild(curtain_, 0, nameFromTable(kCurtainSlot));
-        curtain_->setAnimation(0, "idle", true);
-    }
     findTrack();
-
-    refreshDisplay();
-    schedule([this](float dt) { secondTick(dt); }, 1.0f, kTickKey);
-    callAfterDelay(
-        this,
-        [this] {
-            if (timeline())
-                timeline()->gotoFrameAndPlay(kOpenTo, kIdleTo, true);
-        },
-        kThird);
+    start();
     return true;
 }
 
 void LayerMagicPairStart::findTrack() {
-    auto* track = engine::findChild<engine::Node>(panel_, nameFromTable(kTrackSlot));
+    auto* track = engine::findChild<engine::Node>(panel(), nameFromTable(kTrackSlot));
     bar_ = engine::findChild<engine::ui::LoadingBar>(track, "bar");
     for (size_t i = 0; i < markers_.size(); ++i) {
         markerNodes_[i] =
@@ -116,18 +64,6 @@ void LayerMagicPairStart::findTrack() {
         chests_[j] = StageMap::holdTimeline(
             engine::findChild<engine::Node>(track, nameFromTable(kChestSlot) + std::to_string(j)),
             j + 1 < chests_.size() ? kSmallChestSlot : kBigChestSlot);
-}
-
-LayerMagicPairStart::~LayerMagicPairStart() {
-    unschedule(kTickKey);
-}
-
-void LayerMagicPairStart::secondTick(float) {
-    // An ended event shows zero time, never a negative one.
-    setLabelText(countdown_, formatClockShort(std::max(0, secondsLeft())));
-    setLabelText(tickets_, std::to_string(ticketCount()));
-    showIf(hint_, ticketCount() < levelTicketCost());
-    setLabelText(cost_, localString(508) + " " + std::to_string(levelTicketCost()));
 }
 
 void LayerMagicPairStart::refreshDisplay() {
@@ -144,11 +80,6 @@ void LayerMagicPairStart::refreshDisplay() {
             chest->gotoFrameAndPause(d >= 2 * j + 3 ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runLevelComplete(f);
-}
-
-void LayerMagicPairStart::setPlayEnabled(bool enabled) {
-    if (buttons_[kPlay])
-        buttons_[kPlay]->setEnabled(enabled);
 }
 
 // The marker lights, then the level is completed in one step (flag, level and chest saved together);
@@ -174,13 +105,6 @@ void LayerMagicPairStart::runLevelComplete(int f) {
         }));
 }
 
-engine::FiniteTimeAction* LayerMagicPairStart::enablePlayAction() {
-    return engine::CallFunc::create([this] {
-        completing_ = false;
-        setPlayEnabled(true);
-    });
-}
-
 void LayerMagicPairStart::showCompletion(const Completion& done) {
     const int d = done.level;
     if (done.chest < 0) {
@@ -194,7 +118,7 @@ void LayerMagicPairStart::showCompletion(const Completion& done) {
               engine::CallFunc::create([this, done] {
                   if (auto& timeline = chests_[static_cast<size_t>(done.chest)])
                       timeline->gotoFrameAndPlay(0, kDoneFrame, false);
-                  showChest(done);
+                  showChestReward(done);
               }),
               engine::DelayTime::create(kChestWait),
               engine::CallFunc::create([this, d] {
@@ -206,23 +130,6 @@ void LayerMagicPairStart::showCompletion(const Completion& done) {
           }));
 }
 
-void LayerMagicPairStart::showChest(const Completion& done) {
-    addBeside(this, "", [&done]() -> engine::Node* {
-        if (done.chest == 3) {
-            LayerChestReward3* popup = LayerChestReward3::create();
-            for (const ShownReward& reward : done.rewards)
-                if (popup)
-                    popup->addGrantedReward(reward.item, reward.count, LayerRewardPopup::kOwnPosition);
-            return popup;
-        }
-        LayerChestReward2* popup = LayerChestReward2::create();
-        for (const ShownReward& reward : done.rewards)
-            if (popup)
-                popup->addGrantedReward(reward.item, reward.count);
-        return popup;
-    });
-}
-
 void LayerMagicPairStart::barTo(float percent, float seconds, engine::FiniteTimeAction* then) {
     engine::Node* host = bar_ ? static_cast<engine::Node*>(bar_) : this;
     engine::FiniteTimeAction* run =
@@ -231,68 +138,23 @@ void LayerMagicPairStart::barTo(float percent, float seconds, engine::FiniteTime
     host->runAction(then ? engine::Sequence::create({run, then}) : run);
 }
 
-void LayerMagicPairStart::onButton(engine::ui::Widget*, int tag) {
-    switch (tag) {
-        case kClose:
-            return closeWith(kCloseFrom, kCloseTo, true);
-        case kPlay:
-            return play();
-        case kHelp:
-            addBeside(this, LayerMagicPairHelp::kChildName, [] { return LayerMagicPairHelp::create(); });
-            return;
-        case kShop:
-            addBeside(this, LayerMagicPairShop::kChildName, [] { return LayerMagicPairShop::create(); });
-            return;
-        default:
-            return;
-    }
+void LayerMagicPairStart::openHelp() {
+    addBeside(this, LayerMagicPairHelp::kChildName, [] { return LayerMagicPairHelp::create(); });
 }
 
-void LayerMagicPairStart::play() {
-    if (!hasTicketsForLevel()) {
-        addBeside(this, LayerMagicPairShop::kChildName, [] { return LayerMagicPairShop::create(); });
-        return;
-    }
-    if (timeline())
-        timeline()->gotoFrameAndPlay(kIdleTo, kPayTo, false);
-    for (Tag tag : {kClose, kPlay})
-        if (buttons_[tag])
-            buttons_[tag]->setEnabled(false);
-    playEffect("everyonebl_rom_candidate");
-    runAction(engine::Sequence::create({
-        engine::DelayTime::create(2),
-        engine::CallFunc::create([this] {
-            if (curtain_)
-                curtain_->setAnimation(0, "open", false);
-            playEffect("everyonebl_und_jumper");
-        }),
-        engine::DelayTime::create(1),
-        engine::CallFunc::create([this] {
-            if (timeline())
-                timeline()->gotoFrameAndPlay(kLeaveFrom, kLeaveTo, false);
-        }),
-        engine::DelayTime::create(kThird),
-        engine::CallFunc::create([this] { openBoard(); }),
-    }));
+void LayerMagicPairStart::openShop() {
+    addBeside(this, LayerMagicPairShop::kChildName, [] { return LayerMagicPairShop::create(); });
 }
 
-// The board is paid in the step that opens it: a play that never reaches a board costs nothing.
-void LayerMagicPairStart::openBoard() {
+bool LayerMagicPairStart::enterStage() {
     engine::Node* parent = getParent();
-    LayerMagicPairGame* board = parent && hasTicketsForLevel() ? LayerMagicPairGame::create() : nullptr;
-    if (!board) {
-        for (auto* button : buttons_)
-            if (button)
-                button->setEnabled(true);
-        if (curtain_)
-            curtain_->setAnimation(0, "idle", true);
-        if (timeline())
-            timeline()->gotoFrameAndPlay(kOpenTo, kIdleTo, true);
-        return;
-    }
+    LayerMagicPairGame* board = parent ? LayerMagicPairGame::create() : nullptr;
+    if (!board)
+        return false;
     payLevel();
     parent->addChild(board, getLocalZOrder(), nameFromTable(LayerMagicPairGame::kNameSlot));
     removeFromParentAndCleanup(true);
+    return true;
 }
 
 bool ItemMagicPairIcon::init() {

@@ -5,6 +5,7 @@
 
 #include "app/FramedPopup.h"
 #include "arcade/StageMap.h"
+#include "arcade/StageMapScreen.h"
 #include "engine/Ref.h"
 #include "engine/Timeline.h"
 #include "events/EventEntryIcon.h"
@@ -13,17 +14,15 @@
 
 namespace engine {
 class FiniteTimeAction;
-class SkeletonAnimation;
-}  // namespace engine
+}
 namespace engine::ui {
 class LoadingBar;
-class Text;
-}  // namespace engine::ui
+}
 
 // Magic pair: eight levels of pairs boards, each bought with tickets; levels 2, 4, 6 and 8 open a
 // chest, and after level 8 the event starts again at level 1. The state is static and saved; this
 // layer is the event's entry screen, where a level is paid and a cleared one is celebrated.
-class LayerMagicPairStart : public FramedPopup {
+class LayerMagicPairStart : public StageMapScreen {
   public:
     static constexpr int kLevels = 8;
     static constexpr int kWindow = 172800;
@@ -55,36 +54,23 @@ class LayerMagicPairStart : public FramedPopup {
 
     static LayerMagicPairStart* create() { return engine::createRef<LayerMagicPairStart>(); }
     bool init() override;
-    ~LayerMagicPairStart() override;
 
-    void refreshDisplay();
-    void secondTick(float dt);
+    void refreshDisplay() override;
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
+    void openHelp() override;
+    void openShop() override;
+    bool enterStage() override;
     void findTrack();
-    void play();
-    void openBoard();
     void runLevelComplete(int marker);
     void showCompletion(const Completion& done);
-    void showChest(const Completion& done);
-    void setPlayEnabled(bool enabled);
-    engine::FiniteTimeAction* enablePlayAction();
     // The bar runs to the percentage, then the follow-up (may be null) runs.
     void barTo(float percent, float seconds, engine::FiniteTimeAction* then);
 
-    engine::Node* panel_ = nullptr;
-    std::array<engine::ui::Widget*, 4> buttons_{};
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::Text* tickets_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
-    engine::Node* hint_ = nullptr;
-    engine::SkeletonAnimation* curtain_ = nullptr;
     engine::ui::LoadingBar* bar_ = nullptr;
     std::array<engine::RefPtr<engine::Timeline>, kLevels> markers_{};
     std::array<engine::Node*, kLevels> markerNodes_{};
     std::array<engine::RefPtr<engine::Timeline>, 4> chests_{};
-    bool completing_ = false;
 };
 
 // The event's icon in the home scene's column: the time left, a badge with the boards the tickets

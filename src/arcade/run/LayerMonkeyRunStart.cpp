@@ -3,36 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameClock.h"
 #include "app/LabelText.h"
-#include "app/LayerChestReward2.h"
-#include "app/LayerChestReward3.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
-#include "app/UiUtilities.h"
 #include "arcade/run/MonkeyRunPopups.h"
 #include "arcade/run/RunSceneLinks.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Skeleton.h"
-#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 
 namespace {
 constexpr int kLayoutSlot = 3737;
 constexpr int kGroupSlot = 3;
 constexpr int kPanelSlot = 4;
-constexpr int kButtonSlots[] = {12, 1043, 111, 122};
-constexpr int kHintSlot = 3745;
-constexpr int kTitleTextSlot = 30;
-constexpr int kTitleImageSlot = 6;
-constexpr int kTicketSlot = 3749;
-constexpr int kCostSlot = 34;
-constexpr int kCountdownSlot = 3760;
-constexpr int kCurtainHolderSlot = 3751;
-constexpr int kCurtainSlot = 3752;
 constexpr int kMapSlot = 933;
 constexpr int kMarkerSlot = 836;
 constexpr int kStageSlot = 1216;
@@ -41,63 +25,32 @@ constexpr int kChestSlot = 3757;
 constexpr int kSmallChestSlot = 3759;
 constexpr int kBigChestSlot = 3758;
 constexpr int kIconSlot = 3761;
-constexpr const char* kTickKey = "monkey_run_start_tick";
-constexpr const char* kCurtainSkeleton = "wor_corner/wor_cry/curtain_red.skel";
-constexpr const char* kCurtainAtlas = "wor_corner/wor_cry/curtain_red.atlas";
 constexpr const char* kStageBurst = "difference/jit_unary.plist";
-
-enum Tag { kClose = 0, kPlay = 1, kHelp = 2, kShop = 3 };
-
-constexpr int kOpenTo = 20;
-constexpr int kIdleTo = 140;
-constexpr int kPayTo = 300;
-constexpr int kLeaveFrom = 80;
-constexpr int kLeaveTo = 100;
-constexpr int kCloseFrom = 340;
-constexpr int kCloseTo = 360;
-constexpr int kDoneFrame = 40;
-constexpr float kThird = 1.0f / 3;
 constexpr float kMarkerSeconds = 0.5f;
-constexpr float kChestWait = 5.35f;
 constexpr float kFadeSeconds = 0.6f;
 }  // namespace
 
 bool LayerMonkeyRunStart::init() {
     markShown();
-    if (!openLayout(kLayoutSlot, kOpenTo))
+    Spec spec;
+    spec.layoutSlot = kLayoutSlot;
+    spec.tickKey = "monkey_run_start_tick";
+    spec.curtainSkeleton = "wor_corner/wor_cry/curtain_red.skel";
+    spec.curtainAtlas = "wor_corner/wor_cry/curtain_red.atlas";
+    spec.curtainOffset = {0, 10};
+    spec.playText = 350;
+    spec.hintText = 367;
+    spec.titleText = 349;
+    spec.costText = 351;
+    spec.hintNeedsPlay = true;
+    spec.secondsLeft = &secondsLeft;
+    spec.ticketCount = &ticketCount;
+    spec.ticketCost = &levelTicketCost;
+    spec.hasTickets = &hasTicketsForLevel;
+    if (!initScreen(spec))
         return false;
-    panel_ = child<engine::Node>(nameFromTable(kGroupSlot) + "/" + nameFromTable(kPanelSlot));
-    for (size_t tag = 0; tag < buttons_.size(); ++tag)
-        buttons_[tag] = wire(engine::findChild<engine::ui::Widget>(panel_, nameFromTable(kButtonSlots[tag])),
-                             static_cast<int>(tag));
-    setLabelTextById(engine::findChild<engine::ui::Text>(buttons_[kPlay], "Text"), 350);
-    hint_ = engine::findChild<engine::Node>(panel_, nameFromTable(kHintSlot));
-    setLabelTextByIdWrapped(hint_, 367, 3);
-    const bool firstLanguage = currentLanguage() == 0;
-    if (auto* title = showIf(engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTitleTextSlot)),
-                             !firstLanguage))
-        setLabelTextById(title, 349);
-    showIf(engine::findChild<engine::Node>(panel_, nameFromTable(kTitleImageSlot)), firstLanguage);
-    tickets_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kTicketSlot) + "/Text");
-    cost_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kCostSlot));
-    countdown_ = engine::findChild<engine::ui::Text>(panel_, nameFromTable(kCountdownSlot));
-    if (auto* holder = engine::findChild<engine::Node>(panel_, nameFromTable(kCurtainHolderSlot))) {
-        curtain_ = engine::SkeletonAnimation::create(kCurtainSkeleton, kCurtainAtlas, 1);
-        holder->addChild(curtain_, 0, nameFromTable(kCurtainSlot));
-        curtain_->setPosition({0, 10});
-        curtain_->setAnimation(0, "idle", true);
-    }
-    findMap(engine::findChild<engine::Node>(panel_, nameFromTable(kMapSlot)));
-
-    refreshDisplay();
-    schedule([this](float dt) { secondTick(dt); }, 1.0f, kTickKey);
-    callAfterDelay(
-        this,
-        [this] {
-            if (timeline())
-                timeline()->gotoFrameAndPlay(kOpenTo, kIdleTo, true);
-        },
-        kThird);
+    findMap(engine::findChild<engine::Node>(panel(), nameFromTable(kMapSlot)));
+    start();
     isRestart = false;
     return true;
 }
@@ -115,19 +68,6 @@ void LayerMonkeyRunStart::findMap(engine::Node* map) {
     }
 }
 
-LayerMonkeyRunStart::~LayerMonkeyRunStart() {
-    unschedule(kTickKey);
-}
-
-void LayerMonkeyRunStart::secondTick(float) {
-    // An ended event shows zero time, never a negative one.
-    setLabelText(countdown_, formatClockShort(std::max(0, secondsLeft())));
-    const bool playEnabled = buttons_[kPlay] && buttons_[kPlay]->isEnabled();
-    showIf(hint_, ticketCount() < levelTicketCost() && playEnabled);
-    setLabelText(tickets_, std::to_string(ticketCount()));
-    setLabelText(cost_, localString(351) + " " + std::to_string(levelTicketCost()));
-}
-
 void LayerMonkeyRunStart::refreshDisplay() {
     const int stage = level();
     const size_t current = static_cast<size_t>(stage - 1);
@@ -142,18 +82,6 @@ void LayerMonkeyRunStart::refreshDisplay() {
     if (isLevelFinished() && !completing_)
         runStageComplete(stage);
     secondTick(0);
-}
-
-void LayerMonkeyRunStart::setPlayEnabled(bool enabled) {
-    if (buttons_[kPlay])
-        buttons_[kPlay]->setEnabled(enabled);
-}
-
-engine::FiniteTimeAction* LayerMonkeyRunStart::enablePlayAction() {
-    return engine::CallFunc::create([this] {
-        completing_ = false;
-        setPlayEnabled(true);
-    });
 }
 
 void LayerMonkeyRunStart::moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then) {
@@ -209,87 +137,26 @@ void LayerMonkeyRunStart::runStageComplete(int stage) {
 void LayerMonkeyRunStart::showChest(const StageMap::Completion& done) {
     if (auto& timeline = chestTimelines_[static_cast<size_t>(done.chest)])
         timeline->gotoFrameAndPlay(0, kDoneFrame, false);
-    addBeside(this, "", [&done]() -> engine::Node* {
-        if (done.level == kStages) {
-            LayerChestReward3* popup = LayerChestReward3::create();
-            for (const ShownReward& reward : done.rewards)
-                if (popup)
-                    popup->addGrantedReward(reward.item, reward.count, LayerRewardPopup::kOwnPosition);
-            return popup;
-        }
-        LayerChestReward2* popup = LayerChestReward2::create();
-        for (const ShownReward& reward : done.rewards)
-            if (popup)
-                popup->addGrantedReward(reward.item, reward.count);
-        return popup;
-    });
+    showChestReward(done);
 }
 
-void LayerMonkeyRunStart::onButton(engine::ui::Widget*, int tag) {
-    switch (tag) {
-        case kClose:
-            return closeWith(kCloseFrom, kCloseTo, true);
-        case kPlay:
-            return play();
-        case kHelp:
-            addBeside(this, LayerMonkeyRunHelp::kChildName, [] { return LayerMonkeyRunHelp::create(); });
-            return;
-        case kShop:
-            return openShop();
-        default:
-            return;
-    }
+void LayerMonkeyRunStart::openHelp() {
+    addBeside(this, LayerMonkeyRunHelp::kChildName, [] { return LayerMonkeyRunHelp::create(); });
 }
 
 void LayerMonkeyRunStart::openShop() {
     addBeside(this, LayerMonkeyRunPopup::kChildName, [] { return LayerMonkeyRunPopup::create(); });
 }
 
-void LayerMonkeyRunStart::play() {
-    if (!hasTicketsForLevel())
-        return openShop();
-    if (timeline())
-        timeline()->gotoFrameAndPlay(kIdleTo, kPayTo, false);
-    for (Tag tag : {kClose, kPlay})
-        if (buttons_[tag])
-            buttons_[tag]->setEnabled(false);
-    playEffect("everyonebl_rom_candidate");
-    engine::Node* host = buttons_[kPlay] ? static_cast<engine::Node*>(buttons_[kPlay]) : this;
-    host->runAction(engine::Sequence::create({
-        engine::DelayTime::create(2),
-        engine::CallFunc::create([this] {
-            if (curtain_)
-                curtain_->setAnimation(0, "open", false);
-            playEffect("everyonebl_und_jumper");
-        }),
-        engine::DelayTime::create(1),
-        engine::CallFunc::create([this] {
-            if (timeline())
-                timeline()->gotoFrameAndPlay(kLeaveFrom, kLeaveTo, false);
-        }),
-        engine::DelayTime::create(kThird),
-        engine::CallFunc::create([this] { startRun(); }),
-    }));
-}
-
-// The stage is paid in the step that hands over to the run: a play that never reaches a run costs
-// nothing, and the screen stays as it was.
-void LayerMonkeyRunStart::startRun() {
+bool LayerMonkeyRunStart::enterStage() {
     const auto& make = RunSceneLinks::get().createRunScene;
-    engine::Scene* run = make && hasTicketsForLevel() ? make() : nullptr;
-    if (!run) {
-        for (auto* button : buttons_)
-            if (button)
-                button->setEnabled(true);
-        if (curtain_)
-            curtain_->setAnimation(0, "idle", true);
-        if (timeline())
-            timeline()->gotoFrameAndPlay(kOpenTo, kIdleTo, true);
-        return;
-    }
+    engine::Scene* run = make ? make() : nullptr;
+    if (!run)
+        return false;
     payLevel();
     engine::Director::instance().replaceSceneWithFade(run, kFadeSeconds);
     removeFromParentAndCleanup(true);
+    return true;
 }
 
 bool LayerMonkeyRunRestart::init() {

@@ -4,6 +4,7 @@
 
 #include "app/FramedPopup.h"
 #include "arcade/StageMap.h"
+#include "arcade/StageMapScreen.h"
 #include "engine/Ref.h"
 #include "engine/Timeline.h"
 #include "events/EventEntryIcon.h"
@@ -11,16 +12,12 @@
 
 namespace engine {
 class FiniteTimeAction;
-class SkeletonAnimation;
-}  // namespace engine
-namespace engine::ui {
-class Text;
 }
 
 // The monkey run: an eight-stage map whose stages are bought with the tickets gathered on cards and
 // each played as a run in a scene of its own. The state is static and saved; this layer is the
 // event's entry screen, where a stage is paid and a won one is shown complete.
-class LayerMonkeyRunStart : public FramedPopup {
+class LayerMonkeyRunStart : public StageMapScreen {
   public:
     static constexpr int kStages = StageMap::kStages;
     static constexpr int kWindow = 172800;
@@ -53,36 +50,23 @@ class LayerMonkeyRunStart : public FramedPopup {
 
     static LayerMonkeyRunStart* create() { return engine::createRef<LayerMonkeyRunStart>(); }
     bool init() override;
-    ~LayerMonkeyRunStart() override;
 
-    void refreshDisplay();
-    void secondTick(float dt);
+    void refreshDisplay() override;
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
+    void openHelp() override;
+    void openShop() override;
+    bool enterStage() override;
     void findMap(engine::Node* map);
-    void openShop();
-    void play();
-    void startRun();
     void runStageComplete(int stage);
     void showChest(const StageMap::Completion& done);
     void moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then);
-    engine::FiniteTimeAction* enablePlayAction();
-    void setPlayEnabled(bool enabled);
 
-    engine::Node* panel_ = nullptr;
-    std::array<engine::ui::Widget*, 4> buttons_{};
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::Text* tickets_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
-    engine::Node* hint_ = nullptr;
-    engine::SkeletonAnimation* curtain_ = nullptr;
     engine::Node* marker_ = nullptr;
     std::array<engine::Node*, kStages> stages_{};
     std::array<engine::RefPtr<engine::Timeline>, kStages> stageTimelines_{};
     std::array<engine::Node*, 4> chests_{};
     std::array<engine::RefPtr<engine::Timeline>, 4> chestTimelines_{};
-    bool completing_ = false;
 };
 
 // Offered after stage 8: either button starts the map again at stage 1, one restart more.

@@ -22,7 +22,10 @@ bool SceneRun::init() {
     return true;
 }
 
+// One offer however many deaths are reported before it closes.
 void SceneRun::openRevive() {
+    if (getChildByName("LayerRunRevive"))
+        return;
     if (LayerRunRevive* offer = LayerRunRevive::create())
         addChild(offer, 10, "LayerRunRevive");
 }

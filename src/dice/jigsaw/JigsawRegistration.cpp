@@ -1,36 +1,27 @@
 #include "dice/jigsaw/JigsawRegistration.h"
 
 #include "app/ActivityRegistry.h"
+#include "app/LayerRegistry.h"
 #include "app/PurchaseRegistry.h"
+#include "dice/jigsaw/JigsawPopups.h"
 #include "dice/jigsaw/JigsawState.h"
-#include "play/InventoryManager.h"
+#include "dice/jigsaw/LayerJigsawBoard.h"
+#include "events/EventEntryIcon.h"
+#include "flow/LayerGuide.h"
 
 namespace {
 using State = JigsawState;
-constexpr int kFirstPack = 37;
+constexpr int kIconSlot = 2812;
 
-// The packs are granted whole as the purchase is dispatched, whether or not the board is open.
-void grantPack(engine::Node*, const Purchase& purchase) {
-    switch (purchase.product) {
-        case kFirstPack:
-            InventoryManager::addItem(GameItem::Coins, 20000);
-            InventoryManager::addItem(GameItem::AddFive, 2);
-            State::addDice(3);
-            break;
-        case kFirstPack + 1:
-            InventoryManager::addItem(GameItem::Coins, 40000);
-            InventoryManager::addItem(GameItem::WildBooster, 5);
-            State::addDice(6);
-            break;
-        case kFirstPack + 2:
-            InventoryManager::addItem(GameItem::Coins, 80000);
-            InventoryManager::addItem(GameItem::WildBooster, 5);
-            InventoryManager::addItem(GameItem::Undo, 10);
-            State::addDice(10);
-            break;
-        default:
-            break;
-    }
+engine::Node* createIcon() {
+    return EventEntryIcon::create({kIconSlot, false, [] { return State::secondsLeft(); },
+                                   [] {
+                                       // The dice ahead of the conversion: 2 for each 10 tickets.
+                                       const int dice = State::diceAhead();
+                                       return dice > 0 ? dice : -1;
+                                   },
+                                   [] { LayerRegistry::requestOpen(ELayers::JigsawBoard); },
+                                   "ItemJigsawIcon"});
 }
 }  // namespace
 
@@ -39,7 +30,16 @@ void registerJigsawBoard() {
     hooks.secondsLeft = [] { return State::secondsLeft(); };
     hooks.start = [] { State::reset(); };
     hooks.cacheEndTime = [](int end) { State::clock().cacheEndTime(end); };
+    hooks.createHomeIcon = createIcon;
+    hooks.createWinPanel = []() -> engine::Node* { return LayerJigsawWin::create(); };
+    hooks.showGuideStep = [](engine::Node* icon) {
+        return LayerGuide::instance && icon &&
+               LayerGuide::instance->showEventGuide(EventGuide::JigsawIconGuide,
+                                                    LayerJigsawBoard::guideCounter(), icon);
+    };
     ActivityRegistry::registerActivity(EActivitiesType::JigsawBoard, std::move(hooks));
-    for (int product = kFirstPack; product < kFirstPack + 3; ++product)
-        PurchaseRegistry::registerProduct(product, grantPack);
+    LayerRegistry::registerLayer(ELayers::JigsawBoard, [] { return LayerJigsawBoard::create(); });
+    for (int pack = 0; pack < LayerJigsawComplete::kPacks; ++pack)
+        PurchaseRegistry::registerProduct(LayerJigsawComplete::kFirstProduct + pack,
+                                          LayerJigsawComplete::onPackBought);
 }

@@ -130,7 +130,7 @@ void LayerPandaHome::wobbleShopIcon() {
 void LayerPandaHome::buildBoard() {
     busy_ = false;
     finding_ = false;
-    selected_ = -1;
+    tap_.choose(-1);
     for (BlockData& block : blocks_)
         block.sprite->removeFromParent();
     blocks_.clear();
@@ -213,30 +213,22 @@ engine::Vec2 LayerPandaHome::blockOrigin(const BlockData& block) const {
 bool LayerPandaHome::onTouchBegan(engine::Vec2 worldPoint) {
     if (busy_)
         return true;
-    selected_ = -1;
+    int hit = -1;
     const float s = State::cellScale();
-    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    for (std::size_t i = 0; i < blocks_.size() && hit < 0; ++i) {
         const engine::Size size = blocks_[i].sprite->getContentSize();
         const engine::Vec2 origin = blockOrigin(blocks_[i]);
-        if (engine::Rect(origin.x, origin.y, size.width * s, size.height * s).containsPoint(worldPoint)) {
-            selected_ = static_cast<int>(i);
-            break;
-        }
+        if (engine::Rect(origin.x, origin.y, size.width * s, size.height * s).containsPoint(worldPoint))
+            hit = static_cast<int>(i);
     }
-    if (selected_ >= 0 && State::playsAffordable().plays <= 0) {
-        selected_ = -1;
-        engine::NotificationCenter::instance().postNotification(kShopNotification);
-    }
+    tap_.begin(hit, State::playsAffordable().plays > 0);
     return true;
 }
 
 void LayerPandaHome::onTouchEnded() {
-    const int selected = selected_;
-    selected_ = -1;
-    if (busy_ || State::playsAffordable().plays <= 0 || selected < 0 ||
-        static_cast<std::size_t>(selected) >= blocks_.size())
-        return;
-    openBlock(static_cast<std::size_t>(selected));
+    const int selected = tap_.end(!busy_ && State::playsAffordable().plays > 0, blocks_.size());
+    if (selected >= 0)
+        openBlock(static_cast<std::size_t>(selected));
 }
 
 void LayerPandaHome::openBlock(std::size_t selected) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/BlockTap.h"
+
 #include <vector>
 
 #include "app/FramedPopup.h"
@@ -64,7 +66,7 @@ class LayerPandaHome : public FramedPopup, public GuidedScreen {
     engine::Vec2 blockOrigin(const BlockData& block) const;
 
     std::vector<BlockData> blocks_;
-    int selected_ = -1;
+    BlockTap tap_{kShopNotification};
     int shownChapter_ = -1;
     bool busy_ = true;
     bool finding_ = false;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "app/FramedPopup.h"
 #include "app/PurchaseRegistry.h"
+#include "events/LayerPackRowShop.h"
 
 // Opens the ticket shop on the parent, once.
 void openPandaHomeTicketShop(engine::Node* parent);
@@ -11,25 +10,19 @@ void openPandaHomeTicketShop(engine::Node* parent);
 void refreshPandaHomeScreens(engine::Node* parent);
 
 // The ticket shop: a paid pack, and two free packs that its purchase unlocks; once both are claimed
-// all three start again. A free pack is granted and marked claimed in its tap.
-class LayerPandaHomeTicketShop : public FramedPopup {
+// all three start again.
+class LayerPandaHomeTicketShop : public LayerPackRowShop {
   public:
     static constexpr int kNameSlot = 2338;
     static constexpr int kProduct = 61;
     static LayerPandaHomeTicketShop* create() { return engine::createRef<LayerPandaHomeTicketShop>(); }
     bool init() override;
-    void refreshDisplay();
-    // The packs unlock after a purchase.
-    void playUnlock();
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
-    void claim(int pack);
-    void shakeLock(int pack);
-    engine::Node* pack(int pack) const;
-    engine::ui::Widget* packButton(int pack) const;
-    engine::ui::Widget* close_ = nullptr;
-    std::array<bool, 2> shaking_{};
+    bool packDone(int pack) const override;
+    Claim claimPack(int pack) override;
+    void showClaimedGoods(int pack) override;
+    void refreshScreens(engine::Node* parent) override;
 };
 
 // What the paid pack gave; it only shows goods the purchase granted.
