@@ -7,6 +7,8 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeItemReward.h"
+#include "merge/popups/MergePopupsRegistration.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeEntryHooks.h"
 #include "play/GameItem.h"
@@ -43,14 +45,16 @@ void registerRewards() {
 }
 
 void registerVideos() {
-    HomeFeatureRegistry::registerVideoReward(kVideoMergeRewardChoice, [](engine::Node*) {
+    HomeFeatureRegistry::registerVideoReward(kVideoMergeRewardChoice, [](engine::Node* home) {
         MergeConfigManager::set(EMergeConfig::BubbleVideosToday,
                                 MergeConfigManager::get(EMergeConfig::BubbleVideosToday) + 1);
+        LayerMergeItemReward::finishWatchedVideo(home, kVideoMergeRewardChoice);
     });
-    HomeFeatureRegistry::registerVideoReward(kVideoMergeReward, [](engine::Node*) {
+    HomeFeatureRegistry::registerVideoReward(kVideoMergeReward, [](engine::Node* home) {
         MergeConfigManager::add(EMergeConfig::PendingChest0, 1);
         MergeConfigManager::set(EMergeConfig::ChestVideosToday,
                                 MergeConfigManager::get(EMergeConfig::ChestVideosToday) + 1);
+        LayerMergeItemReward::finishWatchedVideo(home, kVideoMergeReward);
     });
 }
 
@@ -63,5 +67,6 @@ void registerMerge() {
     guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
+    registerMergePopups();
     registerMergeEntry();
 }

@@ -43,7 +43,7 @@ class MergeChainTest : public GameTest {
         return chain;
     }
     static engine::Node* levelCell(engine::Node* chain, int level) {
-        engine::Node* holder = engine::findChild<engine::Node>(chain, "level_cell_holder");
+        engine::Node* holder = engine::findChild<engine::Node>(chain, "box_tabs");
         return engine::findChild<engine::Node>(holder, "streak_slot" + std::to_string(level));
     }
     static ItemMergeChainCell* chainCell(engine::Node* cell) {

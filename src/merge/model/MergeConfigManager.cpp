@@ -172,6 +172,16 @@ void MergeConfigManager::clearPlateAddItems() {
     setStringSetting(kAddItemsKey, "");
 }
 
+bool MergeConfigManager::removePlateAddItem(const MergeItemData& item) {
+    std::vector<MergeItemData> items = plateAddItems();
+    const auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end())
+        return false;
+    items.erase(it);
+    writeAddItems(items);
+    return true;
+}
+
 std::array<MergeMarketRecord, MergeConfigManager::kMarketOffers> MergeConfigManager::marketRecords() {
     if (get(EMergeConfig::MarketFirst) != 26)
         rollMarket();

@@ -80,6 +80,8 @@ class MergeConfigManager {
     static std::vector<MergeItemData> plateAddItems();
     static void queueAddItem(MergeItemType type, int level);
     static void clearPlateAddItems();
+    // Takes the first waiting entry of the item off the list; false when none waits.
+    static bool removePlateAddItem(const MergeItemData& item);
 
     static std::array<MergeMarketRecord, kMarketOffers> marketRecords();
     static void rollMarket();
