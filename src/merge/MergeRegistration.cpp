@@ -4,11 +4,11 @@
 #include "app/RewardRegistry.h"
 #include "app/VideoAdManager.h"
 #include "flow/LayerGuide.h"
+#include "merge/MergeSeasonScreens.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeItemReward.h"
-#include "merge/popups/MergePopupsRegistration.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeEntryHooks.h"
 #include "play/GameItem.h"
@@ -67,6 +67,6 @@ void registerMerge() {
     guide.seasonSecondsLeft = [] { return LayerMergeMain::secondsLeft(); };
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
-    registerMergePopups();
+    registerMergeSeasonScreens();
     registerMergeEntry();
 }

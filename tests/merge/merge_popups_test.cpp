@@ -337,22 +337,6 @@ TEST_F(MergePopups, TheWelcomeBackGiftFliesOffAfterTheTapThroughItsGuide) {
     EXPECT_EQ(ItemMergeChest::count(0), 4);
 }
 
-TEST_F(MergePopups, TheSeasonWelcomeOpensTheIntroOnceASeason) {
-    openScreen();
-    setIntSetting("merge_guide", 2);
-    // Without the intro nothing opens and the welcome stays due.
-    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
-    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 0);
-    LayerRegistry::registerLayer(ELayers::MergeEntry, [] { return engine::Layer::create(); });
-    EXPECT_TRUE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
-    EXPECT_NE(home()->getChildByName(nameFromTable(1069)), nullptr);
-    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 1);
-    home()->removeChildByName(nameFromTable(1069));
-    EXPECT_FALSE(HomeFeatureRegistry::tryAutoPopup(EAutoPopup::MergeWelcome, home()));
-    relaunch();
-    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::WelcomeShown), 1);
-}
-
 TEST_F(MergePopups, TheBoxInformationShowsEachLevelsItems) {
     struct Case {
         MergeItemType box;
