@@ -47,6 +47,15 @@ std::optional<ScriptTarget> readTarget(const std::string& word) {
     return ScriptTarget{{}, {static_cast<float>(*x), static_cast<float>(*y)}};
 }
 
+// The point of the first two words, "X Y"; an error text when they are not one.
+std::string readPoint(const Words& words, ScriptTarget& point) {
+    const auto target = readTarget(words[0] + "," + words[1]);
+    if (!target || words[0].find(',') != std::string::npos)
+        return "wants two coordinates X Y, not " + words[0] + " " + words[1];
+    point = *target;
+    return {};
+}
+
 ArgumentReader none(const char* usage) {
     return [=](const Words& words, ScriptCommand&) { return wantCount(words, 0, 0, usage); };
 }
@@ -86,11 +95,7 @@ const std::vector<VerbSpec>& verbs() {
          [](const Words& words, ScriptCommand& command) -> std::string {
              if (auto wrong = wantCount(words, 2, 2, "two coordinates X Y"); !wrong.empty())
                  return wrong;
-             const auto target = readTarget(words[0] + "," + words[1]);
-             if (!target || words[0].find(',') != std::string::npos)
-                 return "wants two coordinates X Y, not " + words[0] + " " + words[1];
-             command.from = *target;
-             return {};
+             return readPoint(words, command.from);
          }},
         {"drag", ScriptVerb::Drag, "FROM TO [S]",
          "drag from FROM to TO (NODE or X,Y) over S s, 0 to 60, default 0.3",
@@ -110,6 +115,20 @@ const std::vector<VerbSpec>& verbs() {
                      return "wants the drag's seconds from 0 to 60, not " + words[2];
                  command.number = *seconds;
              }
+             return {};
+         }},
+        {"hold", ScriptVerb::Hold, "X Y S",
+         "hold a finger still on the design-space point X Y for S s, 0 to 60",
+         [](const Words& words, ScriptCommand& command) -> std::string {
+             if (auto wrong = wantCount(words, 3, 3, "X Y S"); !wrong.empty())
+                 return wrong;
+             if (auto wrong = readPoint(words, command.from); !wrong.empty())
+                 return wrong;
+             const auto seconds = parseReal(words[2], 0, kMaxDragSeconds);
+             if (!seconds)
+                 return "wants the hold's seconds from 0 to 60, not " + words[2];
+             command.to = command.from;
+             command.number = *seconds;
              return {};
          }},
         {"key", ScriptVerb::Key, "CODE", "release key CODE, 0 to 1000 (124 at home: inventory)",

@@ -11,6 +11,7 @@ enum class ScriptVerb {
     Tap,
     Touch,
     Drag,
+    Hold,
     Key,
     Bought,
     VideoWatched,
@@ -27,7 +28,7 @@ struct ScriptTarget {
     engine::Vec2 point;
 };
 
-// One checked line of a script. `number` is the wait's or the drag's seconds, the key code, the
+// One checked line of a script. `number` is the wait's, the drag's or the hold's seconds, the key code, the
 // product or the video status; `text` the snapshot's name.
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Quit;

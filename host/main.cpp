@@ -72,7 +72,9 @@ bool Host::runCommand(const ScriptCommand& c) {
             if (const std::string why = finger.tap(c.from); !why.empty())
                 reportFailure(c, why);
             break;
+        // A hold is a drag that stays where it began.
         case ScriptVerb::Drag:
+        case ScriptVerb::Hold:
             if (finger.dragging())
                 reportFailure(c, "a drag is still in progress");
             else if (const std::string why = finger.startDrag(c.from, c.to, c.number); !why.empty())

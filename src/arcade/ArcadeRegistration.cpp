@@ -11,6 +11,8 @@
 #include "arcade/magic_pair/MagicPairPopups.h"
 #include "arcade/run/LayerMonkeyRunStart.h"
 #include "arcade/run/MonkeyRunPopups.h"
+#include "arcade/run/RunSceneLinks.h"
+#include "arcade/run/SceneRun.h"
 #include "arcade/shell/ItemShellIcon.h"
 #include "arcade/shell/LayerShellGame.h"
 #include "flow/SceneHome.h"
@@ -98,6 +100,10 @@ void registerMonkeyRun() {
     RewardRegistry::registerOwner(
         eventTicketItem(EventTicket::MonkeyRun), [](int, int n) { LayerMonkeyRunStart::addTickets(n); },
         [](int) { return LayerMonkeyRunStart::ticketCount(); });
+    RunSceneLinks::set({[]() -> engine::Scene* { return SceneRun::createScene(); },
+                        [](engine::RenderTexture* picture, engine::Node* menu) {
+                            return SceneRunSnapshot::createScene(picture, menu);
+                        }});
 }
 
 void registerMiniGamePacks() {

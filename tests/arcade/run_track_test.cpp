@@ -79,6 +79,7 @@ TEST_F(RunTrack, TheHudShowsTheProgressAndTheBananas) {
         EXPECT_FLOAT_EQ(hud->findChild("progress_marker")->getPositionX(), x);
         EXPECT_EQ(textAt(hud, "banana_label"), "x7");
     }
+    RunSceneLinks::set({});
     tap(hud, "pause_button");  // no run scene to freeze: nothing happens
     EXPECT_EQ(engine::Director::instance().sceneStackDepth(), 1u);
 }

@@ -227,23 +227,41 @@ TEST_F(Host, HelpNamesEveryOptionVerbAndActivityAndExitsZero) {
         std::string text;
         for (const std::string& line : help.lines)
             text += line + "\n";
-        for (const char* word : {"--help",          "--seconds S",
-                                 "--realtime",      "--autoplay",
-                                 "--levels N",      "--script FILE",
-                                 "--activity N",    "--time",
-                                 "--screen-kind K", "--language L",
-                                 "--auto-buy",      "--fresh",
-                                 "--data DIR",      "--resources DIR",
-                                 "--verbose",       "0 to 604800",
-                                 "0 to 29",         "wait S",
-                                 "tap NODE",        "touch X Y",
-                                 "drag FROM TO",    "key CODE",
-                                 "bought N",        "video-watched",
-                                 "video-ready 0|1", "background",
-                                 "foreground",      "quit",
-                                 "settings.db",     "<simulated seconds> <kind> <details>",
-                                 "0 Tournament",    "11 FlowerSale",
-                                 "23 PandaBingo",   "--snapshot DIR",
+        for (const char* word : {"--help",
+                                 "--seconds S",
+                                 "--realtime",
+                                 "--autoplay",
+                                 "--levels N",
+                                 "--script FILE",
+                                 "--activity N",
+                                 "--time",
+                                 "--screen-kind K",
+                                 "--language L",
+                                 "--auto-buy",
+                                 "--fresh",
+                                 "--data DIR",
+                                 "--resources DIR",
+                                 "--verbose",
+                                 "0 to 604800",
+                                 "0 to 29",
+                                 "wait S",
+                                 "tap NODE",
+                                 "touch X Y",
+                                 "drag FROM TO",
+                                 "key CODE",
+                                 "hold X Y S",
+                                 "bought N",
+                                 "video-watched",
+                                 "video-ready 0|1",
+                                 "background",
+                                 "foreground",
+                                 "quit",
+                                 "settings.db",
+                                 "<simulated seconds> <kind> <details>",
+                                 "0 Tournament",
+                                 "11 FlowerSale",
+                                 "23 PandaBingo",
+                                 "--snapshot DIR",
                                  "snapshot NAME"})
             EXPECT_NE(text.find(word), std::string::npos) << flag << " lacks " << word;
     }
@@ -278,7 +296,7 @@ TEST_F(Host, EachBadOptionIsRefusedWithItsValidRange) {
 TEST_F(Host, EachBadScriptLineIsNamedWithItsFileAndLine) {
     const std::string path = writeScript(
         "wait abc\nwait -5\nwait 1e400\nbought abc\nbought 0\nvideo\nvideo-ready 2\ntouch 1\n"
-        "touch a b\ndrag a\ndrag 1,x b\nkey -1\nquit now\n# fine\nwait 1\n");
+        "touch a b\ndrag a\ndrag 1,x b\nkey -1\nquit now\n# fine\nwait 1\nhold 1 2\nhold 1 2 99\n");
     const HostRun bad = run(game("--script " + path));
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.lines.empty());
@@ -294,7 +312,9 @@ TEST_F(Host, EachBadScriptLineIsNamedWithItsFileAndLine) {
                                     "10: drag: wants FROM TO",
                                     "11: drag: wants each end",
                                     "12: key: wants a key code",
-                                    "13: quit: wants no argument"};
+                                    "13: quit: wants no argument",
+                                    "16: hold: wants X Y S",
+                                    "17: hold: wants the hold's seconds from 0 to 60, not 99"};
     for (const std::string& message : messages)
         EXPECT_NE(errors().find(path + ":" + message), std::string::npos) << message << "\n" << errors();
     EXPECT_EQ(errors().find(":14:"), std::string::npos);
@@ -983,6 +1003,29 @@ TEST_F(Host, TheMonkeyRunsShopSellsAPackThatReachesTheRun) {
     EXPECT_EQ(detailsOf(played, "message"), std::vector<std::string>{"76 buy product 26"});
     ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
     EXPECT_EQ(engine::SettingsStore::instance().getInt("monkey_run_ticket", 0), 105);
+    engine::SettingsStore::close();
+}
+
+// A run played from the monkey run's icon: play pays the stage and opens the run scene; the script
+// jumps and glides on level 1's unbroken ground until the run reaches its finish, collects the
+// run's bananas on the win layer and is back home, where the entry screen opens again.
+TEST_F(Host, AMonkeyRunIsPlayedFromItsIconToTheFinishAndCollected) {
+    saveAtLevel(2);
+    const std::string path = writeScript(
+        "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap play_button\nwait 4\n"
+        "touch 640 360\nwait 1\nhold 640 360 0.8\nwait 8\ntap win_collect_button\nwait 4\n");
+    const HostRun played = run(game("--activity 1 --seconds 22 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    EXPECT_EQ(detailsOf(played, "scene"),
+              (std::vector<std::string>{"SceneHome", "SceneRun", "Scene", "SceneHome"}));
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& saved = engine::SettingsStore::instance();
+    EXPECT_EQ(saved.getInt("monkey_run_ticket", -1), 0);  // 30 paid for stage 1
+    EXPECT_EQ(saved.getInt("run_tap_count", 0), 1);       // the tap guide counted the jump
+    const int bananas = saved.getInt("banana_count", 0);
+    EXPECT_GT(bananas, 0);
+    EXPECT_LE(bananas, 14);  // at most every banana of the level, paid once
     engine::SettingsStore::close();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/Touch.h"
 
 namespace {
 std::filesystem::path makeTempDir() {
@@ -99,6 +100,12 @@ void GameTest::stepFrames(int frames) {
         engine::Clock::advance(kFrame);
         engine::Director::instance().mainLoop(kFrame);
     }
+}
+
+void GameTest::hold(engine::Vec2 worldPoint, double seconds) {
+    pressAt(worldPoint);
+    step(seconds);
+    liftAt(worldPoint);
 }
 
 void GameTest::relaunch() {

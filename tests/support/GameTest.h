@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "platform/JavaBridge.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class GameTest : public ::testing::Test {
     // Steps whole frames of 1/60 s until `seconds` have passed.
     void step(double seconds);
     void stepFrames(int frames);
+    // A finger held still on the world point while `seconds` of frames pass, then lifted.
+    void hold(engine::Vec2 worldPoint, double seconds);
 
     // Closes and reopens the settings file and resets process-wide state: a relaunch.
     void relaunch();

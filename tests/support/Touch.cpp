@@ -21,3 +21,13 @@ void dragWorld(engine::Vec2 from, engine::Vec2 to) {
     touches.touchMoved(end);
     touches.touchEnded(end);
 }
+
+void pressAt(engine::Vec2 worldPoint) {
+    engine::EventDispatcher::instance().touchBegan(
+        engine::Director::instance().getOpenGLView()->designToView(worldPoint));
+}
+
+void liftAt(engine::Vec2 worldPoint) {
+    engine::EventDispatcher::instance().touchEnded(
+        engine::Director::instance().getOpenGLView()->designToView(worldPoint));
+}

@@ -19,3 +19,6 @@ bool tapWidget(engine::Node* root, const std::string& name);
 void tapAt(engine::Vec2 worldPoint);
 // A finger put down at one world point, moved to the other in one move, and lifted there.
 void dragWorld(engine::Vec2 from, engine::Vec2 to);
+// A finger put down at the world point and left there; lifted there by liftAt.
+void pressAt(engine::Vec2 worldPoint);
+void liftAt(engine::Vec2 worldPoint);

@@ -1,5 +1,7 @@
 #include "arcade/run/SceneRun.h"
 
+#include "arcade/run/LayerRunGame.h"
+#include "arcade/run/LayerRunPause.h"
 #include "arcade/run/LayerRunRevive.h"
 #include "arcade/run/RunBodies.h"
 #include "engine/Director.h"
@@ -19,6 +21,15 @@ bool SceneRun::init() {
         return false;
     enablePhysics();
     getPhysicsWorld()->setGravity(reviveState().reviving ? engine::Vec2{} : kRunGravity);
+    game_ = LayerRunGame::create();
+    if (!game_)
+        return false;
+    addChild(game_, 0);
+    game_->setScene(this);
+    LayerRunPause* hud = LayerRunPause::create();
+    if (!hud)
+        return false;
+    addChild(hud, 1);
     return true;
 }
 
@@ -44,4 +55,18 @@ Scene* SceneRunSnapshot::createScene(engine::RenderTexture* picture, engine::Nod
     scene->addChild(frozen);
     scene->addChild(layer, 0, "Layer");
     return scene;
+}
+
+bool SceneRunSnapshot::pushOver(engine::Node* content, engine::Node* layer) {
+    if (!content || !layer)
+        return false;
+    const engine::Size size = engine::Director::instance().getVisibleSize();
+    auto* picture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    picture->drawNode(content);
+    Scene* frozen = createScene(picture, layer);
+    if (!frozen)
+        return false;
+    engine::Director::instance().pushScene(frozen);
+    return true;
 }
