@@ -53,7 +53,7 @@ void FramedPopup::closeWith(int from, int to, float seconds, std::function<void(
     if (closing_)
         return;
     closing_ = true;
-    playEffect(kSoundPopupClose);
+    playEffect(closeSound_);
     if (timeline_)
         timeline_->gotoFrameAndPlay(from, to, false);
     // The removal may end the popup: nothing of it is used after.

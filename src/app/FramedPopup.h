@@ -39,6 +39,8 @@ class FramedPopup : public engine::Layer {
     bool openLayout(int layoutSlot, int openTo, const char* sound = kSoundPopupOpen);
     // The backdrop is as dark as most popups' (150) unless told otherwise.
     void setBackdropOpacity(unsigned char opacity);
+    // The closing plays the common closing sound unless told another.
+    void setCloseSound(const char* sound) { closeSound_ = sound; }
     engine::Node* root() const { return root_; }
     engine::Timeline* timeline() const { return timeline_.get(); }
     template <typename T>
@@ -53,4 +55,5 @@ class FramedPopup : public engine::Layer {
     engine::Node* root_ = nullptr;
     engine::RefPtr<engine::Timeline> timeline_;
     bool closing_ = false;
+    const char* closeSound_ = kSoundPopupClose;
 };

@@ -11,6 +11,7 @@
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeEntryHooks.h"
+#include "merge/shop/MergeShop.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -68,5 +69,7 @@ void registerMerge() {
     guide.seasonVariant = [] { return MergeConfigManager::seasonVariant(); };
     guide.storeGuideStep = [] { return MergeConfigManager::get(EMergeConfig::StoreGuideStep); };
     registerMergeSeasonScreens();
+    registerMergeShop();
+    registerMergeScreen();
     registerMergeEntry();
 }

@@ -11,7 +11,9 @@
 #include "engine/Actions.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "play/HudItem.h"
 
 namespace {
@@ -38,6 +40,7 @@ int spacingFor(int entries) {
 bool ItemMergeChainCell::init() {
     if (!engine::Node::init())
         return false;
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
     const std::string file = nameFromTable(kLayoutSlot);
     root_ = engine::LayoutLoader::instance().createNode(file);
     if (!root_)

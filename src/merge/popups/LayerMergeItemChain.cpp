@@ -4,10 +4,12 @@
 #include "app/NameTable.h"
 #include "app/UiUtilities.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/ItemMergeChainCell.h"
 #include "merge/popups/MergePopupFrame.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "merge/storage/LayerMergeCollection.h"
 #include "play/HudItem.h"
 
@@ -33,6 +35,7 @@ std::string LayerMergeItemChain::chainName(MergeItemType kind) {
 bool LayerMergeItemChain::init() {
     if (!engine::Layer::init())
         return false;
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
     const int variant = MergeConfigManager::seasonVariant() == 1 ? 1 : 0;
     const MergePopupFrame frame = openMergePopup(this, nameFromTable(kLayoutSlots[variant]), kTitleText);
     if (!frame.root)

@@ -3,7 +3,6 @@
 #include "app/HomeFeatureRegistry.h"
 #include "app/RewardRegistry.h"
 #include "events/EventTicketCounter.h"
-#include "flow/LayerGuide.h"
 #include "merge/screen/ItemMergeEntry.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/LayerMergeWinTickets.h"
@@ -34,5 +33,4 @@ void registerMergeEntry() {
     HomeFeatureRegistry::registerAutoPopup(EAutoPopup::MergeMain,
                                            {[] { return LayerMergeMain::shouldAutoShow(); },
                                             [](engine::Node* home) { return openMergeScreen(home); }});
-    mergeGuideLinks().createMain = []() -> engine::Node* { return LayerMergeMain::create(); };
 }

@@ -9,5 +9,5 @@ class Node;
 bool openMergeScreen(engine::Node* parent);
 
 // Where the merge season reaches the level flow and the home scene: its clock for the tickets, the
-// ticket reward item, the home entry, the level-won row, the automatic opening and the guide's step.
+// ticket reward item, the home entry, the level-won row and the automatic opening.
 void registerMergeEntry();

@@ -12,11 +12,13 @@
 #include "app/Utilities.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/MergePopupFrame.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "merge/storage/ItemMergeCollectionChest.h"
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
@@ -189,6 +191,7 @@ void LayerMergeCollection::reset() {
 bool LayerMergeCollection::init() {
     if (!engine::Layer::init())
         return false;
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
     const bool late = MergeConfigManager::seasonVariant() == 1;
     const MergePopupFrame frame = openMergePopup(this, nameFromTable(kLayoutSlots[late ? 1 : 0]), kTitleText);
     if (!frame.root)
