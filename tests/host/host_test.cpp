@@ -1186,7 +1186,7 @@ TEST_F(Host, TheJigsawBoardIsRolledFromItsIconUntilTheShopOffersMoreDice) {
 }  // namespace
 
 // A player past level 22 finds the merge season's entry on the home scene, the home guide points at
-// it, and the tap opens the merge screen.
+// it, and the tap opens the merge screen, with its help on the first visit.
 TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {
     const std::string save = (data_ / "settings.db").string();
     ASSERT_TRUE(engine::SettingsStore::open(save));
@@ -1204,9 +1204,10 @@ TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {
         if (line.kind == "popup")
             popups.push_back(line.details);
     }
-    EXPECT_EQ(popups, std::vector<std::string>{"LayerMergeMain"});
+    // The first visit opens the merge help over the screen.
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerMergeMain", "LayerMergeHelp"}));
     ASSERT_TRUE(engine::SettingsStore::open(save));
     EXPECT_GT(engine::SettingsStore::instance().getDouble("merge_endtime", 0.0), 0.0);
-    EXPECT_EQ(engine::SettingsStore::instance().getInt("merge_guide", 0), 1);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("merge_guide", 0), 2);
     engine::SettingsStore::close();
 }
