@@ -15,6 +15,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/orders/ItemOrderIcon.h"
 #include "merge/popups/LayerMergeHelp.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
@@ -116,6 +117,8 @@ void LayerMergeMain::bindWidgets() {
         bind<ItemMergeButtonRubyMarket>(at(panel_, {kSecondColumnSlot, 5443, 5444}), this);
         bind<ItemMergeRuby>(at(panel_, {kSideColumnSlot, 5452}), this);
     }
+    if (engine::Node* orders = at(panel_, {kSideColumnSlot, 5449}); MergeConfigManager::seasonVariant() == 0)
+        ItemOrderIcon::create()->bindWidget(orders, this);
     const std::string tipsFile = nameFromTable(kTipsLayoutSlot);
     if (engine::Node* tips = engine::LayoutLoader::instance().createNode(tipsFile)) {
         tips->setPosition({(isWideLayout() ? 1440.0f : 1280.0f) / 2, 360});

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/orders/LayerMergeOrders.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "play/LevelDataManager.h"
 
@@ -14,6 +15,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeOrders::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
