@@ -4,6 +4,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/orders/LayerMergeOrders.h"
+#include "merge/orders/LayerMergePopOrders.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "play/LevelDataManager.h"
 
@@ -16,6 +17,7 @@ void resetSeason() {
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
     LayerMergeOrders::reset();
+    LayerMergePopOrders::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
