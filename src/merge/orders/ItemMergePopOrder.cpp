@@ -50,7 +50,7 @@ struct RewardLook {
     int row;
     bool button;
 };
-constexpr RewardLook kLooks[] = {{38, 30, true}, {42, 32, true}, {49, 31, true},
+constexpr RewardLook kLooks[] = {{38, 30, true},  {42, 32, true},  {49, 31, true},
                                  {45, 46, false}, {46, 47, false}, {48, 48, false}};
 
 RewardLook lookOf(int kind) {
@@ -132,8 +132,8 @@ void ItemMergePopOrder::refreshDisplay() {
     setLabelTextById(ready ? readyLabel_ : waitingLabel_, kDeliverText);
     if (rewardHolder_) {
         rewardHolder_->removeChildByTag(kIconTag);
-        if (engine::Node* icon =
-                RewardIcons::createItemIcon(static_cast<GameItem>(o.rewardItem), o.rewardCount, kIconLift, false)) {
+        if (engine::Node* icon = RewardIcons::createItemIcon(static_cast<GameItem>(o.rewardItem),
+                                                             o.rewardCount, kIconLift, false)) {
             icon->setPosition({50, 50});
             icon->setScale(kIconScale);
             if (engine::Node* amount = icon->getChildByName("Text"))
@@ -152,7 +152,8 @@ void ItemMergePopOrder::payReward(const MergeOrderPopData& order, engine::Node* 
     if (kind == kCoins) {
         CoinWallet::addCoins(order.rewardCount);
     } else if (kind >= kFirstChest && kind <= kLastChest) {
-        MergeConfigManager::add(static_cast<int>(EMergeConfig::PendingChest0) + kind - kFirstChest, order.rewardCount);
+        MergeConfigManager::add(static_cast<int>(EMergeConfig::PendingChest0) + kind - kFirstChest,
+                                order.rewardCount);
         LayerMergePlateAdd::showPendingChests(mergeScreen);
     } else if (const MergeItemData item = NodeMergeItem::mergeItemForGameItem(kind); !item.none()) {
         for (int i = 0; i < order.rewardCount; ++i)

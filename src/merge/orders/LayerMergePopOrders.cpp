@@ -64,8 +64,11 @@ bool needsRoom(int kind) {
 }
 
 bool knownReward(const MergeOrderPopData& order) {
-    return std::any_of(LayerMergePopOrders::orderGenerateData.begin(), LayerMergePopOrders::orderGenerateData.end(),
-                       [&order](const LayerMergePopOrders::Template& t) { return t.rewardItem == order.rewardItem; }) &&
+    return std::any_of(LayerMergePopOrders::orderGenerateData.begin(),
+                       LayerMergePopOrders::orderGenerateData.end(),
+                       [&order](const LayerMergePopOrders::Template& t) {
+                           return t.rewardItem == order.rewardItem;
+                       }) &&
            order.rewardCount >= 1 && order.rewardCount <= kMaxRewardCount;
 }
 }  // namespace
@@ -242,7 +245,6 @@ bool LayerMergePopOrders::init() {
         return false;
     setCloseSound(kSound);
     root()->setPositionX(isWideLayout() ? kWideShift : 0);
-    addPopupBackdrop(child<engine::Node>(slotPath({3, 1})));
     auto* panel = child<engine::Node>(slotPath({3, 4}));
     const auto at = [panel](int slot) { return engine::findChild<engine::Node>(panel, nameFromTable(slot)); };
     wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(12)), kFoldTag);
@@ -284,7 +286,8 @@ void LayerMergePopOrders::refreshDisplay() {
     }
     // The cells stand from the holder's top down: its top goes to the inner container's.
     if (holder_)
-        holder_->setPositionY(static_cast<float>(datas.size()) * kRowHeight - holder_->getContentSize().height);
+        holder_->setPositionY(static_cast<float>(datas.size()) * kRowHeight -
+                              holder_->getContentSize().height);
     for (size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i])
             cells_[i]->setOrder(i < datas.size() ? &datas[i] : nullptr);
