@@ -8,8 +8,10 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/orders/MergeOrderItems.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/screen/MergeEntryHooks.h"
 #include "merge/shop/MergeShop.h"
 #include "play/GameItem.h"
 
@@ -70,4 +72,6 @@ void registerMerge() {
     registerMergeSeasonScreens();
     registerMergeShop();
     registerMergeScreen();
+    registerMergeEntry();
+    registerMergeOrders();
 }

@@ -192,7 +192,7 @@ TEST_F(MergeOrders, DeliveringTakesBothItemsAndPaysOnceEachTime) {
         plateWith({{0, 0, {3, 7}}, {1, 0, {5, 2}}, {2, 0, {3, 7}}, {3, 0, {5, 2}}, {4, 0, {6, 1}}}));
     open();
     ASSERT_NE(openOrders(), nullptr);
-    EXPECT_TRUE(screen()->root()->findChild(kIcon + "/deliver_mark")->isVisible());
+    EXPECT_TRUE(screen()->root()->findChild(kIcon + "/chest_badge")->isVisible());
     const int coins = CoinWallet::coins();
     for (int delivery = 1; delivery <= 2; ++delivery) {
         tapOrder(0);
@@ -203,7 +203,7 @@ TEST_F(MergeOrders, DeliveringTakesBothItemsAndPaysOnceEachTime) {
         EXPECT_EQ(CoinWallet::coins(), coins + 4000 * delivery);
     }
     EXPECT_EQ(LayerMergeOrders::encode(LayerMergeOrders::datas), "11*4000*3*7*5*2*35*1*7*9*2*3*2*5*4*7*1*1");
-    EXPECT_FALSE(screen()->root()->findChild(kIcon + "/deliver_mark")->isVisible());
+    EXPECT_FALSE(screen()->root()->findChild(kIcon + "/chest_badge")->isVisible());
     // Nothing left to give: the tap sends the player back to the board.
     tapOrder(0);
     step(0.5);

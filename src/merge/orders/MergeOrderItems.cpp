@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeBoard.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/CoinCounter.h"
 #include "play/RewardIcons.h"
 
@@ -32,6 +33,12 @@ int onBoard(const LayerMergeBoard& board, const MergeItemData& item) {
 MergeOrderLinks& mergeOrderLinks() {
     static MergeOrderLinks links;
     return links;
+}
+
+void registerMergeOrders() {
+    mergeOrderLinks().itemUnlocked = [](MergeItemType type, int level) {
+        return LayerMergeCollection::isUnlocked(type, level);
+    };
 }
 
 bool mergeItemUnlocked(MergeItemType type, int level) {

@@ -19,6 +19,8 @@ struct MergeOrderLinks {
     std::function<bool(MergeItemType, int)> removeStoredItem;
 };
 MergeOrderLinks& mergeOrderLinks();
+// The order screens read the collection's marks.
+void registerMergeOrders();
 bool mergeItemUnlocked(MergeItemType type, int level);
 
 // How many records of the held list are of that kind and level.

@@ -6,6 +6,7 @@
 #include "merge/orders/LayerMergeOrders.h"
 #include "merge/orders/LayerMergePopOrders.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -18,6 +19,7 @@ void resetSeason() {
     setStringSetting("merge_bubbles", "");
     LayerMergeOrders::reset();
     LayerMergePopOrders::reset();
+    LayerMergeCollection::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
