@@ -19,6 +19,7 @@
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/shop/MergeShop.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
 #include "support/Touch.h"
@@ -75,6 +76,11 @@ TEST_F(MergeOrders, TheCollectionsFindsSetHowManyOrdersThereAre) {
         unlock(found);
         EXPECT_EQ(LayerMergeOrders::orderCount(), n);
     }
+    // As the game wires it, the count follows the collection's own marks.
+    registerMergeOrders();
+    EXPECT_EQ(LayerMergeOrders::orderCount(), 0);
+    LayerMergeCollection::setUnlocked(1, 7, true);
+    EXPECT_EQ(LayerMergeOrders::orderCount(), 3);
 }
 
 TEST_F(MergeOrders, ThreeOrdersAreDrawnInOrderAndSaved) {
