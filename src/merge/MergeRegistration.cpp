@@ -8,6 +8,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/orders/MergeOrderItems.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
@@ -78,4 +79,5 @@ void registerMerge() {
     mergeBoardLinks().itemFound = [](MergeItemType kind, int level) {
         LayerMergeCollection::setUnlocked(kind, level, true);
     };
+    registerMergeOrders();
 }

@@ -306,16 +306,26 @@ bool LayerMergeBoard::hasNthFreeCell(int n) const {
     return n <= 0;
 }
 
+bool LayerMergeBoard::placeInFirstFree(MergeItemType type, int level) {
+    return placeFirstFree(type, level, nullptr);
+}
+
 bool LayerMergeBoard::placeInFirstFree(MergeItemType type, int level, const MergeProductionState& state) {
+    return placeFirstFree(type, level, &state);
+}
+
+bool LayerMergeBoard::placeFirstFree(MergeItemType type, int level, const MergeProductionState* state) {
     for (int y = 0; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
             NodeMergeItem* node = cells_[x][y];
             if (!isUsableCell(x, y) || !node->empty())
                 continue;
             node->setItem(type, level, false);
-            node->setProduction(state);
-            const MergeProducerData* producer = node->producer();
-            node->setProducerActive(producer && (state.birthsLeft > 0 || producer->recharges));
+            if (state) {
+                node->setProduction(*state);
+                const MergeProducerData* producer = node->producer();
+                node->setProducerActive(producer && (state->birthsLeft > 0 || producer->recharges));
+            }
             node->refresh();
             node->setScale(0);
             node->runAction(engine::ScaleTo::create(0.3f, 1));

@@ -72,6 +72,8 @@ class LayerMergeBoard : public engine::Layer {
     bool hasFreeCells(int n) const { return freeCellCount() >= n; }
     bool hasNthFreeCell(int n) const;
 
+    // A new item (a producer starts as new ones do), or one that keeps its production state.
+    bool placeInFirstFree(MergeItemType type, int level);
     bool placeInFirstFree(MergeItemType type, int level, const MergeProductionState& state);
     NodeMergeItem* spawnNear(MergeItemType type, int level, int sourceX, int sourceY);
     void spawnFromChest(MergeItemType type, int level, float delay);
@@ -102,6 +104,7 @@ class LayerMergeBoard : public engine::Layer {
 
   private:
     void createNodes();
+    bool placeFirstFree(MergeItemType type, int level, const MergeProductionState* state);
     void layOutNewBoard();
     void placeGroup(MergeItemType type, int count, int chancePercent);
     void flyInFromChest(NodeMergeItem* node, float delay);

@@ -15,6 +15,9 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/orders/ItemOrderIcon.h"
+#include "merge/orders/ItemOrderIconPop.h"
+#include "merge/orders/LayerMergePopOrders.h"
 #include "merge/popups/LayerMergeHelp.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
@@ -120,6 +123,10 @@ void LayerMergeMain::bindWidgets() {
         bind<ItemMergeButtonRubyMarket>(at(panel_, {kSecondColumnSlot, 5443, 5444}), this);
         bind<ItemMergeRuby>(at(panel_, {kSideColumnSlot, 5452}), this);
     }
+    if (engine::Node* orders = at(panel_, {kSideColumnSlot, 5449}); MergeConfigManager::seasonVariant() == 0)
+        ItemOrderIcon::create()->bindWidget(orders, this);
+    else
+        ItemOrderIconPop::create()->bindWidget(orders, this);
     const std::string tipsFile = nameFromTable(kTipsLayoutSlot);
     if (engine::Node* tips = engine::LayoutLoader::instance().createNode(tipsFile)) {
         tips->setPosition({(isWideLayout() ? 1440.0f : 1280.0f) / 2, 360});
@@ -173,6 +180,8 @@ void LayerMergeMain::close() {
     if (closing_)
         return;
     closing_ = true;
+    if (auto* orders = dynamic_cast<LayerMergePopOrders*>(getChildByName(nameFromTable(5274))))
+        orders->fold();
     if (timeline_)
         timeline_->gotoFrameAndPlay(kCloseFrom, kCloseTo, false);
     callAfterDelay(

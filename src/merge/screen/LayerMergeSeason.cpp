@@ -3,6 +3,8 @@
 #include "app/Settings.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/orders/LayerMergeOrders.h"
+#include "merge/orders/LayerMergePopOrders.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/storage/LayerMergeCollection.h"
 #include "play/LevelDataManager.h"
@@ -15,6 +17,8 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeOrders::reset();
+    LayerMergePopOrders::reset();
     LayerMergeCollection::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
