@@ -5,6 +5,7 @@
 #include "app/VideoAdManager.h"
 #include "flow/LayerGuide.h"
 #include "merge/MergeSeasonScreens.h"
+#include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
@@ -70,4 +71,5 @@ void registerMerge() {
     registerMergeSeasonScreens();
     registerMergeShop();
     registerMergeScreen();
+    registerMergeBuild();
 }

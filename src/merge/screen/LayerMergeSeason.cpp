@@ -1,6 +1,7 @@
 // The merge season's clock and its full reset.
 #include "app/GameClock.h"
 #include "app/Settings.h"
+#include "merge/build/LayerMergeBuild.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
@@ -14,6 +15,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeBuild::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
