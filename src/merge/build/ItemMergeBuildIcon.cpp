@@ -150,8 +150,8 @@ void ItemMergeBuildIcon::refreshDisplay() {
         callAfterDelay(
             this,
             [this] {
-                if (LayerGuide::instance && getParent())
-                    LayerGuide::instance->showKeyGuide(KeyGuide::MergeBuildGuide1, getParent());
+                if (LayerGuide::instance && getWidget())
+                    LayerGuide::instance->showKeyGuide(KeyGuide::MergeBuildGuide1, getWidget());
             },
             kGuideDelay);
     }

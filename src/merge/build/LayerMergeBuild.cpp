@@ -278,6 +278,7 @@ void LayerMergeBuild::deliver(engine::ui::Widget* button) {
         setBuilt(build, piece);
     ItemMergeBuildIcon::rescanDeliverables();
     if (!taken) {
+        tipBar_->removeAllChildren();
         layoutTips();
         refreshDisplay();
         return;
