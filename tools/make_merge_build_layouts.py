@@ -124,19 +124,21 @@ def chest_reward():
 
 def overview():
     width = 574.43
-    cells = []
-    for i in range(len(PIECES)):
-        x = width * i + width / 2
-        cells.append(node(f'Item_{i}', x, 200, size=(500, 360), children=[
-            sprite('picture', 0, 0, f'and/print/build{i}.png', 480, 300),
-            node('tab_frame', 0, 150, size=(200, 50), children=[text('Text', 0, 0, 180, 40)])]))
-        cells.append(button(f'button{i}', x, 200, 460, 280))
     return screen([
         node('bottom_group', 0, 0, anchor=(0, 0)),
         node('top_group', 0, 0, anchor=(0, 0)),
         node('overview_scroll', 352.785, 160, 'scrollView', (width, 400), anchor=(0, 0), direction='horizontal',
-             innerSize=[width * len(PIECES), 400], children=[node('inner', 0, 0, anchor=(0, 0), children=cells)]),
+             innerSize=[width * len(PIECES), 400],
+             children=[node('inner', 0, 0, size=(width * len(PIECES), 400), anchor=(0, 0))]),
         button('close_button', 1100, 620)], 237)
+
+
+def overview_cell():
+    """One building of the overview; the code puts one per building side by side."""
+    return part([
+        sprite('picture', 0, 0, 'and/print/build_overview.png', 480, 300),
+        node('tab_frame', 0, 150, size=(200, 50), children=[text('Text', 100, 25, 180, 40)]),
+        button('button', 0, 0, 460, 280)], 1)
 
 
 def help_popup():
@@ -159,6 +161,7 @@ def write(name, layout):
 def main():
     write('merge_build.json', build_screen())
     write('merge_build_tip.json', tip())
+    write('merge_build_overview_cell.json', overview_cell())
     for variant in (0, 1):
         write(f'merge_build_chest{variant}.json', chest(variant))
         write(f'merge_build_overview{variant}.json', overview())

@@ -1400,6 +1400,7 @@ constexpr SlotName kNames[] = {
     {4804, "merge_add_item.csb"},
     {4808, "merge_delivery_icon.csb"},
     {4810, "merge_build_overview0.csb"},
+    {4811, "merge_build_overview_cell.csb"},
     {4812, "merge_build_overview1.csb"},
     {4819, "overview_scroll"},
     {4823, "LayerMergeBuild"},

@@ -334,7 +334,7 @@ TEST_F(MergeBuild, TheOverviewGrowsTheMiddleBuildingAndSwitchesThePage) {
     EXPECT_FLOAT_EQ(overview->findChild("Item_3")->getScale(), 0.8f);
 
     view->setInnerContainerPosition({-2 * 574.43f, 0});
-    ASSERT_TRUE(tapWidget(overview, "button2"));
+    ASSERT_TRUE(tapWidget(overview->findChild("Item_2"), "button"));
     step(1.5);
     EXPECT_EQ(screen()->getChildByName("LayerMergeOverView"), nullptr);
     EXPECT_TRUE(shown(buildScreen(), "home_background2"));

@@ -7,7 +7,6 @@
 #include "app/LayoutGeometry.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
-#include "app/UiUtilities.h"
 #include "engine/ui/ScrollView.h"
 #include "merge/build/LayerMergeBuild.h"
 #include "merge/model/MergeConfigManager.h"
@@ -16,6 +15,7 @@
 namespace {
 
 constexpr int kLayoutSlots[] = {4810, 4812};
+constexpr int kCellSlot = 4811;
 constexpr int kOpenTo = 69;
 constexpr int kCloseFrom = 169;
 constexpr int kCloseTo = 236;
@@ -43,26 +43,27 @@ bool LayerMergeItemList::init() {
     if (auto* close = wire(child<engine::ui::Widget>(panelPath({12})), kTagClose))
         close->setPositionX(close->getPositionX() + shift);
     scroll_ = child<engine::Node>(panelPath({4819}));
+    auto* view = dynamic_cast<engine::ui::ScrollView*>(scroll_);
+    engine::Node* content = view ? view->findChild(nameFromTable(21)) : nullptr;
+    if (!content)
+        return true;
     const int selected = LayerMergeBuild::selectedPageClamped();
-    if (auto* view = dynamic_cast<engine::ui::ScrollView*>(scroll_)) {
-        // The buildings scroll as the view's content.
-        if (engine::Node* content = view->getChildByName(nameFromTable(21)))
-            reparentNode(content, view->getInnerContainer());
-        view->setScrollBarWidth(0);
-        view->setInnerContainerPosition({-kCellWidth * static_cast<float>(selected), 0});
-        view->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType) { onScroll(); });
-    }
+    view->setScrollBarWidth(0);
+    view->setInnerContainerPosition({-kCellWidth * static_cast<float>(selected), 0});
+    view->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType) { onScroll(); });
     const int building = getIntSetting(LayerMergeBuild::kIndexKey, 0);
+    // One cell per building, side by side in the scrolled content.
     for (int i = 0; i < kBuildings; ++i) {
-        if (engine::Node* item = cell(i)) {
-            item->setScale(i == selected ? 1.0f : kSmallScale);
-            engine::Node* mark = showIf(item->findChild(nameFromTable(1403)), i == building);
-            if (mark)
-                setLabelTextById(mark->findChild("Text"), 433);
-        }
-        wire(scroll_ ? engine::findChild<engine::ui::Widget>(scroll_, nameFromTable(95) + std::to_string(i))
-                     : nullptr,
-             i);
+        engine::Node* item = engine::LayoutLoader::instance().createNode(nameFromTable(kCellSlot));
+        if (!item)
+            continue;
+        item->setPosition(
+            {kCellWidth * (static_cast<float>(i) + 0.5f), content->getContentSize().height / 2});
+        item->setScale(i == selected ? 1.0f : kSmallScale);
+        content->addChild(item, 0, "Item_" + std::to_string(i));
+        if (engine::Node* mark = showIf(item->findChild(nameFromTable(1403)), i == building))
+            setLabelTextById(mark->findChild("Text"), 433);
+        wire(engine::findChild<engine::ui::Widget>(item, nameFromTable(95)), i);
     }
     return true;
 }
