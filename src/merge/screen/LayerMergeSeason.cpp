@@ -5,6 +5,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -16,6 +17,7 @@ void resetSeason() {
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
     LayerMergeBuild::reset();
+    LayerMergeCollection::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
