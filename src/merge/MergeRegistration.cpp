@@ -5,6 +5,7 @@
 #include "app/VideoAdManager.h"
 #include "flow/LayerGuide.h"
 #include "merge/MergeSeasonScreens.h"
+#include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
@@ -80,4 +81,5 @@ void registerMerge() {
         LayerMergeCollection::setUnlocked(kind, level, true);
     };
     registerMergeOrders();
+    registerMergeBuild();
 }

@@ -44,6 +44,8 @@ class NodeMergeItem : public engine::Node {
     // Sets the item and a producer's starting state; a kind without a producer keeps the values.
     void setItem(MergeItemType type, int level, bool redraw);
     void refresh();
+    // Shows whether the item builds or upgrades a piece.
+    void updateBuildMarks();
     // Empties the cell: no item, no production state, no put-in progress.
     void clear();
     // One tap on a producer: what it makes (none when not ready or still waiting for its put-in).
@@ -128,7 +130,6 @@ class NodeMergeItem : public engine::Node {
     void setUpProduction();
     void updateProducerMarks();
     void updatePutInCell();
-    void updateBuildMarks();
     void updateCooling();
     void setMark(const std::string& name, const std::string& frame, bool shown);
     bool expireBubble();

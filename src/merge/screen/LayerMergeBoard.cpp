@@ -774,9 +774,8 @@ void LayerMergeBoard::reportItemsToBuild() const {
 
 void LayerMergeBoard::refreshBuildMarks() const {
     const MergeBuildMarks& marks = mergeBuildMarks();
-    if (marks.clearFinishedItems)
-        marks.clearFinishedItems();
-    reportItemsToBuild();
+    if (marks.rescan)
+        marks.rescan(*this);
 }
 
 void LayerMergeBoard::markFound(MergeItemType type, int level) const {

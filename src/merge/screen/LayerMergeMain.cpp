@@ -12,6 +12,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/ui/Widget.h"
 #include "flow/LayerGuide.h"
+#include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
@@ -105,6 +106,8 @@ void LayerMergeMain::bindWidgets() {
         area->addChild(board_);
     }
     engine::Node* buildIcon = at(panel_, {kSideColumnSlot, 5433, 5434});
+    if (MergeConfigManager::seasonVariant() == 0)
+        bind<ItemMergeBuildIcon>(buildIcon, this);
     bind<MergBuildPlateToAddItem>(at(panel_, {kSideColumnSlot, 5433, 5436}), this, buildIcon, board_);
     for (int kind = 0; kind < ItemMergeChest::kKinds; ++kind) {
         engine::Node* node = at(area, {kChestSlots[kind]});

@@ -1,6 +1,7 @@
 // The merge season's clock and its full reset.
 #include "app/GameClock.h"
 #include "app/Settings.h"
+#include "merge/build/LayerMergeBuild.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/orders/LayerMergeOrders.h"
@@ -17,6 +18,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeBuild::reset();
     LayerMergeOrders::reset();
     LayerMergePopOrders::reset();
     LayerMergeCollection::reset();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "merge/model/MergeItemData.h"
+#include "play/HudItem.h"
+
+class LayerMergeBoard;
+
+// What the build record needs of the storage; each unset link leaves the storage out.
+struct MergeBuildStorageLinks {
+    // The storage tells the record (recordDeliverable) of every item it holds.
+    std::function<void()> reportItems;
+    // Takes one such item out of the storage; false when it holds none.
+    std::function<bool(MergeItemType, int)> removeItem;
+};
+MergeBuildStorageLinks& mergeBuildStorageLinks();
+
+// The build's entry on the merge screen: the building's progress and, while the player holds an
+// item that builds a piece, that item's picture. The statics are the record of those items, rebuilt
+// from the board and the storage.
+class ItemMergeBuildIcon : public HudItem {
+  public:
+    static constexpr const char* kName = "ItemMergeBuildIcon";
+    static constexpr const char* kChanged = "merge_build_item_finish";
+
+    static ItemMergeBuildIcon* create() { return engine::createRef<ItemMergeBuildIcon>(); }
+    void bindNode(engine::Node* node, engine::Node* parent);
+    void refreshDisplay() override;
+
+    // Held items that build a piece, each once, in the order first heard of; with how many are held.
+    static std::vector<MergeItemData> finishedItems;
+    static std::map<MergeItemData, int> finishItemsCounts;
+    // Items that serve the second version's tasks (filled by its own record).
+    static std::set<MergeItemData> canBuildItems;
+    static std::set<MergeItemData> canUpgradeItems;
+
+    // One held item: listed when it builds a piece, counted once more when listed already.
+    static void recordDeliverable(MergeItemType type, int level);
+    static int deliverableCount(MergeItemType type, int level);
+    static bool hasDeliverable(MergeItemType type, int level, int n);
+    // One listed item was spent: its count drops, and it leaves the list with its last one.
+    static void consumeDeliverable(MergeItemType type, int level);
+    static void clearDeliverables();
+    // Hears of every held item again, the board's first, and redraws the board's marks; posts the
+    // change when the list's length changed.
+    static void rescanDeliverables();
+    static void rescanDeliverables(const LayerMergeBoard* board);
+    // Takes one such item, from the board first, else from the storage; false when neither holds one.
+    static bool takeItem(MergeItemType type, int level);
+
+  private:
+    void onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) override;
+    void showPicture(const std::string& picture);
+
+    engine::Node* label_ = nullptr;
+    engine::Node* picture_ = nullptr;
+};
+
+// The first build's hooks: the board's marks and reports, the guide's build screen, the season reset.
+void registerMergeBuild();
