@@ -16,6 +16,7 @@
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/popups/LayerMergeHelp.h"
+#include "merge/screen/ItemMergeInfo.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
 #include "play/CoinCounter.h"
@@ -30,6 +31,7 @@ constexpr int kButtonRowSlot = 106;
 constexpr int kSecondColumnSlot = 5431;
 constexpr int kChestSlots[] = {5437, 5159, 5160, 4909};
 constexpr int kDailySlot = 5441;
+constexpr int kInfoSlot = 5442;
 constexpr int kTipsLayoutSlot = 5447;
 constexpr int kOpenTo = 60;
 constexpr int kCloseFrom = 100;
@@ -111,6 +113,13 @@ void LayerMergeMain::bindWidgets() {
     if (engine::Node* daily = at(area, {kDailySlot})) {
         daily->setLocalZOrder(kWidgetZOrder);
         bind<ItemMergeDailyReward>(daily, this);
+    }
+    if (engine::Node* info = at(panel_, {kSideColumnSlot, kInfoSlot})) {
+        ItemMergeInfo* panel = ItemMergeInfo::create();
+        panel->bindWidget(info, this);
+        panel->setBoard(board_);
+        if (board_)
+            board_->setSelectionView(panel);
     }
     if (MergeConfigManager::seasonVariant() == 1) {
         bind<ItemMergeButtonRubyMarket>(at(panel_, {kSecondColumnSlot, 5443, 5444}), this);
