@@ -12,6 +12,7 @@
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "app/VideoAdManager.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "merge/build/LayerMergeBoxInfo.h"
 #include "merge/model/MergeConfigManager.h"
@@ -329,6 +330,19 @@ TEST_F(MergeInfoTest, RubiesEndAProducersWaitAndTooFewOpenTheRubyStore) {
     relaunchAndOpen();
     EXPECT_EQ(MergeConfigManager::rubies(), 0);
     EXPECT_EQ(cell(4, 3)->production().birthsLeft, 18);
+}
+
+TEST_F(MergeInfoTest, ABubbleLeftByAMergeIsSelectedAndOfferedForCoins) {
+    setStringSetting("merge_plate2", plateWith({{0, 0, {1, 4}}, {1, 0, {1, 4}}}));
+    open();
+    engine::Random::script({0, 3, 4});  // a bubble, looked for from row 3, column 4
+    drag(0, 0, 1, 0);
+    step(0.5);
+    ASSERT_TRUE(cell(4, 3)->bubbled());
+    EXPECT_EQ(board()->selectedX(), 4);
+    EXPECT_EQ(shownSubPanel(), "before_caption");
+    EXPECT_EQ(label("before_caption/opened_label"), nameLine(1, 5));
+    EXPECT_EQ(label("before_caption/lower_group/buy_button/Text"), "4,000");
 }
 
 TEST_F(MergeInfoTest, TheInfoButtonOpensTheBoxInformationOfABox) {
