@@ -206,17 +206,24 @@ TEST_F(MergeInfoTest, ABubbleShowsItsSecondsLeft) {
 }
 
 TEST_F(MergeInfoTest, SellingPaysOnceAtTheTapAndEmptiesTheCell) {
-    setCoins(100);
-    setStringSetting("merge_plate2", plateWith({{2, 2, {5, 7}}}));
-    open();
-    tapCell(2, 2);
-    EXPECT_EQ(label("item_panel/sell_price"), "1,000");
-    tapPanel("item_panel/sell_button");
-    EXPECT_EQ(coins(), 1100);
-    EXPECT_TRUE(itemAt(2, 2).none());
-    EXPECT_EQ(shownSubPanel(), "default_panel");
-    step(3);
-    EXPECT_EQ(coins(), 1100);
+    for (int variant : {0, 1}) {
+        useVariant(variant);
+        setCoins(100);
+        setStringSetting(LayerMergeBoard::plateKey(), plateWith({{2, 2, {5, 7}}}));
+        LayerMergeMain* main = open();
+        tapCell(2, 2);
+        EXPECT_EQ(label("item_panel/sell_price"), "1,000") << variant;
+        tapPanel("item_panel/sell_button");
+        EXPECT_EQ(coins(), 1100) << variant;
+        EXPECT_TRUE(itemAt(2, 2).none()) << variant;
+        EXPECT_EQ(shownSubPanel(), "default_panel") << variant;
+        step(3);
+        EXPECT_EQ(coins(), 1100) << variant;
+        if (variant == 0) {
+            main->removeFromParent();
+            step(0.1);
+        }
+    }
     relaunchAndOpen();
     EXPECT_EQ(coins(), 1100);
     EXPECT_TRUE(cell(2, 2)->empty());

@@ -130,15 +130,15 @@ void ItemMergeInfo::bindSubPanels() {
             w.extra = find({kExtraSlot});
         int tag = -1;
         if (k == kBubble || k == kVideo) {
-            w.seconds = find({kLowerGroupSlot, kSecondsSlot});
+            w.figure = find({kLowerGroupSlot, kSecondsSlot});
             w.button = engine::findChild<engine::ui::Widget>(w.panel, slotPath({kLowerGroupSlot, kBuySlot}));
             tag = k == kBubble ? kTagBuy : kTagVideo;
         } else if (k == kItem) {
-            w.seconds = find({kSellPriceSlot});
+            w.figure = find({kSellPriceSlot});
             w.button = engine::findChild<engine::ui::Widget>(w.panel, nameFromTable(kSellSlot));
             tag = kTagSell;
         } else if (k == kRecharge) {
-            w.seconds = find({kSecondsSlot});
+            w.figure = find({kSecondsSlot});
             w.button = engine::findChild<engine::ui::Widget>(w.panel, nameFromTable(kSpeedUpSlot));
             tag = kTagSpeedUp;
         }
@@ -217,7 +217,7 @@ void ItemMergeInfo::showProducer() {
     const Widgets& w = panels_[kRecharge];
     show(kRecharge);
     setLabelText(w.name, nameLine());
-    setLabelText(w.seconds, formatCountdownLong(std::max(0, item_->rechargeSecondsLeft())));
+    setLabelText(w.figure, formatCountdownLong(std::max(0, item_->rechargeSecondsLeft())));
     setLabelText(w.buttonText, std::to_string(speedUpPrice()));
     if (type != 28)
         setLabelTextWrapped(w.detail, cell(producerRow(type)), 3);
@@ -245,7 +245,7 @@ void ItemMergeInfo::showBubble() {
         show(kVideo);
         setLabelText(w.name, nameLine());
         setLabelText(w.extra, cell(66) + " " + std::to_string(count) + "/" + std::to_string(kVideosPerDay));
-        setLabelText(w.seconds, seconds);
+        setLabelText(w.figure, seconds);
         return;
     }
     const Widgets& w = panels_[kBubble];
@@ -253,7 +253,7 @@ void ItemMergeInfo::showBubble() {
     setLabelText(w.name, nameLine());
     setLabelTextByIdWrapped(w.detail, 395, 3);
     setLabelText(w.buttonText, LocalText::formatThousands(bubblePrice()));
-    setLabelText(w.seconds, seconds);
+    setLabelText(w.figure, seconds);
 }
 
 void ItemMergeInfo::showCoinItem() {
@@ -272,7 +272,7 @@ void ItemMergeInfo::showCoinItem() {
 void ItemMergeInfo::showItem() {
     const Widgets& w = panels_[kItem];
     show(kItem);
-    setLabelText(w.seconds, LocalText::formatThousands(NodeMergeItem::sellValue(item_->level())));
+    setLabelText(w.figure, LocalText::formatThousands(NodeMergeItem::sellValue(item_->level())));
     if (showPutIn())
         return;
     setNodeVisible(w.extra, true);

@@ -25,10 +25,6 @@ class ItemMergeInfo : public HudItem, public MergeSelectionView {
     engine::Node* bubbleButton() const override;
     void refreshDisplay() override;
 
-    // Coins to free a bubble, rubies to end a wait: what the panel shows and charges.
-    int bubblePrice() const;
-    int speedUpPrice() const;
-
   private:
     enum SubPanel { kDefault, kBubble, kVideo, kCoinItem, kItem, kChest, kRecharge };
     struct Widgets {
@@ -36,7 +32,8 @@ class ItemMergeInfo : public HudItem, public MergeSelectionView {
         engine::Node* name = nullptr;
         engine::Node* detail = nullptr;
         engine::Node* extra = nullptr;
-        engine::Node* seconds = nullptr;
+        // The seconds, time left or price beside the button.
+        engine::Node* figure = nullptr;
         engine::ui::Widget* button = nullptr;
         engine::Node* buttonText = nullptr;
     };
@@ -58,6 +55,9 @@ class ItemMergeInfo : public HudItem, public MergeSelectionView {
     std::string nameLine() const;
     std::string nextLevelLine() const;
     bool belowTop() const;
+    // Coins to free a bubble, rubies to end a wait: what the panel shows and charges.
+    int bubblePrice() const;
+    int speedUpPrice() const;
 
     void openInfo();
     void sell();
