@@ -352,13 +352,21 @@ TEST_F(MergeInfoTest, ABubbleLeftByAMergeIsSelectedAndOfferedForCoins) {
     EXPECT_EQ(label("before_caption/lower_group/buy_button/Text"), "4,000");
 }
 
-TEST_F(MergeInfoTest, TheInfoButtonOpensTheBoxInformationOfABox) {
-    setStringSetting("merge_plate2", plateWith({{4, 3, {27, 2}}}));
-    LayerMergeMain* main = open();
-    tapCell(4, 3);
-    tapPanel("info_button");
-    step(0.5);
-    EXPECT_NE(main->getChildByName(LayerMergeBoxInfo::kName), nullptr);
+TEST_F(MergeInfoTest, TheInfoButtonOpensTheBoxOrTheChainInformation) {
+    struct Case {
+        MergeItemData item;
+        const char* popup;
+    };
+    for (const Case& c : {Case{{27, 2}, LayerMergeBoxInfo::kName}, Case{{5, 3}, "LayerMergeInfomation"}}) {
+        setStringSetting("merge_plate2", plateWith({{4, 3, c.item}}));
+        LayerMergeMain* main = open();
+        tapCell(4, 3);
+        tapPanel("info_button");
+        step(0.5);
+        EXPECT_NE(main->getChildByName(c.popup), nullptr) << c.popup;
+        main->removeFromParent();
+        step(0.1);
+    }
 }
 
 }  // namespace

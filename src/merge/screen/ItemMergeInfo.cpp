@@ -7,12 +7,14 @@
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/Popup.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "app/VideoAdManager.h"
 #include "merge/build/LayerMergeBoxInfo.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/popups/MergePopupFlights.h"
 #include "merge/shop/MergeShop.h"
@@ -42,6 +44,8 @@ constexpr float kNeedCellX = -49;
 constexpr float kNeedIconScale = 0.5f;
 constexpr int kVideosPerDay = 2;
 constexpr const char* kMergeTable = "table_level_merge.csv";
+constexpr const char* kChainName = "LayerMergeInfomation";
+constexpr int kChainZOrder = 1;
 
 enum Tag {
     kTagInfo = 0,
@@ -374,8 +378,15 @@ void ItemMergeInfo::onAction(int tag) {
 }
 
 void ItemMergeInfo::openInfo() {
-    if (isBox(item_->type()))
-        LayerMergeBoxInfo::open(mainLayer_, item_->type(), item_->level());
+    const MergeItemType type = item_->type();
+    if (isBox(type)) {
+        LayerMergeBoxInfo::open(mainLayer_, type, item_->level());
+        return;
+    }
+    engine::Node* popup = addNamedPopup(
+        mainLayer_, kChainName, [] { return LayerMergeItemChain::create(); }, kChainZOrder);
+    if (auto* chain = dynamic_cast<LayerMergeItemChain*>(popup))
+        chain->showChain(type, item_->level());
 }
 
 void ItemMergeInfo::sell() {
