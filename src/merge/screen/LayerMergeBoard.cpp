@@ -499,9 +499,11 @@ void LayerMergeBoard::refreshDisplay() {
     NodeMergeItem* selected = nodeAt(selX_, selY_);
     if (selected && selected->empty())
         selX_ = selY_ = kSelectionNone;
+    selected = nodeAt(selX_, selY_);
+    if (selectionView_)
+        selectionView_->setItem(selected, selY_, selX_);
     if (!marker_)
         return;
-    selected = nodeAt(selX_, selY_);
     marker_->setVisible(selected != nullptr);
     if (selected)
         marker_->setPosition(cellPosition(selX_, selY_));
@@ -664,7 +666,9 @@ void LayerMergeBoard::mergeInto(NodeMergeItem* source, NodeMergeItem* target) {
              select(bubble->cellX(), bubble->cellY());
              refreshDisplay();
              if (LayerGuide::instance)
-                 LayerGuide::instance->showKeyGuide(KeyGuide::MergeBuyItemGuide, bubble);
+                 LayerGuide::instance->showKeyGuide(
+                     KeyGuide::MergeBuyItemGuide, bubble,
+                     selectionView_ ? selectionView_->bubbleButton() : nullptr);
          })}));
 }
 

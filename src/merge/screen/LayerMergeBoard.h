@@ -19,6 +19,16 @@ class MergeStorageTarget {
     virtual bool dropItem(NodeMergeItem* item, engine::Vec2 worldPoint) = 0;
 };
 
+// What shows the selected item (the information panel): told of every change of selection.
+class MergeSelectionView {
+  public:
+    virtual ~MergeSelectionView() = default;
+    // The selected item at its row and column; null when nothing is selected.
+    virtual void setItem(NodeMergeItem* item, int row, int column) = 0;
+    // The button the bubble-buying guide points at beside a new bubble.
+    virtual engine::Node* bubbleButton() const = 0;
+};
+
 // What the board tells the screens around it; each unset link does nothing.
 struct MergeBoardLinks {
     // The collection marks an item as found.
@@ -58,6 +68,7 @@ class LayerMergeBoard : public engine::Layer {
     void setHost(engine::Node* host) { host_ = host; }
     engine::Node* host() const { return host_; }
     void setStorageTarget(MergeStorageTarget* target) { storage_ = target; }
+    void setSelectionView(MergeSelectionView* view) { selectionView_ = view; }
     // Where coin items fly: the main screen's coin counter target, in world space.
     void setCoinTarget(std::function<engine::Vec2()> target) { coinTarget_ = std::move(target); }
 
@@ -91,6 +102,7 @@ class LayerMergeBoard : public engine::Layer {
     void checkGuide();
     void refreshDisplay();
     void reportItemsToBuild() const;
+    void refreshBuildMarks() const;
     void showHint();
     void hideMarker();
 
@@ -119,13 +131,13 @@ class LayerMergeBoard : public engine::Layer {
     void rebuildHints();
     void tickHints();
     void markFound(MergeItemType type, int level) const;
-    void refreshBuildMarks() const;
     void select(int x, int y);
 
     std::array<std::array<NodeMergeItem*, kRows>, kColumns> cells_{};
     engine::Node* marker_ = nullptr;
     engine::Node* host_ = nullptr;
     MergeStorageTarget* storage_ = nullptr;
+    MergeSelectionView* selectionView_ = nullptr;
     std::function<engine::Vec2()> coinTarget_;
     int selX_ = kSelectionNone;
     int selY_ = kSelectionNone;

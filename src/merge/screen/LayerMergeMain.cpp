@@ -20,6 +20,7 @@
 #include "merge/orders/ItemOrderIconPop.h"
 #include "merge/orders/LayerMergePopOrders.h"
 #include "merge/popups/LayerMergeHelp.h"
+#include "merge/screen/ItemMergeInfo.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/storage/ItemSetIcon.h"
@@ -35,6 +36,7 @@ constexpr int kButtonRowSlot = 106;
 constexpr int kSecondColumnSlot = 5431;
 constexpr int kChestSlots[] = {5437, 5159, 5160, 4909};
 constexpr int kDailySlot = 5441;
+constexpr int kInfoSlot = 5442;
 constexpr int kCollectionSlot = 5448;
 constexpr int kTipsLayoutSlot = 5447;
 constexpr int kOpenTo = 60;
@@ -121,6 +123,13 @@ void LayerMergeMain::bindWidgets() {
     if (engine::Node* daily = at(area, {kDailySlot})) {
         daily->setLocalZOrder(kWidgetZOrder);
         bind<ItemMergeDailyReward>(daily, this);
+    }
+    if (engine::Node* info = at(panel_, {kSideColumnSlot, kInfoSlot})) {
+        ItemMergeInfo* panel = ItemMergeInfo::create();
+        panel->bindWidget(info, this);
+        panel->setBoard(board_);
+        if (board_)
+            board_->setSelectionView(panel);
     }
     if (MergeConfigManager::seasonVariant() == 1) {
         bind<ItemMergeButtonRubyMarket>(at(panel_, {kSecondColumnSlot, 5443, 5444}), this);
