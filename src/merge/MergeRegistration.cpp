@@ -11,6 +11,7 @@
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/shop/MergeShop.h"
+#include "merge/storage/LayerMergeStorage.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -70,4 +71,5 @@ void registerMerge() {
     registerMergeSeasonScreens();
     registerMergeShop();
     registerMergeScreen();
+    registerMergeStorage();
 }

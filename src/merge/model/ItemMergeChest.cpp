@@ -13,6 +13,7 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
+#include "flow/LayerGuide.h"
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeBoard.h"
@@ -158,6 +159,10 @@ void ItemMergeChest::open() {
     const int needed = kind_ == 3 ? (stage == 1 ? 2 : 6) : kChestItems[kind_].count;
     if (!board_->hasFreeCells(needed)) {
         ItemMergeShowTips::show(localString(kNoRoomText));
+        auto* storage =
+            getParent() ? dynamic_cast<HudItem*>(getParent()->getChildByName("ItemButtonStorage")) : nullptr;
+        if (storage && LayerGuide::instance)
+            LayerGuide::instance->showKeyGuide(KeyGuide::MergeStorageGuide, storage->getWidget());
         return;
     }
     // Spent before anything is shown: the items are on the saved board with the chest gone.

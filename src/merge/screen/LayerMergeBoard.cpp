@@ -767,6 +767,8 @@ void LayerMergeBoard::refreshBuildMarks() const {
     if (marks.clearFinishedItems)
         marks.clearFinishedItems();
     reportItemsToBuild();
+    if (mergeBoardLinks().reportStoredItems)
+        mergeBoardLinks().reportStoredItems();
 }
 
 void LayerMergeBoard::markFound(MergeItemType type, int level) const {

@@ -25,6 +25,8 @@ struct MergeBoardLinks {
     std::function<void(MergeItemType, int)> itemFound;
     // The storage adds its items to the held-items list.
     std::function<void(std::vector<MergeItemCountData>&)> appendStoredItems;
+    // The storage reports its items to the builds after the board's own.
+    std::function<void()> reportStoredItems;
 };
 MergeBoardLinks& mergeBoardLinks();
 

@@ -18,6 +18,7 @@
 #include "merge/popups/LayerMergeHelp.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/ItemButtonStorage.h"
 #include "play/CoinCounter.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr int kButtonRowSlot = 106;
 constexpr int kSecondColumnSlot = 5431;
 constexpr int kChestSlots[] = {5437, 5159, 5160, 4909};
 constexpr int kDailySlot = 5441;
+constexpr int kStorageSlot = 5445;
 constexpr int kTipsLayoutSlot = 5447;
 constexpr int kOpenTo = 60;
 constexpr int kCloseFrom = 100;
@@ -116,6 +118,11 @@ void LayerMergeMain::bindWidgets() {
         bind<ItemMergeButtonRubyMarket>(at(panel_, {kSecondColumnSlot, 5443, 5444}), this);
         bind<ItemMergeRuby>(at(panel_, {kSideColumnSlot, 5452}), this);
     }
+    engine::Node* storage = MergeConfigManager::seasonVariant() == 1
+                                ? at(panel_, {kSideColumnSlot, kStorageSlot})
+                                : at(panel_, {kSecondColumnSlot, 5443, kStorageSlot});
+    if (auto* button = bind<ItemButtonStorage>(storage, this); button && board_)
+        board_->setStorageTarget(button);
     const std::string tipsFile = nameFromTable(kTipsLayoutSlot);
     if (engine::Node* tips = engine::LayoutLoader::instance().createNode(tipsFile)) {
         tips->setPosition({(isWideLayout() ? 1440.0f : 1280.0f) / 2, 360});
