@@ -8,6 +8,8 @@
 #include "app/GameClock.h"
 #include "app/LocalText.h"
 #include "app/Settings.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "merge/model/ItemMergeChest.h"
@@ -16,6 +18,7 @@
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/ItemButtonStorage.h"
 #include "merge/storage/LayerMergeStorage.h"
 #include "support/Touch.h"
 
@@ -23,6 +26,12 @@ namespace {
 
 const std::string kStorageNode[] = {"group/second_column/market_group/storage_node",
                                     "group/bottom_group/storage_node"};
+
+// The finger, already down, moved to the world point.
+void moveTo(engine::Vec2 worldPoint) {
+    engine::EventDispatcher::instance().touchMoved(
+        engine::Director::instance().getOpenGLView()->designToView(worldPoint));
+}
 
 class MergeStorage : public MergeBoardTest {
   protected:
@@ -78,6 +87,37 @@ TEST_F(MergeStorage, AnItemDraggedOntoTheStorageButtonIsStoredWithItsState) {
         // Stored items still count as held.
         EXPECT_EQ(LayerMergeBoard::itemDatas.size(), 2u) << variant;
         main->removeFromParent();
+        step(0.1);
+    }
+}
+
+TEST_F(MergeStorage, ADragOverTheButtonShowsWhetherTheStorageHasRoom) {
+    for (bool full : {false, true}) {
+        setStringSetting(LayerMergeStorage::kItemsKey, full ? "1*1*2*1*3*1" : "");
+        setStringSetting("merge_plate2", plateWith({{0, 0, {5, 2}}}));
+        open();
+        auto* button =
+            dynamic_cast<ItemButtonStorage*>(screen()->getChildByName(ItemButtonStorage::kChildName));
+        ASSERT_NE(button, nullptr);
+        engine::Timeline* timeline = button->getTimeline();
+        pressAt(cellWorld(0, 0));
+        moveTo(storageWorld());
+        step(0.5);
+        const int frame = timeline->getCurrentFrame();
+        EXPECT_GE(frame, full ? 125 : 1) << full;
+        EXPECT_LE(frame, full ? 141 : 120) << full;
+        // Still inside: the state goes on instead of starting again.
+        moveTo(storageWorld() + engine::Vec2{10, 10});
+        stepFrames(1);
+        EXPECT_EQ(timeline->getCurrentFrame(), full ? 141 : frame + 1) << full;
+        const engine::Vec2 beside = storageWorld() + engine::Vec2{0, -90};
+        moveTo(beside);
+        stepFrames(1);
+        EXPECT_EQ(timeline->getCurrentFrame(), 0) << full;
+        liftAt(beside);
+        step(0.5);
+        EXPECT_EQ(itemAt(0, 0), (MergeItemData{5, 2})) << full;
+        screen()->removeFromParent();
         step(0.1);
     }
 }

@@ -18,6 +18,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/ItemButtonStorage.h"
 #include "play/RewardIcons.h"
 
 namespace {
@@ -160,7 +161,7 @@ void ItemMergeChest::open() {
     if (!board_->hasFreeCells(needed)) {
         ItemMergeShowTips::show(localString(kNoRoomText));
         auto* storage =
-            getParent() ? dynamic_cast<HudItem*>(getParent()->getChildByName("ItemButtonStorage")) : nullptr;
+            getParent() ? getParent()->getChildByName<HudItem>(ItemButtonStorage::kChildName) : nullptr;
         if (storage && LayerGuide::instance)
             LayerGuide::instance->showKeyGuide(KeyGuide::MergeStorageGuide, storage->getWidget());
         return;

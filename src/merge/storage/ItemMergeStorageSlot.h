@@ -12,12 +12,11 @@ class Sprite;
 // past the owned slots, the cell that buys the next slot.
 class ItemMergeStorageSlot : public engine::Node {
   public:
-    enum Tag { kSlotTag = 0, kBuyTag = 1, kInfoTag = 2 };
+    enum Tag { kSlotTag = 0, kBuyTag = 1 };
 
     static ItemMergeStorageSlot* create() { return engine::createRef<ItemMergeStorageSlot>(); }
     bool init() override;
     void setIndex(int index);
-    int index() const { return index_; }
     void refreshDisplay();
 
   private:
