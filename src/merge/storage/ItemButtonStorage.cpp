@@ -6,7 +6,6 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/PressStyle.h"
-#include "app/UiUtilities.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/storage/LayerMergeStorage.h"
 
@@ -30,7 +29,6 @@ void ItemButtonStorage::bindNode(engine::Node* node, engine::Node* parent) {
 void ItemButtonStorage::onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) {
     if (!applyPressStyle(button, type))
         return;
-    playEffect(kSoundButton);
     addNamedPopup(getParent(), LayerMergeStorage::kChildName, [] { return LayerMergeStorage::create(); });
 }
 
