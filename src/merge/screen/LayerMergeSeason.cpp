@@ -4,6 +4,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "merge/storage/LayerMergeStorage.h"
 #include "play/LevelDataManager.h"
 
@@ -15,6 +16,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeCollection::reset();
     LayerMergeStorage::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
