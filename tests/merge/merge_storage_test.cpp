@@ -15,6 +15,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeWidgets.h"
@@ -151,6 +152,16 @@ TEST_F(MergeStorage, TakingOutPutsTheItemOnTheFirstFreeCellWithItsState) {
     EXPECT_FALSE(slotCell(popup, 1)->findChild("image")->isVisible());
     // An empty slot does nothing.
     EXPECT_FALSE(tapSlot(popup, 1));
+}
+
+TEST_F(MergeStorage, AStoredItemsInformationButtonShowsItsChain) {
+    setStringSetting(LayerMergeStorage::kItemsKey, "0*0*0*0*8*3");
+    open();
+    LayerMergeStorage* popup = openStorage();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(tapSlot(popup, 2, "info_button"));
+    EXPECT_NE(dynamic_cast<LayerMergeItemChain*>(screen()->getChildByName("LayerMergeInfomation")), nullptr);
+    EXPECT_EQ(getStringSetting(LayerMergeStorage::kItemsKey, ""), "0*0*0*0*8*3");
 }
 
 TEST_F(MergeStorage, TakingOutOntoAFullBoardKeepsTheItemStored) {

@@ -5,6 +5,7 @@
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/Popup.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -13,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/storage/LayerMergeStorage.h"
@@ -47,7 +49,7 @@ bool ItemMergeStorageSlot::init() {
         return engine::findChild<engine::Node>(slot_, nameFromTable(slot));
     };
     buy_ = wireButton(dynamic_cast<engine::ui::Widget*>(inSlot(kBuyButtonSlot)), kBuyTag);
-    info_ = dynamic_cast<engine::ui::Widget*>(inSlot(kInfoButtonSlot));
+    info_ = wireButton(dynamic_cast<engine::ui::Widget*>(inSlot(kInfoButtonSlot)), kInfoTag);
     picture_ = dynamic_cast<engine::Sprite*>(inSlot(kPictureSlot));
     price_ = engine::findChild<engine::Node>(buy_, "Text");
     setLabelText(engine::findChild<engine::Node>(buy_, nameFromTable(kBuyCaptionSlot)),
@@ -91,6 +93,9 @@ void ItemMergeStorageSlot::onButtonTouched(engine::ui::Widget* button, engine::u
     if (!applyPressStyle(button, type, PressFeel::GreyOnly))
         return;
     switch (button->getTag()) {
+        case kInfoTag:
+            showChain();
+            break;
         case kBuyTag:
             buySlot();
             break;
@@ -103,6 +108,17 @@ void ItemMergeStorageSlot::onButtonTouched(engine::ui::Widget* button, engine::u
         default:
             break;
     }
+}
+
+void ItemMergeStorageSlot::showChain() {
+    const auto i = static_cast<size_t>(index_);
+    if (i >= LayerMergeStorage::types.size() || LayerMergeStorage::types[i] == 0)
+        return;
+    engine::Node* screen = LayerMergeBoard::instance ? LayerMergeBoard::instance->host() : nullptr;
+    auto* chain = dynamic_cast<LayerMergeItemChain*>(addNamedPopup(
+        screen, kChainName, [] { return LayerMergeItemChain::create(); }, 1));
+    if (chain)
+        chain->showChain(LayerMergeStorage::types[i], LayerMergeStorage::levels[i]);
 }
 
 void ItemMergeStorageSlot::takeOut() {

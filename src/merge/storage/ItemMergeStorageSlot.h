@@ -12,7 +12,8 @@ class Sprite;
 // past the owned slots, the cell that buys the next slot.
 class ItemMergeStorageSlot : public engine::Node {
   public:
-    enum Tag { kSlotTag = 0, kBuyTag = 1 };
+    enum Tag { kSlotTag = 0, kBuyTag = 1, kInfoTag = 2 };
+    static constexpr const char* kChainName = "LayerMergeInfomation";
 
     static ItemMergeStorageSlot* create() { return engine::createRef<ItemMergeStorageSlot>(); }
     bool init() override;
@@ -22,6 +23,7 @@ class ItemMergeStorageSlot : public engine::Node {
   private:
     engine::ui::Widget* wireButton(engine::ui::Widget* button, int tag);
     void onButtonTouched(engine::ui::Widget* button, engine::ui::TouchEventType type);
+    void showChain();
     void takeOut();
     void buySlot();
 
