@@ -9,9 +9,11 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeItemReward.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeEntryHooks.h"
 #include "merge/shop/MergeShop.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "merge/storage/LayerMergeStorage.h"
 #include "play/GameItem.h"
 
@@ -73,5 +75,9 @@ void registerMerge() {
     registerMergeShop();
     registerMergeScreen();
     registerMergeEntry();
+    // Whatever comes onto the board is found for the collection.
+    mergeBoardLinks().itemFound = [](MergeItemType kind, int level) {
+        LayerMergeCollection::setUnlocked(kind, level, true);
+    };
     registerMergeStorage();
 }
