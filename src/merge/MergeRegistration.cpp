@@ -16,6 +16,7 @@
 #include "merge/screen/MergeEntryHooks.h"
 #include "merge/shop/MergeShop.h"
 #include "merge/storage/LayerMergeCollection.h"
+#include "merge/storage/LayerMergeStorage.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -82,4 +83,5 @@ void registerMerge() {
     };
     registerMergeOrders();
     registerMergeBuild();
+    registerMergeStorage();
 }

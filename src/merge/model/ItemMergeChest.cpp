@@ -13,10 +13,12 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
+#include "flow/LayerGuide.h"
 #include "merge/model/ItemMergeDailyReward.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/ItemButtonStorage.h"
 #include "play/RewardIcons.h"
 
 namespace {
@@ -158,6 +160,10 @@ void ItemMergeChest::open() {
     const int needed = kind_ == 3 ? (stage == 1 ? 2 : 6) : kChestItems[kind_].count;
     if (!board_->hasFreeCells(needed)) {
         ItemMergeShowTips::show(localString(kNoRoomText));
+        auto* storage =
+            getParent() ? getParent()->getChildByName<HudItem>(ItemButtonStorage::kChildName) : nullptr;
+        if (storage && LayerGuide::instance)
+            LayerGuide::instance->showKeyGuide(KeyGuide::MergeStorageGuide, storage->getWidget());
         return;
     }
     // Spent before anything is shown: the items are on the saved board with the chest gone.

@@ -23,6 +23,7 @@
 #include "merge/screen/ItemMergeInfo.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/ItemButtonStorage.h"
 #include "merge/storage/ItemSetIcon.h"
 #include "play/CoinCounter.h"
 
@@ -37,6 +38,7 @@ constexpr int kSecondColumnSlot = 5431;
 constexpr int kChestSlots[] = {5437, 5159, 5160, 4909};
 constexpr int kDailySlot = 5441;
 constexpr int kInfoSlot = 5442;
+constexpr int kStorageSlot = 5445;
 constexpr int kCollectionSlot = 5448;
 constexpr int kTipsLayoutSlot = 5447;
 constexpr int kOpenTo = 60;
@@ -139,6 +141,11 @@ void LayerMergeMain::bindWidgets() {
         ItemOrderIcon::create()->bindWidget(orders, this);
     else
         ItemOrderIconPop::create()->bindWidget(orders, this);
+    engine::Node* storage = MergeConfigManager::seasonVariant() == 1
+                                ? at(panel_, {kSideColumnSlot, kStorageSlot})
+                                : at(panel_, {kSecondColumnSlot, 5443, kStorageSlot});
+    if (auto* button = bind<ItemButtonStorage>(storage, this); button && board_)
+        board_->setStorageTarget(button);
     const std::string tipsFile = nameFromTable(kTipsLayoutSlot);
     if (engine::Node* tips = engine::LayoutLoader::instance().createNode(tipsFile)) {
         tips->setPosition({(isWideLayout() ? 1440.0f : 1280.0f) / 2, 360});

@@ -8,6 +8,7 @@
 #include "merge/orders/LayerMergePopOrders.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/storage/LayerMergeCollection.h"
+#include "merge/storage/LayerMergeStorage.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -22,6 +23,7 @@ void resetSeason() {
     LayerMergeOrders::reset();
     LayerMergePopOrders::reset();
     LayerMergeCollection::reset();
+    LayerMergeStorage::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
