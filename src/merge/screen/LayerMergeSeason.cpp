@@ -1,6 +1,7 @@
 // The merge season's clock and its full reset.
 #include "app/GameClock.h"
 #include "app/Settings.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
@@ -15,6 +16,7 @@ void resetSeason() {
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
     ItemMergeChest::reset();
+    LayerMergeBuildV2::reset();
     MergeConfigManager::reset();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/ui/Widget.h"
+
+// The map's small nodes share their buttons' feel: a press only greys, and the release plays the
+// nodes' tap sound before the node acts on the tag.
+engine::ui::Widget* wireBuildV2Button(engine::Node* button, int tag, std::function<void(int)> act);
+// The node's layout child by the name of a name-table slot, searched below the node.
+engine::Node* buildV2Child(engine::Node* parent, int slot);
