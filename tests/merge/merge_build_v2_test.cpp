@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Timeline.h"
 #include "flow/SceneHome.h"
 #include "merge/boss/LayerMergeBoss.h"
 #include "merge/build/ItemMergeBuildPlane.h"
@@ -344,6 +345,22 @@ TEST_F(MergeBuildV2, TheCountersOpenThePlaneTrackAndTheBossOnTheirHosts) {
     step(1);
     EXPECT_NE(dynamic_cast<LayerMergeBoss*>(home()->getChildByName(nameFromTable(LayerMergeBoss::kNameSlot))),
               nullptr);
+}
+
+TEST_F(MergeBuildV2, TheCountersCallForAttentionWhileTheirTracksCanPay) {
+    Build* build = openWith({}, "", 0);
+    auto looping = [](engine::Timeline* t) { return t && t->isPlaying() && t->isLooping(); };
+    ASSERT_NE(build->planeAttention(), nullptr);
+    EXPECT_FALSE(looping(build->planeAttention()));
+    EXPECT_FALSE(looping(build->bossAttention()));
+    EXPECT_EQ(build->planeAttention()->getCurrentFrame(), 121);
+    MergeConfigManager::add(EMergeConfig::PlanePoints, 81);
+    step(0.1);
+    EXPECT_TRUE(looping(build->planeAttention()));
+    EXPECT_FALSE(looping(build->bossAttention()));
+    MergeConfigManager::add(EMergeConfig::BossDropCount, 10);
+    step(0.1);
+    EXPECT_TRUE(looping(build->bossAttention()));
 }
 
 TEST_F(MergeBuildV2, ANewSeasonClearsTheMap) {

@@ -89,8 +89,10 @@ void ItemMergeBuildPlane::tap() {
         return;
     if (timeline_)
         timeline_->gotoFrameAndPlay(121, 141, false);
-    if (screen_)
+    if (screen_) {
+        screen_->refresh();
         screen_->flyPlanes(points, convertToWorldSpaceAR({}));
+    }
     refresh();
 }
 

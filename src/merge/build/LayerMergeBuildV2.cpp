@@ -119,8 +119,12 @@ bool LayerMergeBuildV2::init() {
         anchor->addChild(list_);
     }
     auto& center = engine::NotificationCenter::instance();
-    center.addObserver(this, "merge_plane_count_change", [this](engine::Ref*) { refresh(); });
-    center.addObserver(this, "merge_miss_boss_drop_count_change", [this](engine::Ref*) { refresh(); });
+    // The counts change right after these are posted: the redraw waits for the next frame.
+    for (const char* change : {"merge_plane_count_change", "merge_miss_boss_drop_count_change"})
+        center.addObserver(this, change, [this](engine::Ref*) {
+            callAfterDelay(
+                this, [this] { refresh(); }, 0);
+        });
     return true;
 }
 
@@ -291,7 +295,6 @@ void LayerMergeBuildV2::refresh() {
     tick();
     refreshComplete(s, built);
     refreshClouds(s);
-    refreshAttention();
     showMergePicture(under(child<engine::Node>(name(5025)), 650),
                      MergeConfigManager::get(EMergeConfig::PlanePanelFlag) != 0 ? kPlanesHiddenPicture
                                                                                 : kPlanesShownPicture,
@@ -317,6 +320,8 @@ void LayerMergeBuildV2::refreshAttention() {
 
 void LayerMergeBuildV2::tick() {
     setLabelText(under(info_, 4960), formatCountdownLong(std::max(LayerMergeMain::secondsLeft(), 0)));
+    // The tracks are claimed in their own popups: their counters follow within a second.
+    refreshAttention();
 }
 
 void LayerMergeBuildV2::clampPosition() {
@@ -469,7 +474,7 @@ void LayerMergeBuildV2::flyTo(const char* frame, engine::Node* counter, int layo
         {engine::DelayTime::create(0.1f), engine::Show::create(),
          engine::Spawn::create({engine::JumpTo::create(1, target, 300, 1),
                                 engine::EaseSineIn::create(engine::ScaleTo::create(1, 0))}),
-         engine::CallFunc::create([hold, layoutSlot, n] {
+         engine::CallFunc::create([this, hold, layoutSlot, n] {
              playEffect("everyonebl_as_debugger");
              playLayoutEffectOnce(hold.get(), name(772), kCounterMark, 12, 0);
              engine::Node* plus = engine::LayoutLoader::instance().createNode(name(layoutSlot));
@@ -480,6 +485,7 @@ void LayerMergeBuildV2::flyTo(const char* frame, engine::Node* counter, int layo
                  playLayoutTimeline(plus, name(layoutSlot), 0, 60, false);
                  removeNodeAfter(plus, 1);
              }
+             refresh();
          }),
          engine::RemoveSelf::create()}));
 }

@@ -138,6 +138,9 @@ class LayerMergeBuildV2 : public FramedPopup {
     const std::vector<MergeBuildItem>& buildItems(int stage) const { return items_[stage]; }
     const std::vector<MergeBuildUpgrageItem>& upgradeItems(int stage) const { return upgrades_[stage]; }
     void zoomBy(bool in);
+    // The counters' attention loops: playing while their tracks have something to claim.
+    engine::Timeline* planeAttention() const { return planeTimeline_; }
+    engine::Timeline* bossAttention() const { return bossTimeline_; }
 
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
