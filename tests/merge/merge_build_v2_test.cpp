@@ -140,6 +140,11 @@ TEST_F(MergeBuildV2, BuildingTheFirstPieceTakesItsItemSavesTheFlagsAndSendsBossD
     ItemMergeBuildV2Slot* slot = build->buildItems(0)[0].slot;
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(slot->isVisible());
+    // Its item's chain opens over the merge screen, as for the board's items.
+    ASSERT_TRUE(tapWidget(slot, nameFromTable(45)));
+    step(0.5);
+    ASSERT_NE(screen()->getChildByName("LayerMergeInfomation"), nullptr);
+    screen()->getChildByName("LayerMergeInfomation")->removeFromParent();
     ASSERT_TRUE(tapBuild(slot));
     // Decided and saved at the tap, before any flight.
     std::string expected = "1";

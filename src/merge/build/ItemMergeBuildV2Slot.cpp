@@ -17,6 +17,9 @@ namespace {
 constexpr int kLayoutSlot = 5067;
 constexpr int kTagSelect = 0;
 constexpr int kTagBuild = 1;
+constexpr int kTagInfoBuild = 2;
+constexpr int kTagInfoA = 3;
+constexpr int kTagInfoB = 4;
 constexpr int kShownZ = 100;
 
 struct ButtonFrames {
@@ -50,6 +53,9 @@ bool ItemMergeBuildV2Slot::init(LayerMergeBuildV2* screen, int index) {
     wireBuildV2Button(buildV2Child(buildV2Child(root_, 5069), 95), kTagSelect, act);
     engine::Node* button = buildV2Child(buildV2Child(root_, 853), 1452);
     wireBuildV2Button(button, kTagBuild, act);
+    wireBuildV2Button(buildV2Child(buildV2Child(buildV2Child(root_, 5078), 650), 45), kTagInfoBuild, act);
+    wireBuildV2Button(buildV2Child(buildV2Child(buildV2Child(root_, 5082), 5083), 45), kTagInfoA, act);
+    wireBuildV2Button(buildV2Child(buildV2Child(buildV2Child(root_, 5082), 5086), 45), kTagInfoB, act);
     for (int picture : {650, 5074})
         setLabelText(buildV2Child(buildV2Child(button, picture), 1449),
                      LocalText::getCell("table_level_merge.csv", 0));
@@ -156,6 +162,12 @@ void ItemMergeBuildV2Slot::onButton(int tag) {
         }
         return;
     }
+    if (tag == kTagInfoBuild && build_)
+        openBuildItemChain(build_->type, build_->level);
+    if (tag == kTagInfoA && upgrade_)
+        openBuildItemChain(upgrade_->typeA, upgrade_->levelA);
+    if (tag == kTagInfoB && upgrade_)
+        openBuildItemChain(upgrade_->typeB, upgrade_->levelB);
     if (tag == kTagBuild) {
         setVisible(false);
         if (!screen_ || !screen_->buildPiece(this)) {

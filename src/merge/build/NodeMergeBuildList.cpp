@@ -58,11 +58,13 @@ void NodeMergeBuildList::setUp() {
     }
     for (int i = 0; i < kRows; ++i) {
         engine::Node* line = showIf(row(root_, i), i < n);
-        if (i < n)
-            showMergePicture(buildV2Child(line, 650),
-                             NodeMergeItem::pictureName(pieces[static_cast<size_t>(i)].type,
-                                                        pieces[static_cast<size_t>(i)].level),
-                             1);
+        if (i < n) {
+            const MergeBuildItem& piece = pieces[static_cast<size_t>(i)];
+            wireBuildV2Button(buildV2Child(line, 45), i + 1, [type = piece.type, level = piece.level](int) {
+                openBuildItemChain(type, level);
+            });
+            showMergePicture(buildV2Child(line, 650), NodeMergeItem::pictureName(piece.type, piece.level), 1);
+        }
     }
     refreshMarks();
 }

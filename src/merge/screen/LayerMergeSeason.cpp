@@ -5,6 +5,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -15,6 +16,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeCollection::reset();
     ItemMergeChest::reset();
     LayerMergeBuildV2::reset();
     MergeConfigManager::reset();
