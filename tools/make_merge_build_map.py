@@ -91,7 +91,7 @@ def screen(rows):
                   children=[stage_group(s, row) for s, row in enumerate(rows)] + clouds())
     island_map = node("node", 5018, (640, 360), (MAP_W, MAP_H), [holder], anchor=[0.5, 0.5])
     left = node("node", 104, (0, 0), (1280, 720), [
-        node("node", 5043, (90, 380)),
+        node("node", 5043, (90, 300)),
         button(4964, (90, 660), (80, 60), visible=False),
     ])
     right = node("node", 106, (0, 0), (1280, 720), [

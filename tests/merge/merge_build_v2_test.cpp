@@ -15,6 +15,7 @@
 #include "merge/build/ItemMergeBuildPlane.h"
 #include "merge/build/ItemMergeBuildV2Slot.h"
 #include "merge/build/LayerMergeBuildV2.h"
+#include "merge/build/NodeMergeBuildList.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
@@ -224,6 +225,13 @@ TEST_F(MergeBuildV2, AnUpgradeNeedingTwoOfEachOpensWithTwoHeldAndItsPlanePaysOnc
     step(1.1);
     ASSERT_TRUE(tapWidget(plane, nameFromTable(95)));
     EXPECT_EQ(MergeConfigManager::get(EMergeConfig::PlanePoints), before + 110);
+    // The toggle hides the planes and says so.
+    clearNotifications();
+    ASSERT_TRUE(tapWidget(build, nameFromTable(5025)));
+    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::PlanePanelFlag), 1);
+    EXPECT_EQ(posted("merge_plane_show_change"), 1);
+    step(1.1);
+    EXPECT_FALSE(plane->isVisible());
     // The points are credited with the tap: closing at once keeps them.
     screen()->removeFromParent();
     step(2);
@@ -366,6 +374,23 @@ TEST_F(MergeBuildV2, TheCountersCallForAttentionWhileTheirTracksCanPay) {
     MergeConfigManager::add(EMergeConfig::BossDropCount, 10);
     step(0.1);
     EXPECT_TRUE(looping(build->bossAttention()));
+}
+
+TEST_F(MergeBuildV2, TheListShowsTheIslandsPiecesAndFoldsOut) {
+    Build* build = openWith({}, flagsWithStageBuilt(1, {0, 2}), 1);
+    auto rowShown = [&](int i) {
+        return build->findChild(nameFromTable(40) + std::to_string(i))->isVisible();
+    };
+    EXPECT_TRUE(rowShown(14));
+    EXPECT_FALSE(rowShown(15));
+    auto* list =
+        dynamic_cast<NodeMergeBuildList*>(build->findChild(nameFromTable(5043))->getChildren().front());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->folded());
+    ASSERT_TRUE(tapWidget(build, nameFromTable(5095)));
+    EXPECT_FALSE(list->folded());
+    step(0.5);
+    EXPECT_FLOAT_EQ(build->findChild(nameFromTable(729))->getRotation(), 180);
 }
 
 TEST_F(MergeBuildV2, ANewSeasonClearsTheMap) {
