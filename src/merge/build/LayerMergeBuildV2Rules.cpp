@@ -171,7 +171,7 @@ int storedCount(MergeItemType type, int level) {
     return storage.count ? storage.count(type, level) : 0;
 }
 
-const bool kResetRegistered = ProcessState::registerReset([] { LayerMergeBuildV2::finished.clear(); });
+[[maybe_unused]] const bool kResetRegistered = ProcessState::registerReset([] { LayerMergeBuildV2::finished.clear(); });
 
 }  // namespace
 
