@@ -1,5 +1,6 @@
 // The merge screen: opening it over a full board (layout, 63 item nodes, widgets, the load and the
-// first save), and one drop on the board with its save and the rebuild of the hint pairs.
+// first save), one drop on the board with its save and the rebuild of the hint pairs, and opening
+// the island map (its pieces read from the five stage groups, and the first refresh).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
@@ -98,3 +100,23 @@ static void BM_MergeDropSwapsAndSaves(benchmark::State& state) {
     engine::Director::instance().reset();
 }
 BENCHMARK(BM_MergeDropSwapsAndSaves)->Unit(benchmark::kMicrosecond);
+
+static void BM_MergeBuildMapOpens(benchmark::State& state) {
+    engine::Scene* scene = startSeason();
+    MergeConfigManager::set(EMergeConfig::SeasonCounter, 1);
+    for (auto _ : state) {
+        LayerMergeBuildV2* map = LayerMergeBuildV2::create();
+        if (!map) {
+            state.SkipWithError("the island map cannot be built");
+            break;
+        }
+        benchmark::DoNotOptimize(map);
+        state.PauseTiming();
+        scene->addChild(map);
+        map->removeFromParent();
+        frame();
+        state.ResumeTiming();
+    }
+    engine::Director::instance().reset();
+}
+BENCHMARK(BM_MergeBuildMapOpens)->Unit(benchmark::kMillisecond);

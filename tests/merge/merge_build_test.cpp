@@ -111,16 +111,18 @@ class MergeBuild : public MergeBoardTest {
     }
     // A storage that holds `stored` items (1, 5).
     static void useStorage(int& stored) {
-        mergeBuildStorageLinks() = {[&stored] {
-                                        for (int i = 0; i < stored; ++i)
-                                            ItemMergeBuildIcon::recordDeliverable(1, 5);
-                                    },
-                                    [&stored](MergeItemType type, int level) {
-                                        if (stored < 1 || type != 1 || level != 5)
-                                            return false;
-                                        --stored;
-                                        return true;
-                                    }};
+        mergeBuildStorageLinks() = {
+            [&stored] {
+                for (int i = 0; i < stored; ++i)
+                    ItemMergeBuildIcon::recordDeliverable(1, 5);
+            },
+            [&stored](MergeItemType type, int level) { return type == 1 && level == 5 ? stored : 0; },
+            [&stored](MergeItemType type, int level) {
+                if (stored < 1 || type != 1 || level != 5)
+                    return false;
+                --stored;
+                return true;
+            }};
     }
     static bool marked(NodeMergeItem* node) { return node->getChildByName("buildCheck") != nullptr; }
 };

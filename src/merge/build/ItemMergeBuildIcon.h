@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "merge/build/MergeBuildStorageLinks.h"
 #include "merge/model/MergeItemData.h"
 #include "play/HudItem.h"
 
 class LayerMergeBoard;
-
-// What the build record needs of the storage; each unset link leaves the storage out.
-struct MergeBuildStorageLinks {
-    // The storage tells the record (recordDeliverable) of every item it holds.
-    std::function<void()> reportItems;
-    // Takes one such item out of the storage; false when it holds none.
-    std::function<bool(MergeItemType, int)> removeItem;
-};
-MergeBuildStorageLinks& mergeBuildStorageLinks();
 
 // The build's entry on the merge screen: the building's progress and, while the player holds an
 // item that builds a piece, that item's picture. The statics are the record of those items, rebuilt

@@ -2,6 +2,7 @@
 #include "app/GameClock.h"
 #include "app/Settings.h"
 #include "merge/build/LayerMergeBuild.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/orders/LayerMergeOrders.h"
@@ -25,6 +26,7 @@ void resetSeason() {
     LayerMergeCollection::reset();
     LayerMergeStorage::reset();
     ItemMergeChest::reset();
+    LayerMergeBuildV2::reset();
     MergeConfigManager::reset();
 }
 

@@ -290,6 +290,12 @@ void registerMergeStorage() {
     };
     MergeBuildStorageLinks& build = mergeBuildStorageLinks();
     build.reportItems = [] { LayerMergeStorage::reportItemsToBuild(); };
+    build.count = [](MergeItemType type, int level) {
+        int held = 0;
+        for (size_t i = 0; i < LayerMergeStorage::types.size() && i < LayerMergeStorage::levels.size(); ++i)
+            held += LayerMergeStorage::types[i] == type && LayerMergeStorage::levels[i] == level ? 1 : 0;
+        return held;
+    };
     build.removeItem = [](MergeItemType type, int level) {
         return LayerMergeStorage::removeItem(type, level);
     };
