@@ -36,8 +36,9 @@ class MergeOrders : public MergeBoardTest {
         MergeBoardTest::SetUp();
         useVariant(0);
         unlock({{1, 7}});
-        // The order guides are past: their overlay would take the taps.
+        // The order and build guides are past: their overlay would take the taps.
         setIntSetting("merge_order_guide", 3);
+        setIntSetting("merge_build_guide", 3);
     }
     static void unlock(Found found) {
         mergeOrderLinks().itemUnlocked = [found](MergeItemType type, int level) {
