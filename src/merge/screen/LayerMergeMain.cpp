@@ -18,6 +18,7 @@
 #include "merge/popups/LayerMergeHelp.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/shop/MergeShop.h"
 #include "play/CoinCounter.h"
 
 namespace {
@@ -128,8 +129,8 @@ void LayerMergeMain::bindWidgets() {
         if (board_)
             board_->setCoinTarget([] { return CoinCounter::endPos(); });
     }
-    if (board_)
-        board_->checkWelcomeBack();
+    if (board_ && !board_->checkWelcomeBack())
+        board_->showPendingItemsPopup();
 }
 
 void LayerMergeMain::wireButtons() {
@@ -155,6 +156,9 @@ void LayerMergeMain::onButtonTouch(engine::ui::Widget* /*button*/, int tag) {
             break;
         case kClose:
             close();
+            break;
+        case kStore:
+            openMergeStore(this);
             break;
         default:
             break;

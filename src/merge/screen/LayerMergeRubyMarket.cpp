@@ -132,7 +132,13 @@ void LayerMergeRubyMarket::tick(float /*dt*/) {
 
 void LayerMergeRubyMarket::onButton(engine::ui::Widget* /*widget*/, int tag) {
     if (tag == kCloseTag)
-        closeWith(kPopupCloseFrom, kPopupCloseTo, false);
+        closeWith(kPopupCloseFrom, kPopupCloseTo, kPopupCloseSeconds, [] {
+            // Items bought here wait in the queue until the board places them.
+            if (LayerMergeBoard* board = LayerMergeBoard::instance) {
+                board->checkGuide();
+                board->showPendingItemsPopup();
+            }
+        });
     else if (tag == kRefreshTag)
         refreshOffers();
     else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + MergeConfigManager::kMarketOffers)
