@@ -43,18 +43,24 @@ void Report::reportScene() {
     opened_.clear();
     if (scene)
         collectPopups(scene, 0, now);
-    if (scene != scene_) {
+    const unsigned long long serial = scene ? scene->serial() : 0;
+    if (serial != scene_) {
         // What a scene builds for itself is not a popup.
-        scene_ = scene;
-        shown_ = std::move(now);
+        scene_ = serial;
+        shown_.clear();
+        for (const engine::Node* popup : now)
+            shown_.insert(popup->serial());
         if (scene)
             line("scene", opened_.emplace_back(typeName(scene)));
         return;
     }
-    for (const engine::Node* popup : now)
-        if (!shown_.count(popup))
+    std::set<unsigned long long> serials;
+    for (const engine::Node* popup : now) {
+        serials.insert(popup->serial());
+        if (!shown_.count(popup->serial()))
             line("popup", opened_.emplace_back(typeName(popup)));
-    shown_ = std::move(now);
+    }
+    shown_ = std::move(serials);
 }
 
 // Popups are the game's layers on the scene or a few levels down (dialogs open over the level's root

@@ -32,8 +32,9 @@ class Report {
 
     bool verbose_;
     double time_ = 0;
-    const engine::Node* scene_ = nullptr;
-    std::set<const engine::Node*> shown_;
+    unsigned long long scene_ = 0;  // the running scene's serial, 0 for none
+    // Popups by serial: a new popup may take the address of one just removed.
+    std::set<unsigned long long> shown_;
     std::optional<int> coins_;
     std::optional<int> lives_;
     std::optional<int> level_;

@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "events/EventClock.h"
+#include "play/EventTickets.h"
 #include "play/RewardIcons.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr double kFlightSecondsPerWidth = 1.5;
 constexpr int kCountHolder = 53;
 constexpr int kRunCountHolder = 3797;
 
-constexpr std::array<TicketCounterSpec, 11> kSpecs = {{
+constexpr std::array<TicketCounterSpec, 12> kSpecs = {{
     {EventTicket::JollySanta, EActivitiesType::JollySanta, 259200, 2914, kCountHolder, 2913},
     {EventTicket::SnowmanRider, EActivitiesType::SnowmanRider, 86400, 4072, kCountHolder, 4071},
     {EventTicket::MonkeyRun, EActivitiesType::MonkeyRun, 172800, 3796, kRunCountHolder, 3795},
@@ -35,6 +36,7 @@ constexpr std::array<TicketCounterSpec, 11> kSpecs = {{
     {EventTicket::PandaBingo, EActivitiesType::PandaBingo, 86400, 3627, kCountHolder, 3626},
     {EventTicket::PandaHome, EActivitiesType::PandaHome, 604800, 2395, kCountHolder, 2394},
     {EventTicket::PandaMaze, EActivitiesType::PandaMaze, 777600, 3296, kCountHolder, 3295},
+    {EventTicket::Merge, std::nullopt, 0, 5464, kCountHolder, 5463},
 }};
 
 template <EventTicket E>
@@ -62,13 +64,19 @@ const TicketCounterSpec* ticketCounterSpec(EventTicket event) {
 void EventTicketCounter::bindWidget(engine::Node* icon, engine::Node* parent) {
     if (!icon || !parent)
         return;
-    const int end = ActivityScheduler::getEndTime(spec_.activity);
-    ActivityRegistry::cacheEndTime(spec_.activity, end);
-    icon->setVisible(secondsLeftOfSpan(end, spec_.span) > 0);
+    icon->setVisible(secondsLeft() > 0);
     attach(icon, parent, spec_.timelineSlot);
     label_ = child<engine::ui::Text>(nameFromTable(spec_.labelHolderSlot) + "/Text");
     count_ = 0;
     refreshDisplay();
+}
+
+int EventTicketCounter::secondsLeft() const {
+    if (!spec_.activity)
+        return eventSecondsLeft(spec_.event);
+    const int end = ActivityScheduler::getEndTime(*spec_.activity);
+    ActivityRegistry::cacheEndTime(*spec_.activity, end);
+    return secondsLeftOfSpan(end, spec_.span);
 }
 
 void EventTicketCounter::refreshDisplay() {
@@ -121,4 +129,5 @@ void registerEventTicketCounters() {
     registerCounter<EventTicket::PandaBingo>();
     registerCounter<EventTicket::PandaHome>();
     registerCounter<EventTicket::PandaMaze>();
+    registerCounter<EventTicket::Merge>();
 }

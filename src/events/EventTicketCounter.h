@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/ActivityRegistry.h"
 #include "engine/Ref.h"
 #include "play/HudLinks.h"
@@ -11,10 +13,11 @@ class Text;
 
 // What sets one event's in-level ticket counter apart: its event, how long before the end its icon
 // shows, and the layouts (name-table slots) of the icon's bump timeline, the label holder and the
-// ticket that flies in.
+// ticket that flies in. An event that is no activity (the merge season) shows its icon whenever it
+// runs, by its own clock.
 struct TicketCounterSpec {
     EventTicket event;
-    EActivitiesType activity;
+    std::optional<EActivitiesType> activity;
     int span;
     int timelineSlot;
     int labelHolderSlot;
@@ -40,13 +43,16 @@ class EventTicketCounter : public HudTicketCounter {
     EventTicketCounter(const TicketCounterSpec& spec, int& count) : spec_(spec), count_(count) {}
 
   private:
+    // The event's seconds left; the icon shows while above 0.
+    int secondsLeft() const;
+
     const TicketCounterSpec& spec_;
     int& count_;
     engine::ui::Text* label_ = nullptr;
 };
 
 // Each event's `TicketCounterSpec`, by its EventTicket; null for the counters other subsystems own
-// (the merge game's, decorate home's).
+// (decorate home's).
 const TicketCounterSpec* ticketCounterSpec(EventTicket event);
 
 // One class per event, each with its own count of the level's tickets.
@@ -77,6 +83,8 @@ using NodeSuperRouletteTicket = NodeEventTicket<EventTicket::SuperRoulette>;
 using NodePandaBingoTicket = NodeEventTicket<EventTicket::PandaBingo>;
 using NodePandaHomeTicket = NodeEventTicket<EventTicket::PandaHome>;
 using NodePandaMazeTicket = NodeEventTicket<EventTicket::PandaMaze>;
+// The merge season's counter: its count is the level's stake of merge tickets.
+using ItemMergeTicket = NodeEventTicket<EventTicket::Merge>;
 
 // Puts every counter above on the level HUD, with its count as the level's stake.
 void registerEventTicketCounters();

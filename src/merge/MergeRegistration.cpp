@@ -10,6 +10,7 @@
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/screen/MergeEntryHooks.h"
 #include "merge/shop/MergeShop.h"
 #include "play/GameItem.h"
 
@@ -70,4 +71,5 @@ void registerMerge() {
     registerMergeSeasonScreens();
     registerMergeShop();
     registerMergeScreen();
+    registerMergeEntry();
 }

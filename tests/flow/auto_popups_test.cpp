@@ -214,6 +214,7 @@ TEST_F(AutoPopups, AWaitingQuestRewardStopsTheSearchBeforeAnyTest) {
 TEST_F(AutoPopups, TheQuestGuideComesBeforeTheOffersAndKeepsTheLevelStartPopupBack) {
     bootWithFakes(30);
     setIntSetting("level_quest", 0);
+    setIntSetting("merge_guide", 1);  // the merge season's home guide, which would come next, is done
     due = {"daily_reward"};
     SceneHome* next = enterHome(EnterLevelFromType::LevelWon);
     ASSERT_NE(next, nullptr);
@@ -239,6 +240,7 @@ TEST_F(AutoPopups, TheMonthlyGuideGoesOnToItsSecondStepWhenItsTapOpensThePass) {
     writeLevel(70, oneCardLevel());
     bootWithFakes(70);
     setIntSetting("level_quest", 1);
+    setIntSetting("merge_guide", 1);
     SceneHome* next = enterHome(EnterLevelFromType::LevelWon);
     ASSERT_NE(next, nullptr);
     step(0.6);

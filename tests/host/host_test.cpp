@@ -1185,6 +1185,33 @@ TEST_F(Host, TheJigsawBoardIsRolledFromItsIconUntilTheShopOffersMoreDice) {
 
 }  // namespace
 
+// A player past level 22 finds the merge season's entry on the home scene, the home guide points at
+// it, and the tap opens the merge screen, with its help on the first visit.
+TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {
+    const std::string save = (data_ / "settings.db").string();
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    engine::SettingsStore::instance().setInt("card_level", 23);
+    engine::SettingsStore::instance().setInt("level_quest", 1);
+    engine::SettingsStore::close();
+    const std::string script =
+        writeScript("wait 2\ntap root/bottom_group/ItemMergeEntry/root/button\nwait 1\n");
+    const HostRun played = run(game("--seconds 4 --script " + script));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> popups;
+    for (const std::string& text : played.lines) {
+        const Line line = parse(text);
+        EXPECT_NE(line.kind, "script") << line.details;
+        if (line.kind == "popup")
+            popups.push_back(line.details);
+    }
+    // The first visit opens the merge help over the screen.
+    EXPECT_EQ(popups, (std::vector<std::string>{"LayerMergeMain", "LayerMergeHelp"}));
+    ASSERT_TRUE(engine::SettingsStore::open(save));
+    EXPECT_GT(engine::SettingsStore::instance().getDouble("merge_endtime", 0.0), 0.0);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("merge_guide", 0), 2);
+    engine::SettingsStore::close();
+}
+
 namespace {
 
 // A player of level 23, past the merge game's first guide, enters the season from its intro, opens

@@ -16,6 +16,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/popups/LayerMergeAddItem.h"
 #include "merge/popups/LayerMergeBossHelp.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/popups/LayerMergeItemReward.h"
 #include "merge/popups/LayerMergePlateAdd.h"
 #include "merge/popups/LayerMergeWelcome.h"
@@ -203,22 +204,39 @@ TEST_F(MergeWiring, TheAddItemButtonPlacesWaitingItemsOnceACellIsFree) {
     EXPECT_EQ(MergeConfigManager::plateAddItems(), std::vector<MergeItemData>{(MergeItemData{7, 2})});
 }
 
-// The board's other popups: waiting chests, and the contents of a producer box.
-TEST_F(MergeWiring, TheBoardOpensTheChestPopupAndTheBoxInformationOnTheScreen) {
+// The market shows an offer's chain beside itself; the board opens its other popups on the screen:
+// waiting chests, and an item's information, a producer box's contents or else its chain.
+TEST_F(MergeWiring, TheBoardAndTheMarketOpenTheirPopupsOnTheScreen) {
     LayerMergeMain* main = open();
+    ASSERT_TRUE(tapWidget(main->root(), kMarketButton));
+    stepFrames(1);
+    engine::Node* market = popup(LayerMergeRubyMarket::kChildName);
+    ASSERT_NE(market, nullptr);
+    ASSERT_TRUE(tapWidget(market, "root/group/popup/title/entry_0/info_button"));
+    engine::Node* chain = popup(LayerMergeItemChain::kName);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->getLocalZOrder(), 1);
+    chain->removeFromParent();
+    market->removeFromParent();
+
     board()->showPendingChestsPopup();
     EXPECT_EQ(popup(LayerMergePlateAdd::kName), nullptr);
     MergeConfigManager::set(EMergeConfig::PendingChest0, 1);
     board()->showPendingChestsPopup();
     EXPECT_NE(popup(LayerMergePlateAdd::kName), nullptr);
 
-    board()->showItemInfo(5, 2);
-    EXPECT_EQ(popup(LayerMergeBoxInfo::kName), nullptr);
-    board()->showItemInfo(27, 2);
-    engine::Node* info = popup(LayerMergeBoxInfo::kName);
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->getLocalZOrder(), LayerMergeBoxInfo::kZOrder);
-    EXPECT_EQ(info->getParent(), main);
+    const struct {
+        MergeItemType kind;
+        const char* name;
+    } infos[] = {{27, LayerMergeBoxInfo::kName}, {5, LayerMergeItemChain::kName}};
+    for (const auto& c : infos) {
+        board()->showItemInfo(c.kind, 2);
+        engine::Node* info = popup(c.name);
+        ASSERT_NE(info, nullptr) << c.kind;
+        EXPECT_EQ(info->getLocalZOrder(), 1) << c.kind;
+        EXPECT_EQ(info->getParent(), main) << c.kind;
+        info->removeFromParent();
+    }
 }
 
 // The boss help, in the merge help's form, asks the board for its first-merge guide 1/3 s after its

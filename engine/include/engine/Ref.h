@@ -10,7 +10,7 @@ namespace engine {
 // first reference to the pool, which drops it after the frame.
 class Ref {
   public:
-    Ref() = default;
+    Ref() : serial_(++lastSerial_) {}
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref() = default;
@@ -19,9 +19,13 @@ class Ref {
     void release();
     Ref* autorelease();
     int referenceCount() const { return refCount_; }
+    // Unique for the program's life, unlike an address, which a later object may reuse.
+    unsigned long long serial() const { return serial_; }
 
   private:
     int refCount_ = 1;
+    unsigned long long serial_;
+    static inline unsigned long long lastSerial_ = 0;
 };
 
 // Holds the objects autoreleased during a frame; the director drains it after each frame.

@@ -23,6 +23,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/MergeSaved.h"
 #include "merge/popups/LayerMergeAddItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/popups/LayerMergePlateAdd.h"
 #include "merge/popups/LayerMergeWelcome.h"
 #include "play/CoinCounter.h"
@@ -762,6 +763,8 @@ void LayerMergeBoard::showPendingChestsPopup() {
 void LayerMergeBoard::showItemInfo(MergeItemType type, int level) {
     if (type >= kFirstBoxKind && type <= kLastBoxKind)
         LayerMergeBoxInfo::open(popupHost(), type, level);
+    else
+        LayerMergeItemChain::open(popupHost(), type, level);
 }
 
 NodeMergeItem* LayerMergeBoard::placeOnFreeCell(MergeItemData item) {

@@ -89,7 +89,7 @@ class LayerMergeBoard : public engine::Layer {
     // The popups that hand waiting items and chests to the board, opened on the host when any wait.
     void showPendingItemsPopup();
     void showPendingChestsPopup();
-    // The information popup of an item (the producer boxes' contents for kinds 26 to 28).
+    // The information popup of an item: its chain, or the producer boxes' contents (kinds 26 to 28).
     void showItemInfo(MergeItemType type, int level);
     // Puts the item on a random free cell and saves; the cell's node, or null when none is free.
     NodeMergeItem* placeOnFreeCell(MergeItemData item);

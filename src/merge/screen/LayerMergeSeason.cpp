@@ -4,6 +4,7 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -14,6 +15,7 @@ void resetSeason() {
     setStringSetting("merge_plate", "");
     setStringSetting("merge_plate2", "");
     setStringSetting("merge_bubbles", "");
+    LayerMergeCollection::reset();
     ItemMergeChest::reset();
     MergeConfigManager::reset();
 }
