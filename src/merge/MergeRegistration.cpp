@@ -9,9 +9,11 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/popups/LayerMergeItemReward.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeEntryHooks.h"
 #include "merge/shop/MergeShop.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "play/GameItem.h"
 
 namespace {
@@ -72,4 +74,8 @@ void registerMerge() {
     registerMergeShop();
     registerMergeScreen();
     registerMergeEntry();
+    // Whatever comes onto the board is found for the collection.
+    mergeBoardLinks().itemFound = [](MergeItemType kind, int level) {
+        LayerMergeCollection::setUnlocked(kind, level, true);
+    };
 }

@@ -6,6 +6,7 @@
 #include "MergeBoardTest.h"
 #include "app/GameClock.h"
 #include "app/LocalText.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/Clock.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "support/Touch.h"
 
 namespace {
@@ -158,14 +160,25 @@ TEST_F(MergeScreen, AProducerTappedTwiceMakesAnItemAndRefillsAfterItsWait) {
     ASSERT_EQ(spent.size(), 5u);
     EXPECT_EQ(spent[0], 0);
     EXPECT_NEAR(spent[1] - nowSeconds(), 14400, 1);
-    // Spent: a tap makes nothing.
+    // Spent: a tap makes nothing, and the cooling ring shows the wait.
     tapCell(4, 3);
     EXPECT_EQ(freeCells(savedPlate()), before - 1);
+    EXPECT_NE(cell(4, 3)->getChildByName(nameFromTable(5334)), nullptr);
 
     engine::Clock::advance(14400);
     step(1.1);
     EXPECT_EQ(cell(4, 3)->production().birthsLeft, 18);
     EXPECT_EQ(cell(4, 3)->skipRechargeRubies(), 0);
+    EXPECT_EQ(cell(4, 3)->getChildByName(nameFromTable(5334)), nullptr);
+}
+
+TEST_F(MergeScreen, WhatComesOntoTheBoardIsFoundForTheCollection) {
+    setStringSetting("merge_plate2", plateWith({{0, 0, {5, 2}}, {1, 0, {5, 2}}}));
+    open();
+    EXPECT_FALSE(LayerMergeCollection::isUnlocked(5, 3));
+    drag(0, 0, 1, 0);
+    EXPECT_EQ(itemAt(1, 0), (MergeItemData{5, 3}));
+    EXPECT_TRUE(LayerMergeCollection::isUnlocked(5, 3));
 }
 
 TEST_F(MergeScreen, ACoinItemPaysAtTheTap) {

@@ -14,6 +14,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/Random.h"
 #include "engine/Timeline.h"
+#include "merge/build/NodeMergeCountDown.h"
 #include "merge/model/MergeBuildMarks.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/MergeSaved.h"
@@ -21,6 +22,9 @@
 #include "merge/screen/MergeWidgets.h"
 
 namespace {
+constexpr int kCoolingRingSlot = 5334;
+constexpr engine::Vec2 kCoolingRingPosition{35, 35};
+constexpr int kCoolingRingZOrder = 5;
 constexpr int kPutInCellSlot = 5335;
 constexpr int kRotatingLightSlot = 5336;
 constexpr int kHighlightSlot = 5341;
@@ -226,10 +230,25 @@ void NodeMergeItem::setMark(const std::string& name, const std::string& frame, b
 }
 
 void NodeMergeItem::updateCooling() {
-    if (production_.birthsLeft >= 1 || !producerData_ || producerData_->rechargeSeconds < 1)
+    const std::string ring = nameFromTable(kCoolingRingSlot);
+    if (production_.birthsLeft >= 1 || !producerData_ || producerData_->rechargeSeconds < 1) {
+        // The cell took another item, or none: a ring left from a wait goes with it.
+        removeChildByName(ring);
         return;
+    }
     if (now() >= production_.rechargeEndTime)
-        finishRecharge();
+        return finishRecharge();
+    if (getChildByName(ring))
+        return;
+    NodeMergeCountDown* countdown = NodeMergeCountDown::create();
+    if (!countdown)
+        return;
+    countdown->setScale(0.5f);
+    countdown->setPosition(kCoolingRingPosition);
+    addChild(countdown, kCoolingRingZOrder, ring);
+    countdown->bind({[this] { return production_.rechargeEndTime; },
+                     [this] { return producerData_ ? producerData_->rechargeSeconds : 0; },
+                     [this] { finishRecharge(); }});
 }
 
 MergeItemData NodeMergeItem::produce() {
@@ -263,6 +282,7 @@ MergeItemData NodeMergeItem::produce() {
 void NodeMergeItem::finishRecharge() {
     if (!producerData_ || producerData_->rechargeSeconds <= 0)
         return;
+    removeChildByName(nameFromTable(kCoolingRingSlot));
     production_.birthsLeft = producerData_->uses;
     production_.rechargeEndTime = 0;
     producerActive_ = true;

@@ -19,6 +19,7 @@
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/shop/MergeShop.h"
+#include "merge/storage/ItemSetIcon.h"
 #include "play/CoinCounter.h"
 
 namespace {
@@ -31,6 +32,7 @@ constexpr int kButtonRowSlot = 106;
 constexpr int kSecondColumnSlot = 5431;
 constexpr int kChestSlots[] = {5437, 5159, 5160, 4909};
 constexpr int kDailySlot = 5441;
+constexpr int kCollectionSlot = 5448;
 constexpr int kTipsLayoutSlot = 5447;
 constexpr int kOpenTo = 60;
 constexpr int kCloseFrom = 100;
@@ -109,6 +111,8 @@ void LayerMergeMain::bindWidgets() {
         node->setLocalZOrder(kWidgetZOrder);
         bind<ItemMergeChest>(node, this, kind)->setBoard(board_);
     }
+    if (engine::Node* collection = at(panel_, {kSideColumnSlot, kCollectionSlot}))
+        ItemSetIcon::create()->bindWidget(collection, panel_);
     if (engine::Node* daily = at(area, {kDailySlot})) {
         daily->setLocalZOrder(kWidgetZOrder);
         bind<ItemMergeDailyReward>(daily, this);
