@@ -1211,3 +1211,33 @@ TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {
     EXPECT_EQ(engine::SettingsStore::instance().getInt("merge_guide", 0), 2);
     engine::SettingsStore::close();
 }
+
+namespace {
+
+// A player of level 23, past the merge game's first guide, enters the season from its intro, opens
+// the store from the merge screen's store button and buys the first pack: the purchase road pays its
+// kind-1 chest and 20,000 coins into the save, and its popup shows.
+TEST_F(Host, TheMergeStoreSellsAPackFromTheMergeScreen) {
+    saveAtLevel(23);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("merge_guide", 2);
+    engine::SettingsStore::close();
+    const std::string path = writeScript(
+        "wait 2\ntap LayerMergeEntry/enter_button\nwait 2\ntap SceneMerge/sale_button\nwait 1.5\n"
+        "tap LayerMergeStore/first_pack/buy_button\nwait 1\nbought 23\nwait 2\n");
+    const HostRun played = run(game("--seconds 9 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(played, "script").empty());
+    EXPECT_EQ(detailsOf(played, "popup"),
+              (std::vector<std::string>{"LayerMergeEntry", "LayerMergeMain", "LayerMergeStoreDiscount",
+                                        "LayerMergeComplete"}));
+    EXPECT_EQ(detailsOf(played, "message"), std::vector<std::string>{"73 buy product 23"});
+    EXPECT_EQ(detailsOf(played, "coins"), std::vector<std::string>{"5000 -> 25000"});
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& settings = engine::SettingsStore::instance();
+    EXPECT_EQ(settings.getInt("merge_chest_count1", 0), 1);
+    EXPECT_EQ(settings.getInt("gold_count", 0), 25000);
+    engine::SettingsStore::close();
+}
+
+}  // namespace

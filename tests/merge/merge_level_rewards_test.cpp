@@ -10,6 +10,8 @@
 #include "merge/model/ItemMergeChest.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
 #include "merge/popups/LayerMergeRewardPopup.h"
+#include "merge/popups/MergePopupTexts.h"
+#include "merge/screen/MergeWidgets.h"
 #include "play/CoinWallet.h"
 
 namespace {
@@ -137,9 +139,11 @@ TEST_F(MergeLevelRewardsTest, TheRewardPopupTellsTheLadderOnceAndTheLadderSlides
 
 TEST_F(MergeLevelRewardsTest, TooFewPlanesClaimNothing) {
     setTrack(1, 119);
+    ItemMergeShowTips::contentString.clear();
     Ladder* ladder = openLadder();
     ASSERT_TRUE(tapAtPath(ladder, cell(0, "button")));
     EXPECT_EQ(rewardPopup(), nullptr);
+    EXPECT_EQ(ItemMergeShowTips::contentString, mergeText(71));
     EXPECT_EQ(MergeConfigManager::get(EMergeConfig::LevelRewardsClaimed), 1);
     EXPECT_EQ(MergeConfigManager::rubies(), 0);
 }

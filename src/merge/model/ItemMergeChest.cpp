@@ -18,6 +18,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/shop/MergeShop.h"
 #include "merge/storage/ItemButtonStorage.h"
 #include "play/RewardIcons.h"
 
@@ -154,7 +155,11 @@ void ItemMergeChest::onTouch(engine::ui::Widget* /*button*/, engine::ui::TouchEv
 }
 
 void ItemMergeChest::open() {
-    if (!board_ || count(kind_) < 1)
+    if (count(kind_) < 1) {
+        openMergeStore(getParent(), MergeStoreFor::ChestButton);
+        return;
+    }
+    if (!board_)
         return;
     const int stage = MergeConfigManager::get(EMergeConfig::BuildStage);
     const int needed = kind_ == 3 ? (stage == 1 ? 2 : 6) : kChestItems[kind_].count;

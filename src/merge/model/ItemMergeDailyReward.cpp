@@ -9,6 +9,7 @@
 #include "engine/NotificationCenter.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/popups/LayerMergeItemReward.h"
 
 namespace {
 constexpr int kTimelineSlot = 5413;
@@ -71,5 +72,6 @@ void ItemMergeDailyReward::refreshDisplay() {
 }
 
 void ItemMergeDailyReward::onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) {
-    applyPressStyle(button, type);
+    if (applyPressStyle(button, type))
+        LayerMergeItemReward::open(getParent());
 }

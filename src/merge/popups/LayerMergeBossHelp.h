@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/FramedPopup.h"
+#include "merge/popups/LayerMergeHelp.h"
 
-// The rules of the boss track in three short texts.
-class LayerMergeBossHelp : public FramedPopup {
+// The rules of the boss track in three short texts, in the form of the merge help.
+class LayerMergeBossHelp : public LayerMergeHelp {
   public:
     static LayerMergeBossHelp* create() { return engine::createRef<LayerMergeBossHelp>(); }
     bool init() override;
-
-  private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/LabelText.h"
 #include "app/NameTable.h"
+#include "app/Popup.h"
 #include "app/UiUtilities.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -30,6 +31,16 @@ engine::Node* childOf(engine::Node* parent, int slot) {
 
 std::string LayerMergeItemChain::chainName(MergeItemType kind) {
     return NodeMergeItem::displayName(kind);
+}
+
+LayerMergeItemChain* LayerMergeItemChain::open(engine::Node* parent, MergeItemType kind, int level) {
+    engine::Node* made = nullptr;
+    engine::Node* shown = addNamedPopup(
+        parent, kName, [&made] { return made = create(); }, kZOrder);
+    auto* chain = dynamic_cast<LayerMergeItemChain*>(shown);
+    if (chain && shown == made)
+        chain->showChain(kind, level);
+    return chain;
 }
 
 bool LayerMergeItemChain::init() {

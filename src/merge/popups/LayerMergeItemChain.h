@@ -14,11 +14,15 @@
 class LayerMergeItemChain : public engine::Layer {
   public:
     static constexpr int kLevelCells = 16;
+    static constexpr const char* kName = "LayerMergeInfomation";
+    static constexpr int kZOrder = 1;
 
     static LayerMergeItemChain* create() { return engine::createRef<LayerMergeItemChain>(); }
     bool init() override;
 
     void showChain(MergeItemType kind, int level);
+    // Opens the chain of the item on the parent, unless one is open there; the popup, or null.
+    static LayerMergeItemChain* open(engine::Node* parent, MergeItemType kind, int level);
 
     // A chain's display name in the current language, by the season variant.
     static std::string chainName(MergeItemType kind);

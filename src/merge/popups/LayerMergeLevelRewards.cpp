@@ -14,6 +14,7 @@
 #include "merge/popups/LayerMergeRewardPopup.h"
 #include "merge/popups/MergePopupTexts.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "merge/screen/MergeWidgets.h"
 #include "play/HudItem.h"
 #include "play/RewardIcons.h"
 
@@ -24,6 +25,7 @@ constexpr int kCellTimelineSlot = 4791;
 constexpr int kOpenTo = 20;
 constexpr const char* kSound = "everyonebl_exp_ancient";
 constexpr int kTitleRow = 69;
+constexpr int kTooFewPlanesRow = 71;
 constexpr int kDaysTextId = 438;
 constexpr int kIconLift = 20;
 constexpr std::int64_t kTailStartNeed = 12000;
@@ -164,8 +166,10 @@ void LayerMergeLevelRewards::claim() {
     if (!parent || parent->getChildByName(LayerMergeRewardPopup::kChildName))
         return;
     const Reward reward = rewardAt(nextStep());
-    if (!claimNext())
+    if (!claimNext()) {
+        ItemMergeShowTips::show(mergeText(kTooFewPlanesRow));
         return;
+    }
     if (LayerMergeRewardPopup* popup = LayerMergeRewardPopup::create()) {
         parent->addChild(popup, 0, LayerMergeRewardPopup::kChildName);
         popup->setReward(reward.item, reward.count);

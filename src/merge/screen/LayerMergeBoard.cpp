@@ -18,9 +18,14 @@
 #include "engine/SpriteFrameCache.h"
 #include "flow/GuideSteps.h"
 #include "flow/LayerGuide.h"
+#include "merge/build/LayerMergeBoxInfo.h"
 #include "merge/model/MergeBuildMarks.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/MergeSaved.h"
+#include "merge/popups/LayerMergeAddItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
+#include "merge/popups/LayerMergePlateAdd.h"
+#include "merge/popups/LayerMergeWelcome.h"
 #include "play/CoinCounter.h"
 
 namespace {
@@ -36,7 +41,8 @@ constexpr int kMinBirthLength = 14;
 constexpr int kBirthGroup = 7;
 constexpr int kSpawnAttempts = 101;
 constexpr int kBubbleChancePercent = 10;
-constexpr int kWelcomeBackSeconds = 172800;
+constexpr MergeItemType kFirstBoxKind = 26;
+constexpr MergeItemType kLastBoxKind = 28;
 constexpr int kHintPeriod = 5;
 
 [[maybe_unused]] const bool registered =
@@ -755,10 +761,32 @@ void LayerMergeBoard::showHint() {
 }
 
 bool LayerMergeBoard::checkWelcomeBack() {
-    const int last = MergeConfigManager::get(EMergeConfig::LastBoardEntry);
-    const int now = nowSeconds();
-    MergeConfigManager::set(EMergeConfig::LastBoardEntry, now);
-    return last > 0 && static_cast<long long>(now) - last > kWelcomeBackSeconds;
+    return LayerMergeWelcome::checkWelcomeBack(popupHost());
+}
+
+void LayerMergeBoard::showPendingItemsPopup() {
+    LayerMergeAddItem::showPendingItems(
+        popupHost(), {[this] { return freeCellCount(); },
+                      [this](MergeItemData item) -> engine::Node* { return placeOnFreeCell(item); }});
+}
+
+void LayerMergeBoard::showPendingChestsPopup() {
+    LayerMergePlateAdd::showPendingChests(popupHost());
+}
+
+void LayerMergeBoard::showItemInfo(MergeItemType type, int level) {
+    if (type >= kFirstBoxKind && type <= kLastBoxKind)
+        LayerMergeBoxInfo::open(popupHost(), type, level);
+    else
+        LayerMergeItemChain::open(popupHost(), type, level);
+}
+
+NodeMergeItem* LayerMergeBoard::placeOnFreeCell(MergeItemData item) {
+    return spawnNear(item.type, item.level, -1, -1);
+}
+
+engine::Node* LayerMergeBoard::popupHost() {
+    return host_ ? host_ : this;
 }
 
 void LayerMergeBoard::checkGuide() {

@@ -97,8 +97,15 @@ class LayerMergeBoard : public engine::Layer {
     void onDrop(int sx, int sy, engine::Vec2 worldPoint);
     void swapCells(int ax, int ay, int bx, int by);
 
-    // Stores "now" as the last visit; true when the last one was more than two days ago.
+    // Records the visit; after two days away opens the welcome-back gift on the host. Whether it did.
     bool checkWelcomeBack();
+    // The popups that hand waiting items and chests to the board, opened on the host when any wait.
+    void showPendingItemsPopup();
+    void showPendingChestsPopup();
+    // The information popup of an item: its chain, or the producer boxes' contents (kinds 26 to 28).
+    void showItemInfo(MergeItemType type, int level);
+    // Puts the item on a random free cell and saves; the cell's node, or null when none is free.
+    NodeMergeItem* placeOnFreeCell(MergeItemData item);
     void checkGuide();
     void refreshDisplay();
     void reportItemsToBuild() const;
@@ -115,6 +122,8 @@ class LayerMergeBoard : public engine::Layer {
     static const char* plateKey();
 
   private:
+    // Where the board's popups open: the merge screen, or the board itself without one.
+    engine::Node* popupHost();
     void createNodes();
     bool placeFirstFree(MergeItemType type, int level, const MergeProductionState* state);
     void layOutNewBoard();

@@ -23,6 +23,7 @@
 #include "merge/screen/ItemMergeInfo.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
+#include "merge/shop/MergeShop.h"
 #include "merge/storage/ItemButtonStorage.h"
 #include "merge/storage/ItemSetIcon.h"
 #include "play/CoinCounter.h"
@@ -158,8 +159,8 @@ void LayerMergeMain::bindWidgets() {
         if (board_)
             board_->setCoinTarget([] { return CoinCounter::endPos(); });
     }
-    if (board_)
-        board_->checkWelcomeBack();
+    if (board_ && !board_->checkWelcomeBack())
+        board_->showPendingItemsPopup();
 }
 
 void LayerMergeMain::wireButtons() {
@@ -185,6 +186,9 @@ void LayerMergeMain::onButtonTouch(engine::ui::Widget* /*button*/, int tag) {
             break;
         case kClose:
             close();
+            break;
+        case kStore:
+            openMergeStore(this);
             break;
         default:
             break;

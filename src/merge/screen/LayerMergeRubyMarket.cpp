@@ -13,6 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "flow/LayerGuide.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeItemChain.h"
 #include "merge/shop/LayerMergeRubyMarketComplete.h"
 #include "merge/shop/MergeShop.h"
 #include "play/CoinWallet.h"
@@ -132,11 +133,24 @@ void LayerMergeRubyMarket::tick(float /*dt*/) {
 
 void LayerMergeRubyMarket::onButton(engine::ui::Widget* /*widget*/, int tag) {
     if (tag == kCloseTag)
-        closeWith(kPopupCloseFrom, kPopupCloseTo, false);
+        closeWith(kPopupCloseFrom, kPopupCloseTo, kPopupCloseSeconds, [] {
+            // Items bought here wait in the queue until the board places them.
+            if (LayerMergeBoard* board = LayerMergeBoard::instance) {
+                board->checkGuide();
+                board->showPendingItemsPopup();
+            }
+        });
     else if (tag == kRefreshTag)
         refreshOffers();
     else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + MergeConfigManager::kMarketOffers)
         buy(tag - kFirstBuyTag);
+    else if (tag >= kFirstInfoTag && tag < kFirstInfoTag + MergeConfigManager::kMarketOffers)
+        showOffer(tag - kFirstInfoTag);
+}
+
+void LayerMergeRubyMarket::showOffer(int n) {
+    const MergeMarketRecord offer = MergeConfigManager::marketRecords()[static_cast<size_t>(n)];
+    LayerMergeItemChain::open(getParent(), offer.type, offer.level);
 }
 
 void LayerMergeRubyMarket::refreshOffers() {

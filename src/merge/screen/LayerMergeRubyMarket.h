@@ -50,6 +50,8 @@ class LayerMergeRubyMarket : public FramedPopup {
     void bindCell(int n, engine::Node* cell);
     void drawCell(Cell& cell, const MergeMarketRecord& offer);
     void refreshOffers();
+    // The chain of the offer's item, beside the market.
+    void showOffer(int offer);
     void buy(int offer);
 
     engine::Node* panel_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/Popup.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -16,6 +17,8 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeBoard.h"
+#include "merge/screen/LayerMergeRubyMarket.h"
+#include "merge/shop/MergeShop.h"
 
 namespace {
 constexpr int kRubyLayoutSlot = 5411;
@@ -71,7 +74,8 @@ void ItemMergeRuby::refreshDisplay() {
 }
 
 void ItemMergeRuby::onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) {
-    applyColorPress(button, type);
+    if (applyColorPress(button, type))
+        openMergeStore(getParent(), MergeStoreFor::Rubies);
 }
 
 void ItemMergeButtonRubyMarket::bindNode(engine::Node* node, engine::Node* parent) {
@@ -82,7 +86,9 @@ void ItemMergeButtonRubyMarket::bindNode(engine::Node* node, engine::Node* paren
 }
 
 void ItemMergeButtonRubyMarket::onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) {
-    applyPressStyle(button, type);
+    if (applyPressStyle(button, type))
+        addNamedPopup(getParent(), LayerMergeRubyMarket::kChildName,
+                      [] { return LayerMergeRubyMarket::create(); });
 }
 
 void MergBuildPlateToAddItem::bindNode(engine::Node* node, engine::Node* parent, engine::Node* buildIcon,
@@ -117,8 +123,12 @@ void MergBuildPlateToAddItem::onTouch(engine::ui::Widget* button, engine::ui::To
     if (!applyPressStyle(button, type))
         return;
     playEffect(kSoundButton);
-    if (board_ && board_->freeCellCount() < 1)
+    if (!board_)
+        return;
+    if (board_->freeCellCount() < 1)
         ItemMergeShowTips::show(LocalText::getCell(kMergeTable, kNoRoomRow));
+    else
+        board_->showPendingItemsPopup();
     refreshDisplay();
 }
 
