@@ -39,7 +39,7 @@ void Report::afterFrame() {
 
 void Report::reportScene() {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
-    std::set<const engine::Node*> now;
+    Popups now;
     opened_.clear();
     if (scene)
         collectPopups(scene, 0, now);
@@ -48,16 +48,16 @@ void Report::reportScene() {
         // What a scene builds for itself is not a popup.
         scene_ = serial;
         shown_.clear();
-        for (const engine::Node* popup : now)
-            shown_.insert(popup->serial());
+        for (const auto& entry : now)
+            shown_.insert(entry.first);
         if (scene)
             line("scene", opened_.emplace_back(typeName(scene)));
         return;
     }
     std::set<unsigned long long> serials;
-    for (const engine::Node* popup : now) {
-        serials.insert(popup->serial());
-        if (!shown_.count(popup->serial()))
+    for (const auto& [id, popup] : now) {
+        serials.insert(id);
+        if (!shown_.count(id))
             line("popup", opened_.emplace_back(typeName(popup)));
     }
     shown_ = std::move(serials);
@@ -65,12 +65,12 @@ void Report::reportScene() {
 
 // Popups are the game's layers on the scene or a few levels down (dialogs open over the level's root
 // and HUD); the engine's colour layers under them are backdrops.
-void Report::collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const {
+void Report::collectPopups(const engine::Node* parent, int depth, Popups& out) const {
     constexpr int kDepth = 3;
     for (const engine::Node* child : parent->getChildren()) {
         bool engineClass = false;
         if (typeName(child, &engineClass).rfind("Layer", 0) == 0 && !engineClass)
-            out.insert(child);
+            out.emplace(child->serial(), child);
         if (depth + 1 < kDepth)
             collectPopups(child, depth + 1, out);
     }

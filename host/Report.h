@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,7 +27,9 @@ class Report {
     void reportScene();
     void reportValues();
     void reportChange(const char* kind, std::optional<int>& last, int now);
-    void collectPopups(const engine::Node* parent, int depth, std::set<const engine::Node*>& out) const;
+    // By serial, so that popups opened in one frame are reported in the order they were made.
+    using Popups = std::map<unsigned long long, const engine::Node*>;
+    void collectPopups(const engine::Node* parent, int depth, Popups& out) const;
     void reportSounds();
     void reportNotifications();
 
