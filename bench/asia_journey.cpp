@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchStage.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
 #include "app/ProcessState.h"
@@ -16,32 +17,13 @@
 #include "engine/Scene.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
-
-void frame() {
-    engine::Clock::advance(1.0 / 60);
-    engine::Director::instance().mainLoop(1.0f / 60);
-}
 
 // A scene on the packed resources, the settings in memory, and a run halfway along the map.
 engine::Scene* startRun() {
-    engine::Log::setQuiet(true);
-    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    ProcessState::resetAll();
-    engine::FileUtils::instance().setResourceRoot(packedResources().string());
-    auto* view = engine::GLView::create("fernhollow");
-    view->setFrameSize({1280, 720});
-    engine::Director::instance().setOpenGLView(view);
+    bench::prepareDirector();
     engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
-    frame();
+    bench::frame();
     ActivityScheduler::setEndTime(EActivitiesType::AsiaJourney, nowSeconds() + 86400);
     AsiaJourneyManager::reset();
     AsiaJourneyManager::setGuideStep(6);
@@ -61,7 +43,7 @@ static void BM_AsiaJourneyMainLayerOpens(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(layer);
         state.PauseTiming();
-        frame();  // the layer goes with the frame's autorelease pool
+        bench::frame();  // the layer goes with the frame's autorelease pool
         state.ResumeTiming();
     }
     engine::Director::instance().reset();

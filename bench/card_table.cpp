@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStage.h"
 #include "app/Masking.h"
 #include "app/ProcessState.h"
 #include "engine/Director.h"
@@ -21,13 +22,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
 
 // Ten columns of six rows; each card lies on the one above it, every third has leaves, every third
 // a robot.
@@ -60,7 +54,7 @@ class BenchTable {
     BenchTable() : root_(fs::temp_directory_path() / ("bench-table-" + std::to_string(getpid()))) {
         engine::Log::setQuiet(true);
         fs::create_directories(root_ / "take");
-        fs::create_directory_symlink(packedResources() / "layouts", root_ / "layouts");
+        fs::create_directory_symlink(bench::packedResources() / "layouts", root_ / "layouts");
         std::string level = fullLevel();
         std::vector<unsigned char> bytes(level.begin(), level.end());
         masking::maskLevel(bytes.data(), bytes.size());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStage.h"
 #include "app/GameApp.h"
 #include "app/ProcessState.h"
 #include "engine/Clock.h"
@@ -21,13 +22,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
 
 // A device's start-up on a fresh save in a folder of its own, with the player at the level.
 class BenchGame {
@@ -56,7 +50,7 @@ class BenchGame {
         ProcessState::resetAll();
         auto& files = engine::FileUtils::instance();
         files.reset();
-        files.setResourceRoot(packedResources().string());
+        files.setResourceRoot(bench::packedResources().string());
         files.setWritablePath(save_.string());
         LevelDataManager::setLevel(level);
         auto* view = engine::GLView::create("fernhollow");
@@ -65,13 +59,8 @@ class BenchGame {
         nativeInit(nullptr);
         if (!gameApp()->boot())
             return false;
-        frame();
+        bench::frame();
         return engine::Director::instance().getRunningScene() != nullptr;
-    }
-
-    static void frame() {
-        engine::Clock::advance(1.0 / 60);
-        engine::Director::instance().mainLoop(1.0f / 60);
     }
 
   private:
@@ -102,8 +91,8 @@ static void BM_LevelSceneFrameDuringPlay(benchmark::State& state) {
     }
     // The deal-in is over and the player may play.
     for (int frame = 0; frame < 600 && LayerGameTable::isForbid; ++frame)
-        BenchGame::frame();
+        bench::frame();
     for (auto _ : state)
-        BenchGame::frame();
+        bench::frame();
 }
 BENCHMARK(BM_LevelSceneFrameDuringPlay);

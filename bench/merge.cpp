@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStage.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
 #include "engine/Clock.h"
@@ -21,18 +22,6 @@
 #include "play/LevelDataManager.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
-
-void frame() {
-    engine::Clock::advance(1.0 / 60);
-    engine::Director::instance().mainLoop(1.0f / 60);
-}
 
 // Every usable cell holds an item, in pairs that can merge, with a few producers among them.
 std::string fullPlate() {
@@ -49,16 +38,10 @@ std::string fullPlate() {
 }
 
 engine::Scene* startSeason() {
-    engine::Log::setQuiet(true);
-    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    ProcessState::resetAll();
-    engine::FileUtils::instance().setResourceRoot(packedResources().string());
-    auto* view = engine::GLView::create("fernhollow");
-    view->setFrameSize({1280, 720});
-    engine::Director::instance().setOpenGLView(view);
+    bench::prepareDirector();
     engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
-    frame();
+    bench::frame();
     LevelDataManager::setLevel(LayerMergeMain::kLowestLevel);
     LayerMergeMain::secondsLeft();
     MergeConfigManager::set(EMergeConfig::SeasonCounter, 0);
@@ -78,7 +61,7 @@ static void BM_MergeScreenOpens(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(main);
         state.PauseTiming();
-        frame();
+        bench::frame();
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
@@ -114,7 +97,7 @@ static void BM_MergeBuildMapOpens(benchmark::State& state) {
         state.PauseTiming();
         scene->addChild(map);
         map->removeFromParent();
-        frame();
+        bench::frame();
         state.ResumeTiming();
     }
     engine::Director::instance().reset();

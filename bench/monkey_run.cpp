@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStage.h"
 #include "app/NameTable.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
@@ -19,17 +20,9 @@
 #include "engine/Physics.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int kPlayedLevels = 13;
 constexpr int kStages = 8;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
 
 size_t nodesBelow(const engine::Node* node) {
     size_t count = 1;
@@ -56,13 +49,7 @@ int densestLevel() {
 }  // namespace
 
 static void BM_RunPhysicsFrame(benchmark::State& state) {
-    engine::Log::setQuiet(true);
-    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    ProcessState::resetAll();
-    engine::FileUtils::instance().setResourceRoot(packedResources().string());
-    auto* view = engine::GLView::create("fernhollow");
-    view->setFrameSize({1280, 720});
-    engine::Director::instance().setOpenGLView(view);
+    bench::prepareDirector();
     const int level = densestLevel();
     setIntSetting("monkey_level", level < kStages ? level : kStages);
     setIntSetting("monkey_restart_times", level < kStages ? 0 : level - kStages);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchStage.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
 #include "app/ProcessState.h"
@@ -17,31 +18,12 @@
 #include "panda/maze/PandaMazeState.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
-
-void frame() {
-    engine::Clock::advance(1.0 / 60);
-    engine::Director::instance().mainLoop(1.0f / 60);
-}
 
 // A scene on the packed resources, the settings in memory, and a run of the maze on the layout.
 void startRunOn(int layout) {
-    engine::Log::setQuiet(true);
-    engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    ProcessState::resetAll();
-    engine::FileUtils::instance().setResourceRoot(packedResources().string());
-    auto* view = engine::GLView::create("fernhollow");
-    view->setFrameSize({1280, 720});
-    engine::Director::instance().setOpenGLView(view);
+    bench::prepareDirector();
     engine::Director::instance().runWithScene(engine::Scene::create());
-    frame();
+    bench::frame();
     ActivityScheduler::setEndTime(EActivitiesType::PandaMaze, nowSeconds() + 86400);
     PandaMazeState::reset();
     PandaMazeState::setGuideStep(10);
@@ -61,7 +43,7 @@ static void BM_MazeScreenFirstBoardBuild(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(maze);
         state.PauseTiming();
-        frame();  // the screen goes with the frame's autorelease pool
+        bench::frame();  // the screen goes with the frame's autorelease pool
         state.ResumeTiming();
     }
     engine::Director::instance().reset();

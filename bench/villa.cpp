@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStage.h"
 #include "app/GameApp.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
@@ -22,18 +23,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-// The packed resources of this build: $FERN_RESOURCES, else the resource folder beside bench/.
-fs::path packedResources() {
-    if (const char* env = std::getenv("FERN_RESOURCES"))
-        return env;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
-
-void frame() {
-    engine::Clock::advance(1.0 / 60);
-    engine::Director::instance().mainLoop(1.0f / 60);
-}
 
 // A start-up on a fresh save of a player at level 2 whose second villa is the newest.
 class VillaGame {
@@ -61,7 +50,7 @@ class VillaGame {
         ProcessState::resetAll();
         auto& files = engine::FileUtils::instance();
         files.reset();
-        files.setResourceRoot(packedResources().string());
+        files.setResourceRoot(bench::packedResources().string());
         files.setWritablePath(save_.string());
         LevelDataManager::setLevel(2);
         setIntSetting("furnitureIndex_0", 24);
@@ -75,7 +64,7 @@ class VillaGame {
         nativeInit(nullptr);
         if (!gameApp()->boot())
             return false;
-        frame();
+        bench::frame();
         return SceneHome::instance && SceneHome::instance->villa();
     }
 
@@ -100,7 +89,7 @@ static void BM_HomeSceneBuildWithVillaOne(benchmark::State& state) {
         benchmark::DoNotOptimize(home.get());
         state.PauseTiming();
         home.reset();
-        frame();
+        bench::frame();
         state.ResumeTiming();
     }
 }
