@@ -392,7 +392,8 @@ void LayerMonopolyBoard::stop() {
         playEffect("everyonebl_str_lifetime");
         flyGrantedReward(host, roll.stopReward.item, roll.stopReward.count, from, 0.6f);
     }
-    if (roll.outcome >= 0)
+    // A board on its way out opens nothing more: what the roll won is saved already.
+    if (roll.outcome >= 0 && !isClosing())
         addChild(LayerMonopolyRandReward::create(roll.outcome), 5, "ui_monopoly_rand_reward");
     showPending();
     refreshDisplay();
@@ -461,7 +462,7 @@ void LayerMonopolyBoard::raiseBuilding(int site) {
 
 // Rewards earned but not collected, then the completion, each once over the board.
 void LayerMonopolyBoard::showPending() {
-    if (getChildByName(LayerMonopolyBox::kName) || getChildByName(LayerMonopolyItems::kName) ||
+    if (isClosing() || getChildByName(LayerMonopolyBox::kName) || getChildByName(LayerMonopolyItems::kName) ||
         getChildByName(LayerMonopolyComplete::kName))
         return;
     if (State::pendingBox())
