@@ -189,24 +189,30 @@ TEST_F(MonopolyBoard, ABuildingGoesUpThroughTheConstructionThenTheBoardOffersWha
     }
 }
 
-TEST_F(MonopolyBoard, ABoardClosedWhileItsAnimationsPlayPaysNothingTwice) {
+TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingTwice) {
     struct Case {
         const char* moment;
         bool build;
-        // True once the moment to close has come.
+        // True once the moment to leave has come.
         bool (*due)(LayerMonopolyBoard*);
+        // The game is relaunched there instead of the board being closed.
+        bool relaunch;
+    };
+    const auto dice = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/squares/dice_2")->isVisible();
+    };
+    const auto walk = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/squares/monopoly_step_bubble") != nullptr;
+    };
+    const auto construction = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/building_layer/nodeBuilding") != nullptr;
     };
     const Case cases[] = {
-        {"the dice roll", false,
-         [](LayerMonopolyBoard* b) { return b->findChild("monopoly_board/squares/dice_2")->isVisible(); }},
-        {"the walk", false,
-         [](LayerMonopolyBoard* b) {
-             return b->findChild("monopoly_board/squares/monopoly_step_bubble") != nullptr;
-         }},
-        {"the construction", true,
-         [](LayerMonopolyBoard* b) {
-             return b->findChild("monopoly_board/building_layer/nodeBuilding") != nullptr;
-         }},
+        {"the dice roll", false, dice, false},
+        {"the walk", false, walk, false},
+        {"the construction", true, construction, false},
+        {"the walk, relaunched", false, walk, true},
+        {"the construction, relaunched", true, construction, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
@@ -222,9 +228,15 @@ TEST_F(MonopolyBoard, ABoardClosedWhileItsAnimationsPlayPaysNothingTwice) {
         const Saved atPress = saved();
         EXPECT_EQ(atPress.coins, coins + (c.build ? 0 : 1000));
         ASSERT_TRUE(stepUntil([&] { return c.due(screen); }));
-        tap(screen, "monopoly_board/close_group/close_button");
-        step(2);
-        ASSERT_EQ(board(), nullptr);
+        if (c.relaunch) {
+            relaunch();
+            boot(40);
+            step(2);
+        } else {
+            tap(screen, "monopoly_board/close_group/close_button");
+            step(2);
+            ASSERT_EQ(board(), nullptr);
+        }
         EXPECT_TRUE(saved() == atPress);
         // Opened again, the board shows the saved state and offers the building's reward once.
         screen = openBoard();
