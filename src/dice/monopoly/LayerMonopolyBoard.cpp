@@ -275,12 +275,16 @@ void LayerMonopolyBoard::pressRollButton() {
     rollPart_.play(BuildCashBoardStatus::Rest);
     rollButton_->setEnabled(false);
     rollButton_->setScale(1);
-    rollButton_->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.8f), engine::ScaleTo::create(0.1f, 1),
-                                  engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                                      if (rolling_)
-                                          rollPart_.play(BuildCashBoardStatus::Idle);
-                                  })}));
+    rollButton_->setColor({160, 160, 160});
+    engine::ui::Widget* button = rollButton_;
+    rollButton_->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.1f, 0.8f), engine::CallFunc::create([button] {
+             button->setColor({255, 255, 255});
+         }),
+         engine::ScaleTo::create(0.1f, 1), engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+             if (rolling_)
+                 rollPart_.play(BuildCashBoardStatus::Idle);
+         })}));
 }
 
 // Each die shows the face the roll drew, beside the middle of the ring; the token sets off once the
