@@ -36,10 +36,11 @@ def write(name, root, frames):
 
 def layouts():
     centre = [0.5, 0.5]
-    # Timelines of the roll button, the out-of-dice panel and the build marker, run on their nodes.
+    # Timelines of the roll button, the out-of-dice panel, the build marker and the token, run on their nodes.
     write('monopoly_roll_button', node('monopoly_roll_button', [200, 70]), 430)
     write('monopoly_no_dice', node('monopoly_no_dice', [400, 120]), 70)
     write('monopoly_build_marker', node('monopoly_build_marker', [120, 80]), 30)
+    write('monopoly_token', node('monopoly_token', [40, 40]), 80)
     # The cash bubble over a square the token lands on.
     text = {'type': 'text', 'name': 'Text', 'position': [0, 0], 'anchor': centre, 'text': '', 'fontSize': 26,
             'properties': {'ComExtensionData': '90*36'}}

@@ -619,7 +619,7 @@ constexpr SlotName kNames[] = {
     {1438, "monopoly_no_dice.csb"},
     {1440, "no_dice_play"},
     {1443, "token"},
-    {1444, "squares"},
+    {1444, "monopoly_token.csb"},
     {1445, "build_marker"},
     {1446, "monopoly_build_marker.csb"},
     {1449, "caption"},

@@ -53,7 +53,10 @@ constexpr int kBubbleTextSlot = 507;
 constexpr int kStartEffectSlot = 1461;
 constexpr int kFlightSlot = 1463;
 constexpr int kPriceSlot = 34;
-constexpr int kSquaresSlot = 1444;
+constexpr int kTokenTimelineSlot = 1444;
+// The node holding the 24 squares, the token and the dice.
+constexpr const char* kSquares = "squares";
+constexpr int kTokenIdleTo = 80;
 
 constexpr int kTitleId = 299;
 constexpr int kRollId = 300;
@@ -119,8 +122,11 @@ bool LayerMonopolyBoard::init() {
         wire(engine::findChild<engine::ui::Widget>(noDicePanel_, nameFromTable(kPlayButtonSlot)), kPlayTag);
     setLabelTextById(engine::findChild<engine::Node>(play, "Text"), kPlayId);
     wire(child<engine::ui::Widget>(slotPath({kCloseGroupSlot, kCloseSlot})), kCloseTag);
-    squares_ = child<engine::Node>(nameFromTable(kSquaresSlot));
+    squares_ = child<engine::Node>(kSquares);
     token_ = engine::findChild<engine::Node>(squares_, nameFromTable(kTokenSlot));
+    if (token_ &&
+        (tokenTimeline_ = engine::LayoutLoader::instance().createTimeline(nameFromTable(kTokenTimelineSlot))))
+        token_->runAction(tokenTimeline_.get());
     buildingLayer_ = child<engine::Node>(nameFromTable(kBuildingLayerSlot));
     engine::Node* marker = engine::findChild<engine::Node>(buildingLayer_, nameFromTable(kMarkerSlot));
     markerPart_.attach(marker, nameFromTable(kMarkerTimelineSlot), kMarkerFrames);
@@ -154,9 +160,16 @@ engine::Node* LayerMonopolyBoard::square(int index) const {
     return engine::findChild<engine::Node>(squares_, "Node_" + std::to_string(index + 1));
 }
 
-void LayerMonopolyBoard::placeToken(int index) {
+// The token on its square, idling or, about to jump, standing at its first frame.
+void LayerMonopolyBoard::placeToken(int index, bool idle) {
     if (engine::Node* at = square(index); at && token_)
         token_->setPosition(at->getPosition());
+    if (!tokenTimeline_)
+        return;
+    if (idle)
+        tokenTimeline_->gotoFrameAndPlay(0, kTokenIdleTo, true);
+    else
+        tokenTimeline_->gotoFrameAndPause(0);
 }
 
 void LayerMonopolyBoard::refreshDice() {
@@ -178,7 +191,7 @@ void LayerMonopolyBoard::refreshDisplay() {
                i < shownBuilt_);
         showIf(engine::findChild<engine::Node>(buildingLayer_, numbered(kSiteSlot, i + 1)), i >= shownBuilt_);
     }
-    placeToken(shownSquare_);
+    placeToken(shownSquare_, true);
 }
 
 void LayerMonopolyBoard::refreshBuildSite(BuildCashBoardStatus status) {
@@ -331,7 +344,7 @@ void LayerMonopolyBoard::stepToken(std::size_t step) {
         stop();
         return;
     }
-    placeToken(shownSquare_);
+    placeToken(shownSquare_, false);
     shownSquare_ = (shownSquare_ + 1) % State::kSquares;
     const int landing = shownSquare_;
     const int cash = roll_->stepCash[index];

@@ -62,7 +62,7 @@ class LayerMonopolyBoard : public FramedPopup {
     void raiseBuilding(int site);
     void showPending();
     void showCompletion();
-    void placeToken(int square);
+    void placeToken(int square, bool idle);
     engine::Node* square(int square) const;
 
     std::optional<MonopolyState::Roll> roll_;
@@ -80,6 +80,7 @@ class LayerMonopolyBoard : public FramedPopup {
     engine::Node* noDicePanel_ = nullptr;
     engine::Node* buildingLayer_ = nullptr;
     engine::Node* token_ = nullptr;
+    engine::RefPtr<engine::Timeline> tokenTimeline_;
     engine::Node* squares_ = nullptr;
     engine::ui::Text* diceLabel_ = nullptr;
     engine::ui::Text* cashLabel_ = nullptr;
