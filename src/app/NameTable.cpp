@@ -618,6 +618,7 @@ constexpr SlotName kNames[] = {
     {1437, "no_dice_panel"},
     {1438, "monopoly_no_dice.csb"},
     {1440, "no_dice_play"},
+    {1441, "ticket_bar"},
     {1443, "token"},
     {1444, "monopoly_token.csb"},
     {1445, "build_marker"},

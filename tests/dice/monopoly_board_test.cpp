@@ -14,6 +14,7 @@
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
@@ -261,6 +262,7 @@ TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingT
 }
 
 TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
+    setIntSetting("monopoly_ticket", 9);
     LayerMonopolyBoard* screen = openBoard();
     ASSERT_NE(screen, nullptr);
     // From 0: a 2 and a 2 (square 4), a 1 and a 2 (square 7), a 1 and a 1 (square 9, 1000 coins).
@@ -274,6 +276,12 @@ TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
     EXPECT_EQ(State::cash(), 9 * 185);
     EXPECT_FALSE(screen->findChild("monopoly_board/roll_group/roll_button")->isVisible());
     EXPECT_TRUE(screen->findChild("monopoly_board/no_dice_group/no_dice_panel")->isVisible());
+    // The panel shows how far the tickets are towards the next dice.
+    EXPECT_EQ(text("monopoly_board/no_dice_group/no_dice_panel/step4"), "9/12");
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(
+        screen->findChild("monopoly_board/no_dice_group/no_dice_panel/ticket_bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 75);
     tap(screen, "monopoly_board/close_group/close_button");
     clearNotifications();
     step(1);

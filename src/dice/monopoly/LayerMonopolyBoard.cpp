@@ -11,6 +11,7 @@
 #include "engine/Actions.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "events/NodeEventCountdown.h"
 #include "flow/SceneHome.h"
@@ -35,6 +36,7 @@ constexpr int kNoDicePanelSlot = 1437;
 constexpr int kNoDiceTimelineSlot = 1438;
 constexpr int kTicketLabelSlot = 459;
 constexpr int kPlayButtonSlot = 1440;
+constexpr int kTicketBarSlot = 1441;
 constexpr int kCloseGroupSlot = 1420;
 constexpr int kCloseSlot = 12;
 constexpr int kBuildingLayerSlot = 1407;
@@ -184,8 +186,11 @@ void LayerMonopolyBoard::refreshDisplay() {
     refreshDice();
     setText(extraLabel_, "+" + std::to_string(State::extraCoins()));
     setText(cashLabel_, std::to_string(shownCash_));
+    const int tickets = State::tickets() % State::kTicketsPerSet;
     setText(engine::findChild<engine::ui::Text>(noDicePanel_, nameFromTable(kTicketLabelSlot)),
-            std::to_string(State::tickets() % State::kTicketsPerSet) + "/12");
+            std::to_string(tickets) + "/12");
+    if (auto* bar = engine::findChild<engine::ui::LoadingBar>(noDicePanel_, nameFromTable(kTicketBarSlot)))
+        bar->setPercent(static_cast<float>(tickets * 100 / State::kTicketsPerSet));
     for (int i = 0; i < State::kBuildings; ++i) {
         showIf(engine::findChild<engine::Node>(buildingLayer_, numbered(kBuildingSlot, i + 1)),
                i < shownBuilt_);
