@@ -30,6 +30,8 @@ constexpr int kCashGroupSlot = 1428;
 constexpr int kRollGroupSlot = 1430;
 constexpr int kRollButtonSlot = 1431;
 constexpr int kRollTimelineSlot = 1432;
+constexpr int kRollCaptionSlot = 1433;
+constexpr int kDiceHolderSlot = 821;
 constexpr int kDiceLabelSlot = 10;
 constexpr int kNoDiceGroupSlot = 1436;
 constexpr int kNoDicePanelSlot = 1437;
@@ -56,6 +58,8 @@ constexpr int kStartEffectSlot = 1461;
 constexpr int kFlightSlot = 1463;
 constexpr int kPriceSlot = 34;
 constexpr int kTokenTimelineSlot = 1444;
+constexpr int kBackdropSlot = 1;
+constexpr int kCountdownSlot = 474;
 // The node holding the 24 squares, the token and the dice.
 constexpr const char* kSquares = "squares";
 constexpr int kTokenIdleTo = 80;
@@ -88,6 +92,26 @@ constexpr const char* kGlowSkeleton = "wor_corner/wor_view/dq_doily_beenies.skel
 constexpr const char* kGlowAtlas = "wor_corner/wor_view/dq_doily_beenies.atlas";
 const engine::Vec2 kGlowAt{60, 139};
 
+// A spent die bursts from the roll button, about where its count stands.
+constexpr const char* kPressParticles[] = {"frustrated/everyonebl_hon_composite.plist",
+                                           "frustrated/everyonebl_ban_architecture.plist"};
+const engine::Vec2 kPressParticleAt{244.36f, 16.07f};
+constexpr float kDiceHolderScale = 1.5f;
+
+// On wide screens the frame brings the root 80 to the right, centring the ring; the roll button and
+// the out-of-dice panel move on beside it, the cash and the close button keep to the screen's edges,
+// the countdown keeps its place on the screen, and the backdrop grows to cover the taller art.
+struct WideShift {
+    int slot;
+    float x;
+};
+constexpr WideShift kWideShifts[] = {{kRollGroupSlot, 160},
+                                     {kNoDiceGroupSlot, 160},
+                                     {kCashGroupSlot, -80},
+                                     {kCloseGroupSlot, 80},
+                                     {kCountdownSlot, -80}};
+constexpr float kWideBackdropGrowth = 113.47518f;
+
 // The three parts' timelines (see BuildCashPart::Frames).
 constexpr BuildCashPart::Frames kRollFrames{25, 75, 100, 155, 430, true};
 constexpr BuildCashPart::Frames kNoDiceFrames{20, 50, 70, 20, 20, false};
@@ -114,8 +138,10 @@ bool LayerMonopolyBoard::init() {
     cashLabel_ = child<engine::ui::Text>(nameFromTable(kCashGroupSlot) + "/Text");
     rollButton_ = wire(child<engine::ui::Widget>(slotPath({kRollGroupSlot, kRollButtonSlot})), kRollTag);
     rollPart_.attach(rollButton_, nameFromTable(kRollTimelineSlot), kRollFrames);
-    diceLabel_ = engine::findChild<engine::ui::Text>(rollButton_, nameFromTable(kDiceLabelSlot));
-    setLabelTextById(engine::findChild<engine::Node>(rollButton_, "Text"), kRollId);
+    diceHolder_ = engine::findChild<engine::Node>(rollButton_, nameFromTable(kDiceHolderSlot));
+    diceLabel_ = engine::findChild<engine::ui::Text>(diceHolder_, nameFromTable(kDiceLabelSlot));
+    rollCaption_ = engine::findChild<engine::Node>(rollButton_, nameFromTable(kRollCaptionSlot) + "/Text");
+    setLabelTextById(rollCaption_, kRollId);
     noDicePanel_ = child<engine::Node>(slotPath({kNoDiceGroupSlot, kNoDicePanelSlot}));
     noDicePart_.attach(noDicePanel_, nameFromTable(kNoDiceTimelineSlot), kNoDiceFrames);
     setLabelTextByIdWrapped(engine::findChild<engine::Node>(noDicePanel_, nameFromTable(kTitleSlot)),
@@ -143,6 +169,8 @@ bool LayerMonopolyBoard::init() {
         squares_->addChild(dice_[i], 10, kDiceNames[i]);
     }
     NodeEventCountdown::attachTo(this, root(), [] { return State::secondsLeft(); });
+    if (isWideLayout())
+        fitWideScreen();
     shownSquare_ = State::position();
     shownCash_ = State::cash();
     shownBuilt_ = State::finishCount();
@@ -156,6 +184,16 @@ bool LayerMonopolyBoard::init() {
                                       showPending();
                                   })}));
     return true;
+}
+
+void LayerMonopolyBoard::fitWideScreen() {
+    for (const WideShift& shift : kWideShifts)
+        if (engine::Node* group = child<engine::Node>(nameFromTable(shift.slot)))
+            group->setPositionX(group->getPositionX() + shift.x);
+    if (engine::Node* backdrop = child<engine::Node>(nameFromTable(kBackdropSlot))) {
+        const engine::Size size = backdrop->getContentSize();
+        backdrop->setContentSize({size.width, size.height + kWideBackdropGrowth});
+    }
 }
 
 engine::Node* LayerMonopolyBoard::square(int index) const {
@@ -245,8 +283,15 @@ void LayerMonopolyBoard::refreshButtons() {
         noDicePart_.play(noDice ? BuildCashBoardStatus::Enter : BuildCashBoardStatus::Leave);
     if (roll != rollPart_.shown())
         rollPart_.play(roll ? BuildCashBoardStatus::Enter : BuildCashBoardStatus::Leave);
+    const bool pressable = roll && !rolling_;
     if (rollButton_)
-        rollButton_->setEnabled(roll && !rolling_);
+        rollButton_->setEnabled(pressable);
+    // The caption a press shrank away is back whenever the button can be pressed again.
+    if (pressable && rollCaption_) {
+        rollCaption_->stopAllActions();
+        rollCaption_->setScale(1);
+        rollCaption_->setVisible(true);
+    }
 }
 
 void LayerMonopolyBoard::onButton(engine::ui::Widget*, int tag) {
@@ -299,10 +344,31 @@ void LayerMonopolyBoard::pressRollButton() {
         {engine::ScaleTo::create(0.1f, 0.8f), engine::CallFunc::create([button] {
              button->setColor({255, 255, 255});
          }),
-         engine::ScaleTo::create(0.1f, 1), engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+         engine::ScaleTo::create(0.1f, 1), engine::CallFunc::create([this] { showDieSpent(); }),
+         engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
              if (rolling_)
                  rollPart_.play(BuildCashBoardStatus::Idle);
          })}));
+}
+
+// The dice count pulses, the caption shrinks away and the spent die bursts from the button.
+void LayerMonopolyBoard::showDieSpent() {
+    if (diceHolder_) {
+        diceHolder_->stopAllActions();
+        diceHolder_->setScale(kDiceHolderScale);
+        diceHolder_->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(0.18f, 1.9f), engine::DelayTime::create(0.02f),
+                                      engine::ScaleTo::create(0.18f, kDiceHolderScale)}));
+    }
+    if (rollCaption_ && rollPart_.shown()) {
+        rollCaption_->stopAllActions();
+        rollCaption_->setScale(1);
+        rollCaption_->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(0.18f, 1.22f),
+                                      engine::ScaleTo::create(0.2f, 0.1f), engine::Hide::create()}));
+    }
+    for (const char* file : kPressParticles)
+        addParticle(rollButton_, file, kPressParticleAt, {0.5f, 0.5f}, 1);
 }
 
 // Each die shows the face the roll drew, beside the middle of the ring; the token sets off once the

@@ -51,7 +51,9 @@ class LayerMonopolyBoard : public FramedPopup {
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
     void roll();
+    void fitWideScreen();
     void pressRollButton();
+    void showDieSpent();
     void throwDice();
     void stepToken(std::size_t step);
     void showStepBubble(int square, int cash);
@@ -82,7 +84,9 @@ class LayerMonopolyBoard : public FramedPopup {
     engine::Node* token_ = nullptr;
     engine::RefPtr<engine::Timeline> tokenTimeline_;
     engine::Node* squares_ = nullptr;
+    engine::Node* diceHolder_ = nullptr;
     engine::ui::Text* diceLabel_ = nullptr;
+    engine::Node* rollCaption_ = nullptr;
     engine::ui::Text* cashLabel_ = nullptr;
     engine::ui::Text* extraLabel_ = nullptr;
 };

@@ -44,6 +44,14 @@ constexpr int kMessageTitleId = 303;
 constexpr int kMessageId = 305;
 constexpr int kMessageButtonId = 302;
 
+// An opened box bursts; the completion's prize sparkles while the popup lasts.
+constexpr const char* kBoxParticles[] = {"frustrated/everyonebl_sid_arm.plist",
+                                         "frustrated/everyonebl_sec_modeling.plist",
+                                         "frustrated/everyonebl_sto_boolean.plist"};
+const engine::Vec2 kBoxParticleAt{119, 63};
+constexpr const char* kPrizeParticle = "frustrated/everyonebl_moi_you.plist";
+const engine::Vec2 kPrizeParticleAt{160, -70};
+
 constexpr float kRandRewardShown = 2.3f;
 constexpr float kFlightsDone = 1.9f;
 constexpr float kPopupGone = 0.36667f;
@@ -144,6 +152,8 @@ void LayerMonopolyBox::onButton(engine::ui::Widget* widget, int tag) {
         if (!State::openBox(tag))
             return;
         playEffect("everyonebl_wor_introspection");
+        for (const char* file : kBoxParticles)
+            addParticle(widget->getParent(), file, kBoxParticleAt, {0.5f, 0.5f}, 1);
         widget->setTouchEnabled(false);
         refreshOpened();
         return;
@@ -205,8 +215,10 @@ bool LayerMonopolyComplete::init() {
     if (!openLayout(kCompleteSlot, 40))
         return false;
     engine::Node* panel = child<engine::Node>(nameFromTable(kPanelSlot));
-    setLabelText(engine::findChild<engine::Node>(panel, slotPath({kPrizeGroupSlot, kPrizeSlot})),
+    engine::Node* prize = engine::findChild<engine::Node>(panel, nameFromTable(kPrizeGroupSlot));
+    setLabelText(engine::findChild<engine::Node>(prize, nameFromTable(kPrizeSlot)),
                  std::to_string(State::completionPrize()));
+    addParticle(prize, kPrizeParticle, kPrizeParticleAt, {0.5f, 0.5f}, 1);
     setLabelTextByIdWrapped(engine::findChild<engine::Node>(panel, nameFromTable(1247)), kPrizeNoteId, 2);
     auto* collect = wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(kPrizeCollectSlot)), 5);
     setLabelTextById(engine::findChild<engine::Node>(collect, "Text"), kPrizeCollectId);
