@@ -8,10 +8,12 @@
 #include "FlowTest.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/JavaCalls.h"
 #include "app/Settings.h"
 #include "dice/monopoly/LayerMonopolyBoard.h"
 #include "dice/monopoly/MonopolyPopups.h"
 #include "dice/monopoly/MonopolyState.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/ui/LoadingBar.h"
@@ -69,6 +71,16 @@ class MonopolyBoard : public FlowTest {
                 State::finishCount(), CoinWallet::coins(), State::hasPendingReward()};
     }
 };
+
+// The particle effects running on a node: each file with where it starts.
+using Particles = std::vector<std::pair<std::string, engine::Vec2>>;
+Particles particlesOn(engine::Node* node) {
+    Particles found;
+    for (engine::Node* child : node ? node->getChildren() : std::vector<engine::Node*>{})
+        if (auto* particle = dynamic_cast<engine::ParticleSystem*>(child))
+            found.emplace_back(particle->getFile(), particle->getPosition());
+    return found;
+}
 
 // Each bubble as it first shows: its text and where it stands.
 struct Bubble {
@@ -307,6 +319,9 @@ TEST_F(MonopolyBoard, TheTwelfthBuildingsRewardThenTheCompletion) {
     EXPECT_EQ(CoinWallet::coins(), coins + 2000);
     step(3);
     ASSERT_NE(screen->getChildByName(LayerMonopolyComplete::kName), nullptr);
+    EXPECT_EQ(particlesOn(screen->findChild(std::string(LayerMonopolyComplete::kName) +
+                                            "/monopoly_complete/main_panel/prize_group")),
+              (Particles{{"frustrated/everyonebl_moi_you.plist", {160, -70}}}));
     EXPECT_FALSE(screen->findChild("monopoly_board/building_layer/build_marker")->isVisible());
     tap(screen->getChildByName(LayerMonopolyComplete::kName),
         "monopoly_complete/main_panel/prize_collect_button");
@@ -358,5 +373,112 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     ++LayerLevelWin::winsRecorded;
     LayerMonopolyWin::create();
     EXPECT_EQ(State::tickets(), 13);
+}
+TEST_F(MonopolyBoard, OnAWideScreenTheGroupsMoveBesideTheRingAndToTheEdges) {
+    const struct {
+        const char* node;
+        float x;
+    } shifts[] = {{"monopoly_board", 80},
+                  {"monopoly_board/roll_group", 160},
+                  {"monopoly_board/no_dice_group", 160},
+                  {"monopoly_board/cash_group", -80},
+                  {"monopoly_board/close_group", 80},
+                  {"monopoly_board/countdown_holder", -80}};
+    struct Placed {
+        std::vector<float> x;
+        float backdropHeight;
+    };
+    // The board as a narrow (0) and a wide (1) screen shows it; the moved buttons still take their taps.
+    const auto placed = [&](int screenKind) {
+        java.setValue(kValueScreenKind, screenKind);
+        relaunch();
+        boot(40);
+        step(2);
+        Placed at{{}, 0};
+        EXPECT_NE(openBoard(), nullptr);
+        if (!board())
+            return at;
+        for (const auto& shift : shifts)
+            at.x.push_back(board()->findChild(shift.node)->getPositionX());
+        at.backdropHeight = board()->findChild("monopoly_board/backdrop")->getContentSize().height;
+        const int dice = State::diceCount();
+        roll();
+        EXPECT_EQ(State::diceCount(), dice - 1);
+        tap(board(), "monopoly_board/close_group/close_button");
+        step(1);
+        EXPECT_EQ(board(), nullptr);
+        return at;
+    };
+    const Placed narrow = placed(0);
+    const Placed wide = placed(1);
+    ASSERT_EQ(narrow.x.size(), std::size(shifts));
+    ASSERT_EQ(wide.x.size(), std::size(shifts));
+    for (std::size_t i = 0; i < std::size(shifts); ++i)
+        EXPECT_FLOAT_EQ(wide.x[i], narrow.x[i] + shifts[i].x) << shifts[i].node;
+    EXPECT_FLOAT_EQ(wide.backdropHeight, narrow.backdropHeight + 113.47518f);
+}
+
+TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWithTheButton) {
+    struct Case {
+        const char* walk;
+        int from;
+        std::vector<int> draws;
+        // The walk ends on the box, which sends the roll button out until it is collected.
+        bool box;
+    };
+    const Case cases[] = {{"a plain walk", 0, {1, 2, 0, 0, 0, 0, 0}, false},
+                          {"onto the box", 10, {0, 0, 0, 0, 3, 0, 14, 11, 50}, true}};
+    const std::string button = "monopoly_board/roll_group/roll_button";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        State::reset();
+        setIntSetting("monopoly_user_pos", c.from);
+        LayerMonopolyBoard* screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        engine::Node* roll = screen->findChild(button);
+        engine::Node* holder = screen->findChild(button + "/dice_count_holder");
+        engine::Node* caption = screen->findChild(button + "/roll_caption/Text");
+        EXPECT_TRUE(caption->isVisible());
+        engine::Random::script(c.draws);
+        tap(screen, button);
+        float peak = 0;
+        float smallest = 1;
+        Particles bursts;
+        ASSERT_TRUE(stepUntil([&] {
+            peak = std::max(peak, holder->getScale());
+            if (caption->isVisible())
+                smallest = std::min(smallest, caption->getScale());
+            if (bursts.empty())
+                bursts = particlesOn(roll);
+            return !caption->isVisible() && peak > 1.5f && holder->getScale() == 1.5f;
+        }));
+        EXPECT_FLOAT_EQ(peak, 1.9f);
+        EXPECT_LT(smallest, 0.2f);
+        const engine::Vec2 at{244.36f, 16.07f};
+        EXPECT_EQ(bursts, (Particles{{"frustrated/everyonebl_hon_composite.plist", at},
+                                     {"frustrated/everyonebl_ban_architecture.plist", at}}));
+        ASSERT_TRUE(stepUntil([&] { return !screen->isRolling(); }, 20));
+        if (c.box) {
+            engine::Node* box = nullptr;
+            ASSERT_TRUE(stepUntil([&] { return box = screen->getChildByName(LayerMonopolyBox::kName); }));
+            EXPECT_FALSE(screen->rollButton().shown());
+            for (int i : {1, 2, 3}) {
+                const std::string node = "monopoly_box/main_panel/Node_" + std::to_string(i);
+                tap(box, node + "/button");
+                EXPECT_EQ(particlesOn(box->findChild(node)),
+                          (Particles{{"frustrated/everyonebl_sid_arm.plist", {119, 63}},
+                                     {"frustrated/everyonebl_sec_modeling.plist", {119, 63}},
+                                     {"frustrated/everyonebl_sto_boolean.plist", {119, 63}}}));
+            }
+            tap(box, "monopoly_box/main_panel/claim_button");
+            ASSERT_TRUE(stepUntil([&] { return !screen->getChildByName(LayerMonopolyBox::kName); }));
+        }
+        ASSERT_TRUE(stepUntil([&] { return screen->rollButton().shown() && roll->isVisible(); }));
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->getScale(), 1);
+        EXPECT_EQ(holder->getScale(), 1.5f);
+        tap(screen, "monopoly_board/close_group/close_button");
+        step(1);
+    }
 }
 }  // namespace
