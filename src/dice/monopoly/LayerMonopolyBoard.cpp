@@ -100,7 +100,7 @@ constexpr float kDiceHolderScale = 1.5f;
 
 // On wide screens the frame brings the root 80 to the right, centring the ring; the roll button and
 // the out-of-dice panel move on beside it, the cash and the close button keep to the screen's edges,
-// the countdown keeps its place on the screen, and the backdrop grows to cover the taller art.
+// the countdown keeps its place on the screen, and the backdrop is made taller.
 struct WideShift {
     int slot;
     float x;
