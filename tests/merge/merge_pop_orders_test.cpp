@@ -42,6 +42,8 @@ class MergePopOrders : public MergeBoardTest {
     void SetUp() override {
         MergeBoardTest::SetUp();
         unlock({});
+        // The build guide on the icon is past: its overlay would take the taps.
+        setIntSetting("merge_build_guide", 3);
     }
     static void unlock(Found found) {
         mergeOrderLinks().itemUnlocked = [found](MergeItemType type, int level) {

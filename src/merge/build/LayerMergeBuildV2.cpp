@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "flow/SceneHome.h"
 #include "merge/boss/LayerMergeBoss.h"
+#include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/build/ItemMergeBuildPlane.h"
 #include "merge/build/ItemMergeBuildV2Slot.h"
 #include "merge/build/NodeMergeBuildList.h"
@@ -353,7 +354,7 @@ void LayerMergeBuildV2::zoomBy(bool in) {
 
 void LayerMergeBuildV2::focusStage(int s) {
     if (s < 0 || s > kLastStage)
-        s = stage();
+        s = ItemMergeBuildIcon::updateIndex >= 0 ? ItemMergeBuildIcon::updateIndex : stage();
     if (engine::Node* group = stageGroup(s); group && container_) {
         container_->setPosition(group->getPosition() * -1.0f);
         clampPosition();
