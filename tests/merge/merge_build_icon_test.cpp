@@ -13,6 +13,7 @@
 #include "flow/LayerGuide.h"
 #include "flow/SceneHome.h"
 #include "merge/build/ItemMergeBuildIcon.h"
+#include "merge/build/ItemMergeBuildV2Slot.h"
 #include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
@@ -173,6 +174,21 @@ TEST_F(MergeBuildIcon, ATapOnTheIconOpensTheMapOnceOnTheIslandOfTheUpgradeDue) {
     const engine::Vec2 opened = build->mapContainer()->getPosition();
     build->focusStage(1);
     EXPECT_EQ(build->mapContainer()->getPosition(), opened);
+}
+
+TEST_F(MergeBuildIcon, APieceBuiltOnTheMapTakesItsMarksAndTheIconsPictureAway) {
+    openWith({{0, 0, {4, 3}}, {1, 0, {4, 3}}}, "", 0);
+    step(1);
+    ASSERT_TRUE(buildMark(cell(1, 0)));
+    ASSERT_EQ(Icon::finishItemNames, (std::set<std::string>{"4_3"}));
+    ASSERT_TRUE(tapWidget(icon(), "button"));
+    step(1);
+    ASSERT_NE(map(), nullptr);
+    ASSERT_TRUE(tapWidget(map()->buildItems(0)[0].slot, nameFromTable(1452)));
+    // The other (4, 3) builds nothing now: the first island's next pieces want other items.
+    EXPECT_FALSE(buildMark(cell(1, 0)));
+    EXPECT_TRUE(Icon::finishItemNames.empty());
+    EXPECT_EQ(progress(), "1/11");
 }
 
 TEST_F(MergeBuildIcon, TheBuildGuideOnTheIconOpensTheMapBesideTheGuide) {

@@ -25,6 +25,7 @@
 #include "merge/model/MergeConfigManager.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
 #include "merge/popups/MergePopupFlights.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 
 namespace {
@@ -432,6 +433,9 @@ bool LayerMergeBuildV2::buildPiece(ItemMergeBuildV2Slot* slot) {
         flags.resize(static_cast<size_t>(flagIndex) + 1, false);
     flags[static_cast<size_t>(flagIndex)] = true;
     saveFinished();
+    // The board's marks and the build icon follow what the map wants now.
+    if (LayerMergeBoard::instance)
+        LayerMergeBoard::instance->refreshBuildMarks();
     MergeConfigManager::add(EMergeConfig::BossDropCount, kBossDrops);
     engine::NotificationCenter::instance().postNotification("merge_build_item_finish");
     if (slot->buildItem())
