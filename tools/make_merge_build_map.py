@@ -18,7 +18,6 @@ RULES = os.path.join(ROOT, "src", "merge", "build", "LayerMergeBuildV2Rules.cpp"
 NAMES = os.path.join(ROOT, "src", "app", "NameTable.cpp")
 OUT = os.path.join(ROOT, "assets", "layouts")
 
-MAP_W, MAP_H = 7430, 1736
 STAGE_STEP = 1486           # the islands' spacing along the map
 COLUMNS, COLUMN_STEP = 8, 140
 ROW_Y = [150, -50, 330, -230]
@@ -87,9 +86,11 @@ def clouds():
 
 
 def screen(rows):
-    holder = node("node", 5019, (MAP_W / 2, MAP_H / 2),
+    # The map's origin is the middle of the screen: the screen centres an island by placing the
+    # holder at the island's negated position, and zooms about the middle.
+    holder = node("node", 5019, (0, 0),
                   children=[stage_group(s, row) for s, row in enumerate(rows)] + clouds())
-    island_map = node("node", 5018, (640, 360), (MAP_W, MAP_H), [holder], anchor=[0.5, 0.5])
+    island_map = node("node", 5018, (640, 360), children=[holder])
     left = node("node", 104, (0, 0), (1280, 720), [
         node("node", 5043, (90, 300)),
         button(4964, (90, 660), (80, 60), visible=False),

@@ -15,6 +15,7 @@
 #include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/build/LayerMergeBuild.h"
 #include "merge/build/LayerMergeBuildChest.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/build/LayerMergeItemList.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
@@ -359,6 +360,13 @@ TEST_F(MergeBuild, TheHelpShowsItsLinesAndCloses) {
 
 TEST_F(MergeBuild, TheChestGiftGrantsItsChestOnTheOneClaim) {
     useVariant(1);
+    // The first island finished and its chest paid: the gift is due, with no map open.
+    std::string flags = "1";
+    for (int i = 1; i < LayerMergeBuildV2::counts[0]; ++i)
+        flags += "*1";
+    setStringSetting(LayerMergeBuildV2::kFlagsKey, flags);
+    LayerMergeBuildV2::finished.clear();
+    ASSERT_TRUE(LayerMergeBuildV2::claimStageChest());
     open();
     const int before = ItemMergeChest::count(3);
     auto* gift = LayerMergeChestReward::create();
@@ -370,6 +378,7 @@ TEST_F(MergeBuild, TheChestGiftGrantsItsChestOnTheOneClaim) {
     step(1.2);
     EXPECT_EQ(screen()->getChildByName(LayerMergeChestReward::kName), nullptr);
     EXPECT_EQ(ItemMergeChest::count(3), before + 1);
+    EXPECT_EQ(LayerMergeBuildV2::pendingClaim(), LayerMergeBuildV2::StageClaim::Advance);
 }
 
 TEST_F(MergeBuild, ANewSeasonClearsEveryBuilding) {

@@ -9,18 +9,23 @@
 #include "app/Settings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "flow/SceneHome.h"
 #include "merge/boss/LayerMergeBoss.h"
 #include "merge/build/ItemMergeBuildPlane.h"
 #include "merge/build/ItemMergeBuildV2Slot.h"
+#include "merge/build/LayerMergeBuild.h"
 #include "merge/build/LayerMergeBuildV2.h"
 #include "merge/build/NodeMergeBuildList.h"
+#include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
+#include "merge/popups/LayerMergeChestReward.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "play/CoinWallet.h"
 #include "support/Touch.h"
 
 namespace {
@@ -265,29 +270,6 @@ TEST_F(MergeBuildV2, ReadyTasksListFourOpenPiecesAndTheUpgradesOfBuiltOnes) {
     EXPECT_FALSE(Build::canUpgradeItem(4, 3));
 }
 
-TEST_F(MergeBuildV2, AdvancingClaimsTheStageAndMovesOnButTheLastIslandStays) {
-    Build* build = openWith({}, flagsWithStageBuilt(0, firstN(11)), 0);
-    EXPECT_EQ(Build::progress(), 11);
-    EXPECT_TRUE(build->findChild(nameFromTable(784))->isVisible());
-    build->advanceStage();
-    EXPECT_EQ(Build::claimedStage(), 0);
-    EXPECT_EQ(Build::stage(), 1);
-    step(3.5);
-    EXPECT_NE(build->buildItems(1)[0].slot, nullptr);
-    EXPECT_EQ(build->buildItems(0)[0].slot, nullptr);
-
-    screen()->removeFromParent();
-    step(0.5);
-    MergeConfigManager::set(EMergeConfig::BuildRewardStep, 4);
-    build = openWith({}, flagsWithStageBuilt(4, firstN(20)), 4);
-    EXPECT_EQ(Build::progress(), Build::stageTarget());
-    build->advanceStage();
-    step(3.5);
-    EXPECT_EQ(MergeConfigManager::get(EMergeConfig::BuildRewardStep), 5);
-    EXPECT_EQ(Build::stage(), 4);
-    EXPECT_FALSE(build->findChild(nameFromTable(784))->isVisible());
-}
-
 TEST_F(MergeBuildV2, AClaimCutOffBeforeTheMoveFinishesAtTheNextOpening) {
     // The stage chest claimed stage 0; the screen went before it moved on.
     MergeConfigManager::set(EMergeConfig::BuildRewardStep, 1);
@@ -408,4 +390,195 @@ TEST_F(MergeBuildV2, ANewSeasonClearsTheMap) {
     EXPECT_EQ(getStringSetting(Build::kFlagsKey, "x"), "");
     EXPECT_EQ(getIntSetting("merge_build_index", -1), 0);
     EXPECT_EQ(Build::progress(), 0);
+}
+
+namespace {
+
+// Where a player can break off the reward of a finished island.
+enum class Break { None, Relaunch, LoseScreen };
+enum class After { ChestShown, Collected, GiftClaimed };
+
+}  // namespace
+
+class MergeBuildV2Claim : public MergeBuildV2 {
+  protected:
+    engine::Node* onScreen(const std::string& name) const {
+        return screen() ? screen()->getChildByName(name) : nullptr;
+    }
+    int countOnScreen(const std::string& name) const {
+        int n = 0;
+        for (engine::Node* child : screen()->getChildren())
+            n += child->getName() == name ? 1 : 0;
+        return n;
+    }
+    engine::Node* chest() const { return onScreen(nameFromTable(4972)); }
+    engine::Node* gift() const { return onScreen(LayerMergeChestReward::kName); }
+    Build* map() const { return dynamic_cast<Build*>(onScreen(nameFromTable(Build::kNameSlot))); }
+    // The island finished and its predecessor claimed, as the save holds them.
+    Build* openFinished(int stage) {
+        MergeConfigManager::set(EMergeConfig::BuildRewardStep, stage);
+        MergeConfigManager::set(EMergeConfig::BuildClaimStep, 0);
+        return openWith({}, flagsWithStageBuilt(stage, firstN(Build::counts[static_cast<size_t>(stage)])),
+                        stage);
+    }
+    void breakOff(Break how) {
+        if (how == Break::Relaunch) {
+            relaunchAndOpen();
+        } else {
+            screen()->removeFromParent();
+            step(0.5);
+            open();
+        }
+        openBuild();
+        step(0.5);
+    }
+};
+
+TEST_F(MergeBuildV2Claim, AFinishedIslandPaysItsChestAndGiftOnceAndMovesOnWhereverItIsBrokenOff) {
+    struct Case {
+        int stage;
+        After after;
+        Break how;
+    };
+    const Case cases[] = {
+        {0, After::ChestShown, Break::None},        {0, After::ChestShown, Break::Relaunch},
+        {0, After::ChestShown, Break::LoseScreen},  {0, After::Collected, Break::Relaunch},
+        {0, After::Collected, Break::LoseScreen},   {0, After::GiftClaimed, Break::Relaunch},
+        {1, After::GiftClaimed, Break::LoseScreen}, {2, After::ChestShown, Break::None},
+        {2, After::Collected, Break::Relaunch},     {4, After::Collected, Break::LoseScreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + ", break " +
+                     std::to_string(static_cast<int>(c.how)) + " after step " +
+                     std::to_string(static_cast<int>(c.after)));
+        if (screen())
+            screen()->removeFromParent();
+        step(0.5);
+        const bool withGift = c.stage <= 1;
+        const int coins = CoinWallet::coins();
+        const int chests = ItemMergeChest::count(3);
+        Build* build = openFinished(c.stage);
+        EXPECT_TRUE(build->findChild(nameFromTable(784))->isVisible());
+        step(0.5);
+        // Redraws while it counts up open no second chest.
+        MergeConfigManager::add(EMergeConfig::PlanePoints, 1);
+        step(0.5);
+        ASSERT_EQ(countOnScreen(nameFromTable(4972)), 1);
+        EXPECT_EQ(CoinWallet::coins(), coins) << "nothing paid before collect";
+        if (c.after == After::ChestShown && c.how != Break::None) {
+            breakOff(c.how);
+            ASSERT_NE(chest(), nullptr) << "the unpaid chest is offered again";
+        }
+        step(2.5);
+        ASSERT_TRUE(tapWidget(chest(), nameFromTable(12)));
+        EXPECT_EQ(CoinWallet::coins(), coins + Build::rewardCoins[static_cast<size_t>(c.stage)]);
+        if (c.after == After::Collected)
+            breakOff(c.how);
+        step(1);
+        EXPECT_EQ(chest(), nullptr);
+        if (withGift) {
+            ASSERT_NE(gift(), nullptr);
+            ASSERT_TRUE(tapWidget(gift(), nameFromTable(13)));
+            EXPECT_EQ(ItemMergeChest::count(3), chests + 1);
+            if (c.after == After::GiftClaimed)
+                breakOff(c.how);
+        }
+        step(4);
+        EXPECT_EQ(chest(), nullptr);
+        EXPECT_EQ(gift(), nullptr);
+        EXPECT_EQ(CoinWallet::coins(), coins + Build::rewardCoins[static_cast<size_t>(c.stage)]);
+        EXPECT_EQ(ItemMergeChest::count(3), chests + (withGift ? 1 : 0));
+        EXPECT_EQ(Build::claimedStage(), c.stage);
+        EXPECT_EQ(Build::stage(), std::min(c.stage + 1, Build::kLastStage));
+        ASSERT_NE(map(), nullptr);
+        EXPECT_EQ(map()->findChild(nameFromTable(784))->isVisible(), false);
+        if (c.stage < Build::kLastStage)
+            EXPECT_NE(map()->buildItems(c.stage + 1)[0].slot, nullptr) << "the next island's slots";
+        else
+            EXPECT_EQ(MergeConfigManager::get(EMergeConfig::BuildRewardStep), 5);
+    }
+}
+
+TEST_F(MergeBuildV2Claim, HelpAndOverviewOpenOverTheMergeScreenAndClose) {
+    const struct {
+        const char* button;
+        const char* popup;
+    } cases[] = {{"help_button", "LayerMergeBuildV2Help"}, {"overview_button", "LayerMergeOverView"}};
+    Build* build = openWith({}, "", 2);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tapWidget(build, c.button)) << c.button;
+        step(2);
+        engine::Node* popup = onScreen(c.popup);
+        ASSERT_NE(popup, nullptr) << c.popup;
+        ASSERT_TRUE(tapWidget(popup, nameFromTable(12))) << c.popup;
+        step(1.5);
+        EXPECT_EQ(onScreen(c.popup), nullptr) << c.popup;
+        EXPECT_EQ(map(), build);
+    }
+}
+
+TEST_F(MergeBuildV2Claim, TheOverviewMarksTheCurrentIslandAndATapOnOneCentresTheMapOnIt) {
+    Build* build = openWith({}, "", 2);
+    // The island nearest the middle of the screen.
+    auto centred = [&] {
+        const engine::Size visible = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 middle{visible.width / 2, visible.height / 2};
+        int best = -1;
+        float nearest = 0;
+        for (int s = 0; s < Build::kStages; ++s) {
+            const engine::Vec2 d = build->stageGroup(s)->convertToWorldSpaceAR({}) - middle;
+            const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+            if (best < 0 || distance < nearest) {
+                best = s;
+                nearest = distance;
+            }
+        }
+        return best;
+    };
+    EXPECT_EQ(centred(), 2);
+    LayerMergeBuild::selectPage(4);
+    ASSERT_TRUE(tapWidget(build, "overview_button"));
+    step(2);
+    engine::Node* overview = onScreen("LayerMergeOverView");
+    ASSERT_NE(overview, nullptr);
+    for (int i = 0; i < Build::kStages; ++i) {
+        engine::Node* cell = overview->findChild("Item_" + std::to_string(i));
+        engine::Node* mark = cell ? cell->findChild(nameFromTable(1403)) : nullptr;
+        ASSERT_NE(mark, nullptr) << i;
+        EXPECT_EQ(mark->isVisible(), i == 2) << i;
+    }
+    ASSERT_TRUE(tapWidget(overview->findChild("Item_4"), nameFromTable(95)));
+    step(1.5);
+    EXPECT_EQ(onScreen("LayerMergeOverView"), nullptr);
+    EXPECT_EQ(centred(), 4);
+}
+
+TEST_F(MergeBuildV2Claim, ClosingTheMapOffersTheItemsWonMeanwhile) {
+    for (bool pending : {false, true}) {
+        if (screen())
+            screen()->removeFromParent();
+        step(0.5);
+        Build* build = openWith({}, "", 0);
+        MergeConfigManager::clearPlateAddItems();
+        if (pending)
+            MergeConfigManager::queueAddItem(1, 2);
+        ASSERT_TRUE(tapWidget(build, nameFromTable(12)));
+        step(1);
+        EXPECT_EQ(map(), nullptr);
+        EXPECT_EQ(onScreen("LayerMergePlateAddItem") != nullptr, pending) << pending;
+    }
+}
+
+TEST_F(MergeBuildV2Claim, APieceIconShowsTheItemAndAnswersAsTheBossButton) {
+    Build* build = openWith({}, "", 0);
+    engine::Node* icon = build->pieceIconNode(4, 3);
+    ASSERT_NE(icon, nullptr);
+    build->addChild(icon, 100);
+    icon->setPosition({640, 360});
+    auto* picture = dynamic_cast<engine::Sprite*>(icon->findChild(nameFromTable(98)));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getSpriteFrameName(), NodeMergeItem::pictureName(4, 3));
+    ASSERT_TRUE(tapWidget(icon, nameFromTable(95)));
+    step(1);
+    EXPECT_NE(home()->getChildByName(nameFromTable(LayerMergeBoss::kNameSlot)), nullptr);
 }

@@ -19,13 +19,13 @@
 #include "merge/build/LayerMergeBuildChest.h"
 #include "merge/build/LayerMergeItemList.h"
 #include "merge/build/LayerMergeNotice.h"
+#include "merge/build/MergePieceIcon.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeMain.h"
 
 namespace {
 
 constexpr int kLayoutSlot = 4945;
-constexpr int kTipSlot = 4969;
 constexpr int kPageSlot = 1023;
 constexpr int kOpenTo = 35;
 constexpr const char* kSound = "everyonebl_exp_ancient";
@@ -149,15 +149,13 @@ void LayerMergeBuild::layoutTips() {
 }
 
 engine::Node* LayerMergeBuild::makeTip(MergeItemData item, int piece) {
-    engine::Node* tip = engine::LayoutLoader::instance().createNode(nameFromTable(kTipSlot));
-    if (!tip)
+    const MergePieceIcon tip = createPieceIcon(item);
+    if (!tip.node)
         return nullptr;
     if (piece >= 0)
-        tip->setTag(piece);
-    wire(engine::findChild<engine::ui::Widget>(tip, nameFromTable(95)), kTip);
-    if (auto* picture = engine::findChild<engine::Sprite>(tip, nameFromTable(98)))
-        picture->setSpriteFrame(NodeMergeItem::pictureName(item.type, item.level));
-    return tip;
+        tip.node->setTag(piece);
+    wire(tip.button, kTip);
+    return tip.node;
 }
 
 void LayerMergeBuild::refreshDisplay() {

@@ -8,14 +8,15 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/ProcessState.h"
 #include "app/Settings.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ParticleSystem.h"
 #include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/build/LayerMergeBuild.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/MergeConfigManager.h"
-#include "merge/popups/LayerMergeChestReward.h"
 #include "play/CoinCounter.h"
 #include "play/CoinWallet.h"
 
@@ -44,14 +45,23 @@ long long countedValue(int step, double amount) {
     return v + y / 10 * 10;
 }
 
+[[maybe_unused]] const bool kResetRegistered =
+    ProcessState::registerReset([] { LayerMergeBuildChest::bShow = false; });
+
 }  // namespace
 
 int LayerMergeBuildChest::rewardCoins = 0;
+bool LayerMergeBuildChest::bShow = false;
+
+LayerMergeBuildChest::~LayerMergeBuildChest() {
+    bShow = false;
+}
 
 bool LayerMergeBuildChest::init() {
     setCloseSound(kCollectSound);
     if (!openLayout(kLayoutSlots[MergeConfigManager::seasonVariant() == 1 ? 1 : 0], kOpenTo, kOpenSound))
         return false;
+    bShow = true;
     const bool pictureTitle = currentLanguage() == 0;
     setLabelTextById(showIf(child<engine::Node>(panelPath({30})), !pictureTitle), 434);
     showIf(child<engine::Node>(panelPath({6})), pictureTitle);
@@ -97,8 +107,7 @@ void LayerMergeBuildChest::onButton(engine::ui::Widget* widget, int tag) {
     collect();
 }
 
-void LayerMergeBuildChest::collect() {
-    engine::Node* parent = getParent();
+void LayerMergeBuildChest::payCoins(engine::Node* parent) {
     // The coins are paid with the step that records the chest as paid; the flight only shows them.
     if (parent) {
         const engine::Vec2 from{(isWideLayout() ? 720.0f : 640.0f), kFlightStartY};
@@ -107,7 +116,12 @@ void LayerMergeBuildChest::collect() {
     } else {
         CoinWallet::addCoins(rewardCoins);
     }
+}
+
+void LayerMergeBuildChest::collect() {
+    engine::Node* parent = getParent();
     if (MergeConfigManager::seasonVariant() == 0) {
+        payCoins(parent);
         const int current = LayerMergeBuild::currentBuild();
         if (current >= LayerMergeBuild::kLastBuild) {
             setIntSetting(LayerMergeBuild::kAllKey, 1);
@@ -124,12 +138,12 @@ void LayerMergeBuildChest::collect() {
         closeWith(kPopupCloseFrom, kPopupCloseTo, false);
         return;
     }
-    // The second build's first stages give a chest gift after their chest.
-    const bool gift = MergeConfigManager::get(EMergeConfig::BuildStage) <= 1;
+    // The island's chest pays once; the gift or the move on that follows is offered from the save.
+    if (LayerMergeBuildV2::claimStageChest())
+        payCoins(parent);
     engine::RefPtr<engine::Node> kept(parent);
-    closeWith(kPopupCloseFrom, kPopupCloseTo, kPopupCloseSeconds, [kept, gift] {
-        if (gift && kept)
-            addNamedPopup(kept.get(), LayerMergeChestReward::kName,
-                          [] { return LayerMergeChestReward::create(); });
+    closeWith(kPopupCloseFrom, kPopupCloseTo, kPopupCloseSeconds, [kept] {
+        if (kept)
+            LayerMergeBuildV2::offerClaim(kept.get());
     });
 }

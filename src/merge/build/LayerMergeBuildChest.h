@@ -11,14 +11,18 @@ class LayerMergeBuildChest : public FramedPopup {
 
     static LayerMergeBuildChest* create() { return engine::createRef<LayerMergeBuildChest>(); }
     bool init() override;
+    ~LayerMergeBuildChest() override;
 
     // The coins the next chest pays.
     static int rewardCoins;
+    // A chest is open (wherever its screen put it); a lost chest clears it, so it can be offered again.
+    static bool bShow;
 
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
     void countUp();
     void collect();
+    void payCoins(engine::Node* parent);
 
     engine::Node* coins_ = nullptr;
     engine::ui::Widget* collect_ = nullptr;

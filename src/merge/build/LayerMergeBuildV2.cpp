@@ -21,8 +21,14 @@
 #include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/build/ItemMergeBuildPlane.h"
 #include "merge/build/ItemMergeBuildV2Slot.h"
+#include "merge/build/LayerMergeBuild.h"
+#include "merge/build/LayerMergeBuildChest.h"
+#include "merge/build/LayerMergeItemList.h"
+#include "merge/build/LayerMergeNotice.h"
+#include "merge/build/MergePieceIcon.h"
 #include "merge/build/NodeMergeBuildList.h"
 #include "merge/model/MergeConfigManager.h"
+#include "merge/popups/LayerMergeChestReward.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
 #include "merge/popups/MergePopupFlights.h"
 #include "merge/screen/LayerMergeBoard.h"
@@ -40,6 +46,9 @@ constexpr float kPointerStepAbove = 1.2f;
 constexpr int kAttentionRest = 121;
 constexpr const char* kAttentionLayout = "blow/configuration/gene_station.csb";
 constexpr const char* kPlaneQuestName = "LayerBuildPlaneQuest";
+constexpr const char* kHelpName = "LayerMergeBuildV2Help";
+constexpr const char* kOverviewName = "LayerMergeOverView";
+constexpr float kClaimDelay = 0.33f;
 constexpr const char* kPlanesHiddenPicture = "blow/print/gene_arrive.png";
 constexpr const char* kPlanesShownPicture = "blow/print/gene_earthquake.png";
 constexpr int kClouds = 6;
@@ -56,6 +65,7 @@ enum Tag {
     kTagZoomIn = 8,
     kTagPlaneQuest = 9,
     kTagBoss = 10,
+    kTagPieceIcon = kTagBoss,
 };
 
 std::string name(int slot) {
@@ -304,8 +314,37 @@ void LayerMergeBuildV2::refresh() {
 }
 
 void LayerMergeBuildV2::refreshComplete(int s, int built) {
-    // The stage chest that pays a complete stage opens the claim; the mark shows until it is made.
-    showIf(under(info_, 784), built >= counts[static_cast<size_t>(s)] && claimedStage() < s);
+    // The mark shows until the island is claimed; its rewards are offered from what the save says is
+    // paid so far.
+    const bool due = built >= counts[static_cast<size_t>(s)] && claimedStage() < s;
+    showIf(under(info_, 784), due);
+    if (due)
+        callAfterDelay(
+            this, [this] { offerClaim(getParent()); }, kClaimDelay);
+}
+
+void LayerMergeBuildV2::offerClaim(engine::Node* parent) {
+    if (!parent || parent->getChildByName(name(LayerMergeBuild::kChestSlot)))
+        return;
+    switch (pendingClaim()) {
+        case StageClaim::Chest:
+            if (LayerMergeBuildChest::bShow)
+                return;
+            LayerMergeBuildChest::rewardCoins = rewardCoins[static_cast<size_t>(stage())];
+            addNamedPopup(parent, name(LayerMergeBuild::kChestSlot),
+                          [] { return LayerMergeBuildChest::create(); });
+            break;
+        case StageClaim::Gift:
+            addNamedPopup(parent, LayerMergeChestReward::kName,
+                          [] { return LayerMergeChestReward::create(); });
+            break;
+        case StageClaim::Advance:
+            if (auto* map = dynamic_cast<LayerMergeBuildV2*>(parent->getChildByName(name(kNameSlot))))
+                map->advanceStage();
+            break;
+        case StageClaim::None:
+            break;
+    }
 }
 
 void LayerMergeBuildV2::refreshClouds(int s) {
@@ -363,6 +402,8 @@ void LayerMergeBuildV2::focusStage(int s) {
 }
 
 void LayerMergeBuildV2::advanceStage() {
+    if (pendingClaim() != StageClaim::Advance)
+        return;
     const int s = stage();
     claimAndMoveOn();
     if (engine::Node* group = stageGroup(s)) {
@@ -396,6 +437,7 @@ void LayerMergeBuildV2::advanceStage() {
                                       }
                                   }),
                                   engine::DelayTime::create(0.9f), engine::CallFunc::create([this] {
+                                      ItemMergeBuildIcon::rescanDeliverables();
                                       refreshSlots();
                                       refresh();
                                   })}));
@@ -528,10 +570,26 @@ float LayerMergeBuildV2::rowOffset(int i, int n) {
     return 200.0f * static_cast<float>(i) - 200;
 }
 
+engine::Node* LayerMergeBuildV2::pieceIconNode(MergeItemType type, int level) {
+    const MergePieceIcon icon = createPieceIcon({type, level});
+    wire(icon.button, kTagPieceIcon);
+    return icon.node;
+}
+
 void LayerMergeBuildV2::onButton(engine::ui::Widget*, int tag) {
     switch (tag) {
         case kTagClose:
-            closeWith(kPopupCloseFrom, kPopupCloseTo, false);
+            closeWith(kPopupCloseFrom, kPopupCloseTo, kPopupCloseSeconds, [] {
+                // Items won while the map was open wait for a free cell.
+                if (LayerMergeBoard* board = LayerMergeBoard::instance)
+                    board->showPendingItemsPopup();
+            });
+            break;
+        case kTagHelp:
+            addNamedPopup(getParent(), kHelpName, [] { return LayerMergeNotice::create(); });
+            break;
+        case kTagOverview:
+            addNamedPopup(getParent(), kOverviewName, [] { return LayerMergeItemList::create(); });
             break;
         case kTagPlanes:
             MergeConfigManager::set(EMergeConfig::PlanePanelFlag,

@@ -105,6 +105,18 @@ class LayerMergeBuildV2 : public FramedPopup {
     // Claims the current stage and moves on to the next (the last stage stays current), in one step.
     static void claimAndMoveOn();
 
+    // What the reward of a complete, unclaimed island waits for: its chest, then on the first two
+    // islands the chest gift, then the move on. Each step is saved as it pays, so that a lost popup or
+    // a relaunch offers the next one again and pays nothing twice.
+    enum class StageClaim { None, Chest, Gift, Advance };
+    static StageClaim pendingClaim();
+    // True once per island: the step is saved as paid and the caller pays it.
+    static bool claimStageChest();
+    static bool claimStageGift();
+    // Offers on the merge screen what the pending claim waits for: the chest, the gift, or the move on
+    // of the map open there. Nothing while a chest is on its way.
+    static void offerClaim(engine::Node* parent);
+
     static LayerMergeBuildV2* create() { return engine::createRef<LayerMergeBuildV2>(); }
     bool init() override;
     ~LayerMergeBuildV2() override;
@@ -114,7 +126,10 @@ class LayerMergeBuildV2 : public FramedPopup {
     void refreshPieces();
     void readPieces();
     void focusStage(int stage);
+    // Claims the island once its rewards are paid and moves the map on; nothing before.
     void advanceStage();
+    // The icon of an item a piece wants, its button answering as this screen's tag 10.
+    engine::Node* pieceIconNode(MergeItemType type, int level);
     // Builds the piece behind the slot; false, and nothing done, when its items are not all held.
     bool buildPiece(ItemMergeBuildV2Slot* slot);
     void flyPlanes(int points, engine::Vec2 fromWorld);

@@ -18,6 +18,13 @@ namespace {
 constexpr int kPlaneSlotFirst = 66;
 constexpr int kPlaneSlotsPerStage = 10;
 constexpr int kReadyBuildTasks = 4;
+// The first two islands give a chest gift after their chest.
+constexpr int kGiftStages = 2;
+// The claim step is saved with its island (10 x stage + step), so a step of an earlier island reads as
+// nothing paid on the next one.
+constexpr int kChestPaid = 1;
+constexpr int kGiftPaid = 2;
+constexpr int kStepsPerStage = 10;
 
 // tools/make_merge_build_map.py reads the rows between the markers to lay out the map.
 // map-rows-begin
@@ -169,6 +176,18 @@ int boardCount(MergeItemType type, int level) {
 int storedCount(MergeItemType type, int level) {
     const MergeBuildStorageLinks& storage = mergeBuildStorageLinks();
     return storage.count ? storage.count(type, level) : 0;
+}
+
+int paidStep() {
+    const int value = MergeConfigManager::get(EMergeConfig::BuildClaimStep);
+    const int step = value % kStepsPerStage;
+    return value / kStepsPerStage == LayerMergeBuildV2::stage() && step >= kChestPaid && step <= kGiftPaid
+               ? step
+               : 0;
+}
+
+void savePaidStep(int step) {
+    MergeConfigManager::set(EMergeConfig::BuildClaimStep, kStepsPerStage * LayerMergeBuildV2::stage() + step);
 }
 
 [[maybe_unused]] const bool kResetRegistered =
@@ -389,4 +408,28 @@ void LayerMergeBuildV2::claimAndMoveOn() {
     setClaimedStage(s);
     if (s < kLastStage)
         setStage(s + 1);
+}
+
+LayerMergeBuildV2::StageClaim LayerMergeBuildV2::pendingClaim() {
+    const int s = stage();
+    if (claimedStage() >= s || progress() < counts[static_cast<size_t>(s)])
+        return StageClaim::None;
+    const int paid = paidStep();
+    if (paid == 0)
+        return StageClaim::Chest;
+    return paid == kChestPaid && s < kGiftStages ? StageClaim::Gift : StageClaim::Advance;
+}
+
+bool LayerMergeBuildV2::claimStageChest() {
+    if (pendingClaim() != StageClaim::Chest)
+        return false;
+    savePaidStep(kChestPaid);
+    return true;
+}
+
+bool LayerMergeBuildV2::claimStageGift() {
+    if (pendingClaim() != StageClaim::Gift)
+        return false;
+    savePaidStep(kGiftPaid);
+    return true;
 }

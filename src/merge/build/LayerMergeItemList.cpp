@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "engine/ui/ScrollView.h"
 #include "merge/build/LayerMergeBuild.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/MergeConfigManager.h"
 #include "play/HudItem.h"
 
@@ -51,7 +52,10 @@ bool LayerMergeItemList::init() {
     view->setScrollBarWidth(0);
     view->setInnerContainerPosition({-kCellWidth * static_cast<float>(selected), 0});
     view->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType) { onScroll(); });
-    const int building = getIntSetting(LayerMergeBuild::kIndexKey, 0);
+    // The island map builds its stages in place of the buildings.
+    const int building = MergeConfigManager::seasonVariant() == 1
+                             ? LayerMergeBuildV2::stage()
+                             : getIntSetting(LayerMergeBuild::kIndexKey, 0);
     // One cell per building, side by side in the scrolled content.
     for (int i = 0; i < kBuildings; ++i) {
         engine::Node* item = engine::LayoutLoader::instance().createNode(nameFromTable(kCellSlot));
@@ -88,8 +92,16 @@ void LayerMergeItemList::onScroll() {
 void LayerMergeItemList::onButton(engine::ui::Widget*, int tag) {
     engine::RefPtr<engine::Node> parent(getParent());
     closeWith(kCloseFrom, kCloseTo, false, kCloseSeconds);
-    if (tag == kTagClose || !parent || MergeConfigManager::seasonVariant() == 1)
+    if (tag == kTagClose || !parent)
         return;
+    if (MergeConfigManager::seasonVariant() == 1) {
+        if (auto* map = dynamic_cast<LayerMergeBuildV2*>(
+                parent->getChildByName(nameFromTable(LayerMergeBuildV2::kNameSlot)))) {
+            LayerMergeBuild::selectPage(tag);
+            map->focusStage(tag);
+        }
+        return;
+    }
     if (auto* build = dynamic_cast<LayerMergeBuild*>(
             parent->getChildByName(nameFromTable(LayerMergeBuild::kScreenSlot))))
         build->showPage(tag, false);

@@ -24,6 +24,7 @@ enum class EMergeConfig : int {
     BuildStage = 63,
     BuildRewardStep = 64,
     PlanePoints = 65,
+    BuildClaimStep = 116,  // how far the current island's reward has been paid
     PlanePanelFlag = 117,
     LevelRewardsClaimed = 118,
     BossDropCount = 119,

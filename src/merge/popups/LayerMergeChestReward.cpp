@@ -8,6 +8,7 @@
 #include "app/Popup.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
@@ -28,6 +29,7 @@ constexpr float kFlightSeconds = 0.7f;
 constexpr float kStartScale = 0.7f;
 constexpr float kLandedScale = 0.2f;
 constexpr float kRemoveAfter = 1.0333333f;
+constexpr float kMoveOnAfter = 0.7f;
 const engine::Vec2 kBesideCoins{-70, 0};
 
 std::string innerPath(int slot) {
@@ -60,11 +62,21 @@ void LayerMergeChestReward::onButton(engine::ui::Widget* widget, int tag) {
     widget->setEnabled(false);
     flyChest();
     playEffect(kSound);
+    // The map open on the same screen moves on to its next island.
+    engine::RefPtr<engine::Node> parent(getParent());
+    callAfterDelay(
+        this,
+        [parent] {
+            if (parent)
+                LayerMergeBuildV2::offerClaim(parent.get());
+        },
+        kMoveOnAfter);
 }
 
 void LayerMergeChestReward::flyChest() {
-    // The chest is the player's with the claim; the flight only shows it.
-    ItemMergeChest::addChests(1, kChestKind);
+    // The chest is the player's with the claim, once per island; the flight only shows it.
+    if (LayerMergeBuildV2::claimStageGift())
+        ItemMergeChest::addChests(1, kChestKind);
     LayerMergeBoard* board = LayerMergeBoard::instance;
     engine::Node* main = board ? board->host() : nullptr;
     auto* screen = dynamic_cast<LayerMergeMain*>(main);

@@ -2,8 +2,8 @@
 
 #include "app/FramedPopup.h"
 
-// The chest gift after a stage chest of the second build: one kind-3 chest, granted on the claim and
-// flown to beside the merge screen's coin counter.
+// The chest gift after a stage chest of the second build: one kind-3 chest, granted on the claim (once
+// per island) and flown to beside the merge screen's coin counter; then the map moves on.
 class LayerMergeChestReward : public FramedPopup {
   public:
     static constexpr const char* kName = "LayerMergePinkChestReward";
