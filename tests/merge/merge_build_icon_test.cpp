@@ -1,5 +1,6 @@
 // The build icon of the variant-1 merge screen: what it and the board's marks say the island map can
 // take, the tap that opens the map, and the guide's step that opens it.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -189,6 +190,20 @@ TEST_F(MergeBuildIcon, APieceBuiltOnTheMapTakesItsMarksAndTheIconsPictureAway) {
     EXPECT_FALSE(buildMark(cell(1, 0)));
     EXPECT_TRUE(Icon::finishItemNames.empty());
     EXPECT_EQ(progress(), "1/11");
+}
+
+TEST_F(MergeBuildIcon, ItemsPlacedFromTheWaitingListAreMarkedAndShownAtOnce) {
+    MergeConfigManager::clearPlateAddItems();
+    MergeConfigManager::queueAddItem(4, 3);
+    openWith({{0, 0, {2, 1}}}, "", 0);
+    ASSERT_TRUE(Icon::finishItemNames.empty());
+    step(3);
+    const std::vector<MergeItemData> plate = savedPlate();
+    const auto placed = std::find(plate.begin(), plate.end(), MergeItemData{4, 3});
+    ASSERT_NE(placed, plate.end());
+    const int e = static_cast<int>(placed - plate.begin());
+    EXPECT_TRUE(buildMark(cell(e % 9, e / 9)));
+    EXPECT_EQ(Icon::finishItemNames, (std::set<std::string>{"4_3"}));
 }
 
 TEST_F(MergeBuildIcon, TheBuildGuideOnTheIconOpensTheMapBesideTheGuide) {
