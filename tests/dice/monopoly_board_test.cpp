@@ -1,6 +1,9 @@
 // The monopoly board played from its home icon: rolls until the dice run out, a building bought and
-// its reward collected, the treasure box, the completion, and the level-won panel.
+// its reward collected, the treasure box, the completion, and the level-won panel; what the dice, the
+// walk and the construction show, and a board closed while they play.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "FlowTest.h"
 #include "app/ActivityScheduler.h"
@@ -10,6 +13,9 @@
 #include "dice/monopoly/MonopolyPopups.h"
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Random.h"
+#include "engine/Skeleton.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "play/CoinWallet.h"
@@ -43,9 +49,220 @@ class MonopolyBoard : public FlowTest {
         stepUntil([this] { return !board()->isRolling(); }, 20);
         step(3);
     }
+    engine::SkeletonAnimation* die(int i) const {
+        return dynamic_cast<engine::SkeletonAnimation*>(
+            board()->findChild(std::string("monopoly_board/squares/") + LayerMonopolyBoard::kDiceNames[i]));
+    }
+    std::string text(const std::string& path) const {
+        auto* label = dynamic_cast<engine::ui::Text*>(board()->findChild(path));
+        return label ? label->getString() : "<missing>";
+    }
+    engine::Node* buildingLayer() const { return board()->findChild("monopoly_board/building_layer"); }
+    // What a player holds and the board has saved.
+    struct Saved {
+        int cash, square, dice, built, coins;
+        bool pending;
+        bool operator==(const Saved&) const = default;
+    };
+    static Saved saved() {
+        return {State::cash(),        State::position(),   State::diceCount(),
+                State::finishCount(), CoinWallet::coins(), State::hasPendingReward()};
+    }
 };
 
+// Each bubble as it first shows: its text and where it stands.
+struct Bubble {
+    std::string text;
+    engine::Vec2 at;
+};
+
+TEST_F(MonopolyBoard, TheDiceShowTheirFacesThenEveryStepShowsItsCash) {
+    struct Case {
+        int from;
+        int die1, die2;
+        int steps;
+    };
+    // A plain walk, and one onto square 6 whose flight carries the token 12 squares on.
+    for (const Case c : {Case{0, 2, 3, 5}, Case{4, 1, 1, 14}}) {
+        SCOPED_TRACE(c.from);
+        setIntSetting("monopoly_user_pos", c.from);
+        setIntSetting("monopoly_cash_count", 0);
+        LayerMonopolyBoard* screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        // The dice, then step k's cash 185 + k.
+        std::vector<int> draws{c.die1 - 1, c.die2 - 1};
+        for (int k = 0; k < c.steps; ++k)
+            draws.push_back(k);
+        engine::Random::script(draws);
+        tap(screen, "monopoly_board/roll_group/roll_button");
+        engine::Node* squares = screen->findChild("monopoly_board/squares");
+        std::vector<engine::RefPtr<engine::Node>> seen;
+        std::vector<Bubble> bubbles;
+        bool diceBeforeWalk = false;
+        stepUntil(
+            [&] {
+                for (engine::Node* node : squares->getChildren()) {
+                    if (node->getName() != "monopoly_step_bubble" ||
+                        std::find(seen.begin(), seen.end(), engine::RefPtr<engine::Node>(node)) != seen.end())
+                        continue;
+                    if (seen.empty())
+                        diceBeforeWalk =
+                            !die(0)->getPlayedNames().empty() && !die(1)->getPlayedNames().empty();
+                    seen.emplace_back(node);
+                    auto* label = dynamic_cast<engine::ui::Text*>(node->findChild("content/Text"));
+                    bubbles.push_back({label ? label->getString() : "<missing>", node->getPosition()});
+                }
+                return !screen->isRolling();
+            },
+            20);
+        EXPECT_TRUE(diceBeforeWalk);
+        EXPECT_EQ(die(0)->getPlayedNames(), std::vector<std::string>{"dice_throw" + std::to_string(c.die1)});
+        EXPECT_EQ(die(1)->getPlayedNames(), std::vector<std::string>{"dice_throw" + std::to_string(c.die2)});
+        ASSERT_EQ(bubbles.size(), static_cast<std::size_t>(c.steps));
+        for (int k = 0; k < c.steps; ++k) {
+            const int square = (c.from + k + 1) % State::kSquares;
+            EXPECT_EQ(bubbles[k].text, "+" + std::to_string(185 + k)) << k;
+            const engine::Vec2 above =
+                squares->findChild("Node_" + std::to_string(square + 1))->getPosition() + engine::Vec2(0, 25);
+            EXPECT_EQ(bubbles[k].at, above) << k;
+        }
+        EXPECT_EQ(text("monopoly_board/cash_group/Text"), std::to_string(State::cash()));
+        // The dice go once they have been seen; the bubbles after their second.
+        step(3);
+        EXPECT_FALSE(die(0)->isVisible());
+        EXPECT_FALSE(die(1)->isVisible());
+        EXPECT_EQ(squares->getChildByName("monopoly_step_bubble"), nullptr);
+        tap(screen, "monopoly_board/close_group/close_button");
+        step(1);
+    }
+}
+
+TEST_F(MonopolyBoard, ABuildingGoesUpThroughTheConstructionThenTheBoardOffersWhatComesNext) {
+    struct Case {
+        int cash;
+        bool rollAfter;
+    };
+    // After the first building (3000): 0 left is short of the next 8000, 9000 pays it at once.
+    for (const Case c : {Case{3000, true}, Case{12000, false}}) {
+        SCOPED_TRACE(c.cash);
+        State::reset();
+        setIntSetting("monopoly_cash_count", c.cash);
+        LayerMonopolyBoard* screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        engine::Node* layer = buildingLayer();
+        engine::Node* marker = layer->findChild("build_marker");
+        EXPECT_NE(marker->getChildByName("ready_glow"), nullptr);
+        EXPECT_FALSE(screen->rollButton().shown());
+        tap(screen, "monopoly_board/building_layer/build_marker/spot_button");
+        // Paid and counted at the press; the building shows only once the construction is done.
+        EXPECT_EQ(State::cash(), c.cash - 3000);
+        EXPECT_EQ(State::finishCount(), 1);
+        EXPECT_EQ(text("monopoly_board/cash_group/Text"), std::to_string(c.cash - 3000));
+        EXPECT_EQ(marker->getChildByName("ready_glow"), nullptr);
+        ASSERT_TRUE(stepUntil([&] { return layer->getChildByName(LayerMonopolyBoard::kConstructionName); }));
+        EXPECT_EQ(layer->getChildByName(LayerMonopolyBoard::kConstructionName)->getPosition(),
+                  layer->findChild("icon1")->getPosition());
+        EXPECT_FALSE(layer->findChild("icon1")->isVisible());
+        EXPECT_FALSE(layer->findChild("building_1")->isVisible());
+        EXPECT_FALSE(marker->isVisible());
+        ASSERT_TRUE(stepUntil([&] { return !layer->getChildByName(LayerMonopolyBoard::kConstructionName); }));
+        EXPECT_TRUE(layer->findChild("building_1")->isVisible());
+        ASSERT_TRUE(stepUntil([&] { return screen->getChildByName(LayerMonopolyItems::kName); }));
+        tap(screen->getChildByName(LayerMonopolyItems::kName), "monopoly_items/main_panel/claim_button");
+        ASSERT_TRUE(stepUntil([&] { return !screen->getChildByName(LayerMonopolyItems::kName); }));
+        step(1);
+        // The marker came in at the second site, glowing when its price can be paid.
+        EXPECT_TRUE(marker->isVisible());
+        EXPECT_EQ(marker->getPosition(), layer->findChild("icon2")->getPosition() + engine::Vec2(0, 20));
+        EXPECT_EQ(screen->buildMarker().timeline()->lastPlayedRange(), std::make_pair(0, 15));
+        EXPECT_EQ(marker->getChildByName("ready_glow") != nullptr, !c.rollAfter);
+        EXPECT_EQ(text("monopoly_board/building_layer/build_marker/last_day_mark/price_label"), "8000");
+        // The roll button came in and idles, or stays out while the building can be paid.
+        EXPECT_EQ(screen->rollButton().shown(), c.rollAfter);
+        EXPECT_EQ(screen->findChild("monopoly_board/roll_group/roll_button")->isVisible(), c.rollAfter);
+        if (c.rollAfter) {
+            EXPECT_EQ(screen->rollButton().timeline()->lastPlayedRange(), std::make_pair(155, 430));
+            EXPECT_TRUE(screen->rollButton().timeline()->isLooping());
+        }
+        EXPECT_FALSE(screen->noDicePanel().shown());
+        tap(screen, "monopoly_board/close_group/close_button");
+        step(1);
+    }
+}
+
+TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingTwice) {
+    struct Case {
+        const char* moment;
+        bool build;
+        // True once the moment to leave has come.
+        bool (*due)(LayerMonopolyBoard*);
+        // The game is relaunched there instead of the board being closed.
+        bool relaunch;
+    };
+    const auto dice = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/squares/dice_2")->isVisible();
+    };
+    const auto walk = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/squares/monopoly_step_bubble") != nullptr;
+    };
+    const auto construction = [](LayerMonopolyBoard* b) {
+        return b->findChild("monopoly_board/building_layer/nodeBuilding") != nullptr;
+    };
+    const Case cases[] = {
+        {"the dice roll", false, dice, false},
+        {"the walk", false, walk, false},
+        {"the construction", true, construction, false},
+        {"the walk, relaunched", false, walk, true},
+        {"the construction, relaunched", true, construction, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        State::reset();
+        setIntSetting("monopoly_cash_count", c.build ? 5000 : 0);
+        LayerMonopolyBoard* screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        // From 0 a 4 and a 5 stop on square 9, which pays 1000 coins.
+        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        const int coins = CoinWallet::coins();
+        tap(screen, c.build ? "monopoly_board/building_layer/build_marker/spot_button"
+                            : "monopoly_board/roll_group/roll_button");
+        const Saved atPress = saved();
+        EXPECT_EQ(atPress.coins, coins + (c.build ? 0 : 1000));
+        ASSERT_TRUE(stepUntil([&] { return c.due(screen); }));
+        if (c.relaunch) {
+            relaunch();
+            boot(40);
+            step(2);
+        } else {
+            tap(screen, "monopoly_board/close_group/close_button");
+            step(2);
+            ASSERT_EQ(board(), nullptr);
+        }
+        EXPECT_TRUE(saved() == atPress);
+        // Opened again, the board shows the saved state and offers the building's reward once.
+        screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        step(1);
+        EXPECT_TRUE(saved() == atPress);
+        EXPECT_EQ(screen->shownSquare(), State::position());
+        EXPECT_EQ(text("monopoly_board/cash_group/Text"), std::to_string(State::cash()));
+        EXPECT_EQ(buildingLayer()->findChild("building_1")->isVisible(), c.build);
+        engine::Node* reward = screen->getChildByName(LayerMonopolyItems::kName);
+        EXPECT_EQ(reward != nullptr, c.build);
+        if (reward) {
+            tap(reward, "monopoly_items/main_panel/claim_button");
+            EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+            step(2);
+            EXPECT_FALSE(State::hasPendingReward());
+        }
+        tap(screen, "monopoly_board/close_group/close_button");
+        step(1);
+        EXPECT_EQ(CoinWallet::coins(), coins + (c.build ? 2000 : 1000));
+    }
+}
+
 TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
+    setIntSetting("monopoly_ticket", 9);
     LayerMonopolyBoard* screen = openBoard();
     ASSERT_NE(screen, nullptr);
     // From 0: a 2 and a 2 (square 4), a 1 and a 2 (square 7), a 1 and a 1 (square 9, 1000 coins).
@@ -59,6 +276,12 @@ TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
     EXPECT_EQ(State::cash(), 9 * 185);
     EXPECT_FALSE(screen->findChild("monopoly_board/roll_group/roll_button")->isVisible());
     EXPECT_TRUE(screen->findChild("monopoly_board/no_dice_group/no_dice_panel")->isVisible());
+    // The panel shows how far the tickets are towards the next dice.
+    EXPECT_EQ(text("monopoly_board/no_dice_group/no_dice_panel/step4"), "9/12");
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(
+        screen->findChild("monopoly_board/no_dice_group/no_dice_panel/ticket_bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 75);
     tap(screen, "monopoly_board/close_group/close_button");
     clearNotifications();
     step(1);
