@@ -185,9 +185,6 @@ void ItemMergeBuildIcon::bindNode(engine::Node* node, engine::Node* parent) {
     picture_ = child<engine::Node>(nameFromTable(kPictureSlot));
     listenTo(child<engine::ui::Widget>(nameFromTable(kButtonSlot)));
     observe(kChanged, [this] { refreshDisplay(); });
-    // Whatever changed the board (a producer's item, items placed from the waiting list, an order
-    // taken), the record hears of the items held now.
-    observe("merge_plate_data_change", [] { rescanDeliverables(); });
     refreshDisplay();
 }
 
