@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/ActivityScheduler.h"
+#include "merge/screen/LayerMergeMain.h"
+#include "play/LevelDataManager.h"
 
 namespace {
 constexpr std::array<const char*, kActivityCount> kNames = {
@@ -35,4 +37,11 @@ std::string startActivity(int type) {
     ActivityScheduler::grantRun(activity);
     return std::to_string(type) + " " + activityName(type) + " started, " +
            std::to_string(ActivityRegistry::secondsLeft(activity)) + " s left";
+}
+
+std::string startMergeSeason() {
+    if (LevelDataManager::level() < LayerMergeMain::kLowestLevel)
+        LevelDataManager::setLevel(LayerMergeMain::kLowestLevel);
+    return std::string(kMergeActivity) + " started, " + std::to_string(LayerMergeMain::secondsLeft()) +
+           " s left";
 }

@@ -7,3 +7,8 @@ std::string activityName(int type);
 std::string activityList();
 // Grants a run of the activity, as the scheduler does when it starts one; says which and how long.
 std::string startActivity(int type);
+
+// The merge game is no scheduler activity: --activity merge raises the level to the season's least
+// and starts the season; says how long it runs.
+inline constexpr const char* kMergeActivity = "merge";
+std::string startMergeSeason();

@@ -28,46 +28,54 @@ std::vector<std::string_view> splitPath(std::string_view path) {
     return names;
 }
 
-// The first node below `node`, at any depth, named `names[0]` under which the rest of the path is
-// found the same way; a name that several nodes carry is tried in each of them.
-engine::Node* findBelow(engine::Node* node, std::span<const std::string_view> names) {
-    if (names.empty())
-        return node;
+// Every node below `node`, at any depth, named `names[0]` under which the rest of the path is found
+// the same way, in the order met; a name that several nodes carry is tried in each of them.
+void findBelow(engine::Node* node, std::span<const std::string_view> names,
+               std::vector<engine::Node*>& found) {
     for (engine::Node* child : node->getChildren()) {
-        engine::Node* found =
-            child->getName() == names.front() ? findBelow(child, names.subspan(1)) : nullptr;
-        if (!found)
-            found = findBelow(child, names);
-        if (found)
-            return found;
+        if (child->getName() == names.front()) {
+            if (names.size() == 1)
+                found.push_back(child);
+            else
+                findBelow(child, names.subspan(1), found);
+        }
+        findBelow(child, names, found);
     }
-    return nullptr;
 }
 
 // Each name of the path is looked for below the node of the name before it, at any depth, so that
 // "ItemPandaBingoIcon/button" reaches a node without naming every node on the way down to it.
-engine::Node* findByPath(engine::Node* node, const std::string& path) {
+std::vector<engine::Node*> findByPath(engine::Node* node, const std::string& path) {
     const std::vector<std::string_view> names = splitPath(path);
-    return findBelow(node, names);
+    std::vector<engine::Node*> found;
+    findBelow(node, names, found);
+    std::vector<engine::Node*> once;
+    for (engine::Node* n : found)
+        if (std::find(once.begin(), once.end(), n) == once.end())
+            once.push_back(n);
+    return once;
 }
 
-// The design-space point of a target: a node's world centre, which must be on a running node.
+// The design-space point of a target: the world centre of the first node of the path that is
+// running and, for a widget, takes a touch there (of the same buttons on a map, the one that can be
+// pressed).
 std::optional<engine::Vec2> locate(const ScriptTarget& target, std::string& why) {
     if (target.path.empty())
         return target.point;
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    engine::Node* node = scene ? findByPath(scene, target.path) : nullptr;
-    if (!node || !node->isRunning()) {
-        why = "no node " + target.path + " on the running scene";
-        return std::nullopt;
+    bool running = false;
+    for (engine::Node* node : scene ? findByPath(scene, target.path) : std::vector<engine::Node*>{}) {
+        if (!node->isRunning())
+            continue;
+        running = true;
+        const engine::Rect box = node->getWorldBoundingBox();
+        const engine::Vec2 centre(box.midX(), box.midY());
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); !widget || widget->hitTest(centre))
+            return centre;
     }
-    const engine::Rect box = node->getWorldBoundingBox();
-    const engine::Vec2 centre(box.midX(), box.midY());
-    if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget && !widget->hitTest(centre)) {
-        why = "node " + target.path + " cannot be touched now";
-        return std::nullopt;
-    }
-    return centre;
+    why = running ? "node " + target.path + " cannot be touched now"
+                  : "no node " + target.path + " on the running scene";
+    return std::nullopt;
 }
 
 }  // namespace

@@ -104,11 +104,18 @@ const std::vector<Option>& hostOptions() {
              o.script = value;
              return {};
          }},
-        {"--activity", "N", "start activity N at launch, 0 to 23 (see below); repeatable",
+        {"--activity", "N",
+         "start activity N at launch, 0 to 23 (see below), or \"merge\":\n"
+         "                                 the merge season, at level 23 at least; repeatable",
          [](HostOptions& o, const std::string& value) -> std::string {
+             if (value == kMergeActivity) {
+                 o.mergeSeason = true;
+                 return {};
+             }
              const auto type = parseInteger(value, 0, kActivityCount - 1);
              if (!type)
-                 return "an activity number from 0 to " + std::to_string(kActivityCount - 1);
+                 return "an activity number from 0 to " + std::to_string(kActivityCount - 1) + " or " +
+                        kMergeActivity;
              o.activities.push_back(*type);
              return {};
          }},

@@ -20,6 +20,7 @@ struct HostOptions {
     int screenKind = 0;
     int language = 0;
     std::vector<int> activities;  // started at launch, in order
+    bool mergeSeason = false;     // --activity merge: the merge season runs from launch
     std::string resources;
     std::string dataDir;
     std::string script;

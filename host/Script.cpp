@@ -84,7 +84,9 @@ const std::vector<VerbSpec>& verbs() {
              command.number = *seconds;
              return {};
          }},
-        {"tap", ScriptVerb::Tap, "NODE", "tap the node at its centre, through the real touch path",
+        {"tap", ScriptVerb::Tap, "NODE",
+         "tap the node at its centre, through the real touch path; of\n"
+         "                               the nodes on that path, the first that takes a touch",
          [](const Words& words, ScriptCommand& command) -> std::string {
              if (auto wrong = wantCount(words, 1, 1, "a node path"); !wrong.empty())
                  return wrong;

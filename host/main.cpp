@@ -223,6 +223,8 @@ int main(int argc, char** argv) {
     // Granted before the first scene is built, so the home scene finds them running.
     for (int type : options->activities)
         host.report.line("activity", startActivity(type));
+    if (options->mergeSeason)
+        host.report.line("activity", startMergeSeason());
     if (!gameApp()->boot()) {
         std::fprintf(stderr, "fernhollow: start-up failed\n");
         return 1;

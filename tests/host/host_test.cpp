@@ -1214,6 +1214,76 @@ TEST_F(Host, APlayerOfLevel23OpensTheMergeScreenFromTheHomeEntry) {
 
 namespace {
 
+// Both kinds of merge season through the host. The first (variant 0), started by --activity merge: an
+// order is delivered and a piece of the first build built. Sixty-one days later a new season (variant
+// 1) begins: the items won meanwhile reach the board, the build icon opens the island map, a piece and
+// the upgrade on it are built, and the upgrade's plane is tapped.
+TEST_F(Host, BothMergeSeasonsDeliverAnOrderAndBuildFromTheirScreens) {
+    const HostRun started = run(game("--activity merge --seconds 0"));
+    ASSERT_EQ(started.exitCode, 0) << errors();
+    EXPECT_EQ(detailsOf(started, "activity"), std::vector<std::string>{"merge started, 5184000 s left"});
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    auto& save = engine::SettingsStore::instance();
+    EXPECT_EQ(save.getInt("card_level", 0), 23);
+    const int now = static_cast<int>(save.getDouble("merge_endtime", 0.0)) - 5184000;
+    // Past the guides, whose overlay would take the taps.
+    for (const char* guide : {"merge_guide", "merge_order_guide", "merge_build_guide"})
+        save.setInt(guide, 3);
+    // The board holds an order's two items and a first build's piece; (1, 7) has been found, which
+    // opens three orders, the first of them asking for those items.
+    std::string plate;
+    for (int cell = 0; cell < 63; ++cell)
+        plate += cell == 0 ? "1*7*" : cell == 1 ? "2*2*" : cell == 2 ? "1*5*" : "0*0*";
+    save.setString("merge_plate", plate);
+    std::string found;
+    for (int index = 0; index < 272; ++index)
+        found += std::string(index ? "*" : "") + (index == 1 * 17 + 7 ? "1" : "0");
+    save.setString("merge_item_unlock", found);
+    save.setString("merge_order_datas", "11*4000*1*7*2*2*35*1*7*9*1*1*11*4000*3*7*5*2");
+    save.setInt("merge_order_end", now + 10000);
+    engine::SettingsStore::close();
+
+    const std::string first = writeScript(
+        "wait 2\ntap LayerMergeEntry/enter_button\nwait 2\ntap SceneMerge/order_icon/button\nwait 1\n"
+        "tap LayerMergeOrder/pack_0/collect_button\nwait 2\ntap LayerMergeOrder/close_button\nwait 1\n"
+        "tap SceneMerge/build_icon/button\nwait 1.5\ntap LayerMergeBuild/tip_bar/button\nwait 2.5\n");
+    const HostRun season0 = run(game("--activity merge --seconds 14 --script " + first));
+    ASSERT_EQ(season0.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(season0, "script").empty());
+    EXPECT_EQ(detailsOf(season0, "popup"), (std::vector<std::string>{"LayerMergeEntry", "LayerMergeMain",
+                                                                     "LayerMergeOrders", "LayerMergeBuild"}));
+    EXPECT_EQ(detailsOf(season0, "coins"), std::vector<std::string>{"5000 -> 9000"});
+    const std::vector<int> built = savedList("merge_build_finished0");
+    ASSERT_GE(built.size(), 13u);
+    EXPECT_EQ(built[0], 1);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    // Items won elsewhere wait for the board; a new season keeps them.
+    engine::SettingsStore::instance().setString("merge_add_items", "1*4*11*3*12*1");
+    engine::SettingsStore::close();
+
+    const std::string second = writeScript(
+        "wait 2\ntap LayerMergeEntry/enter_button\nwait 4\ntap SceneMerge/build_icon/button\nwait 1.5\n"
+        "tap LayerMergeBuildV2/spot_button\nwait 4\ntap LayerMergeBuildV2/spot_button\nwait 4\n"
+        "tap LayerMergeBuildV2/ItemMergeBuildPlane/button\nwait 2\n");
+    const HostRun season1 = run(game("--time \"2026-03-04 13:00:00\" --seconds 22 --script " + second));
+    ASSERT_EQ(season1.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(season1, "script").empty());
+    EXPECT_EQ(detailsOf(season1, "popup"),
+              (std::vector<std::string>{"LayerMergeEntry", "LayerMergeMain", "LayerMergeAddItem",
+                                        "LayerMergeBuildV2"}));
+    const std::vector<int> config = savedList("merge_config");
+    ASSERT_GT(config.size(), 124u);
+    EXPECT_EQ((config[124] + 1) % 2, 1);  // the second season's variant
+    EXPECT_EQ(config[65], 100);           // the plane's first points
+    EXPECT_EQ(config[119], 40);           // two pieces' boss drops
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    // The third piece of the first island and its upgrade, the first upgrade after eleven pieces.
+    EXPECT_EQ(engine::SettingsStore::instance().getString("merge_build_finishedv2", "").substr(0, 32),
+              "0*0*1*0*0*0*0*0*0*0*0*0*0*0*0*1#");
+    EXPECT_EQ(engine::SettingsStore::instance().getString("merge_add_items", "x"), "");
+    engine::SettingsStore::close();
+}
+
 // A player of level 23, past the merge game's first guide, enters the season from its intro, opens
 // the store from the merge screen's store button and buys the first pack: the purchase road pays its
 // kind-1 chest and 20,000 coins into the save, and its popup shows.

@@ -60,6 +60,11 @@ std::vector<int> firstN(int n) {
 
 class MergeBuildV2 : public MergeBoardTest {
   protected:
+    void SetUp() override {
+        MergeBoardTest::SetUp();
+        // The build guides are past: their overlay would take the taps.
+        setIntSetting("merge_build_guide", 3);
+    }
     Build* openBuild() {
         auto* build = Build::create();
         EXPECT_NE(build, nullptr);

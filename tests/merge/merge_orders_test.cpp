@@ -11,6 +11,7 @@
 #include "app/LocalText.h"
 #include "app/Settings.h"
 #include "engine/Random.h"
+#include "merge/build/ItemMergeBuildIcon.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/orders/ItemOrderIcon.h"
 #include "merge/orders/LayerMergeOrders.h"
@@ -217,6 +218,17 @@ TEST_F(MergeOrders, DeliveringTakesBothItemsAndPaysOnceEachTime) {
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(CoinWallet::coins(), coins + 8000);
     EXPECT_EQ(itemAt(4, 0), (MergeItemData{6, 1}));
+}
+
+TEST_F(MergeOrders, TheItemsAnOrderTakesLeaveTheBuildsRecord) {
+    saveOrders("11*4000*1*7*2*2*35*1*7*9*2*3*2*5*4*7*1*1");
+    setStringSetting("merge_plate", plateWith({{0, 0, {1, 7}}, {1, 0, {2, 2}}, {2, 0, {1, 5}}}));
+    open();
+    // Both sand items build a piece of the first build.
+    ASSERT_EQ(ItemMergeBuildIcon::finishedItems, (std::vector<MergeItemData>{{1, 7}, {1, 5}}));
+    ASSERT_NE(openOrders(), nullptr);
+    tapOrder(0);
+    EXPECT_EQ(ItemMergeBuildIcon::finishedItems, (std::vector<MergeItemData>{{1, 5}}));
 }
 
 TEST_F(MergeOrders, AMergeItemRewardNeedsRoomAndLandsOnTheBoard) {

@@ -1,5 +1,6 @@
 // The order board of variant-1 seasons as the player meets it: how many orders it lists, how they
 // are drawn, saved and rearranged, delivering through taps with the new order on top, and folding.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "merge/orders/ItemOrderIconPop.h"
 #include "merge/orders/LayerMergePopOrders.h"
 #include "merge/orders/MergeOrderItems.h"
+#include "merge/popups/LayerMergeAddItem.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/shop/MergeShop.h"
@@ -42,6 +44,8 @@ class MergePopOrders : public MergeBoardTest {
     void SetUp() override {
         MergeBoardTest::SetUp();
         unlock({});
+        // The build guide on the icon is past: its overlay would take the taps.
+        setIntSetting("merge_build_guide", 3);
     }
     static void unlock(Found found) {
         mergeOrderLinks().itemUnlocked = [found](MergeItemType type, int level) {
@@ -178,6 +182,58 @@ TEST_F(MergePopOrders, ADeliveryPaysAtOnceAndANewOrderTakesTheTop) {
         screen()->removeFromParent();
         step(0.1);
         EXPECT_EQ(getStringSetting(Pop::kDatasKey, ""), after);
+    }
+}
+
+TEST_F(MergePopOrders, AMergeItemRewardIsOfferedToTheBoardAtOnce) {
+    saveOrders("1*38*1*1*3*4*0");
+    MergeConfigManager::clearPlateAddItems();
+    setStringSetting("merge_plate2", plateWith({{0, 0, {3, 4}}}));
+    open();
+    ASSERT_NE(tapIcon(), nullptr);
+    ASSERT_EQ(screen()->getChildByName(LayerMergeAddItem::kName), nullptr);
+    ASSERT_TRUE(tapDeliver(0));
+    EXPECT_NE(screen()->getChildByName(LayerMergeAddItem::kName), nullptr);
+    step(3);
+    const MergeItemData reward = NodeMergeItem::mergeItemForGameItem(38);
+    EXPECT_TRUE(MergeConfigManager::plateAddItems().empty());
+    const std::vector<MergeItemData> plate = savedPlate();
+    EXPECT_EQ(std::count(plate.begin(), plate.end(), reward), 1);
+}
+
+TEST_F(MergePopOrders, TheInformationButtonsOpenTheChainsOfTheItemsAndOfAMergeItemReward) {
+    struct Case {
+        std::string saved;
+        std::string button;  // below the top cell
+        const char* opens;   // null: the button does not take the tap
+    };
+    const Case cases[] = {
+        {"1*38*1*2*3*4*0*5*2*0", "reward_panel0/info_button", "LayerMergeInfomation"},
+        {"1*38*1*2*3*4*0*5*2*0", "reward_panel1/info_button", "LayerMergeInfomation"},
+        {"1*38*1*2*3*4*0*5*2*0", "reward_panel2/info_button", nullptr},
+        // A producer box shows what it gives; a wild item its chain.
+        {"1*38*1*2*3*4*0*5*2*0", "reward_box/info_button", "LayerMergeInfomationBirth"},
+        {"1*35*2*1*3*4*0", "reward_box/info_button", "LayerMergeInfomation"},
+        {"1*48*6*1*3*4*0", "reward_box/info_button", nullptr},
+        {"1*45*3*1*3*4*0", "reward_box/info_button", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved + " " + c.button);
+        saveOrders(c.saved);
+        open();
+        ASSERT_NE(tapIcon(), nullptr);
+        engine::Node* cell = panel()->findChild("pop_order_0");
+        ASSERT_NE(cell, nullptr);
+        const std::string path = "content/" + c.button;
+        const size_t slash = path.rfind('/');
+        EXPECT_EQ(tapWidget(cell->findChild(path.substr(0, slash)), path.substr(slash + 1)),
+                  c.opens != nullptr);
+        step(0.5);
+        if (c.opens) {
+            EXPECT_NE(screen()->getChildByName(c.opens), nullptr);
+        }
+        screen()->removeFromParent();
+        step(0.5);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "merge/build/ItemMergeBuildIcon.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/LabelText.h"
 #include "app/NameTable.h"
@@ -12,6 +13,7 @@
 #include "flow/GuideSteps.h"
 #include "flow/LayerGuide.h"
 #include "merge/build/LayerMergeBuild.h"
+#include "merge/build/LayerMergeBuildV2.h"
 #include "merge/model/MergeBuildMarks.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/NodeMergeItem.h"
@@ -30,8 +32,59 @@ constexpr int kSwapTo = 230;
 constexpr float kSwapPictureDelay = 0.7333333f;
 constexpr float kGuideDelay = 1.9166666f;
 
-[[maybe_unused]] const bool registered =
-    ProcessState::registerReset([] { ItemMergeBuildIcon::clearDeliverables(); });
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    ItemMergeBuildIcon::clearDeliverables();
+    ItemMergeBuildIcon::finishItemNames.clear();
+    ItemMergeBuildIcon::updateIndex = -1;
+});
+
+bool islandSeason() {
+    return MergeConfigManager::seasonVariant() == 1;
+}
+
+bool listed(const MergeItemIndexData& item) {
+    const auto& items = ItemMergeBuildIcon::finishedItems;
+    return std::find(items.begin(), items.end(), MergeItemData{item.type, item.level}) != items.end();
+}
+
+// The task sets of the island map: the listed items its ready build pieces and upgrades want.
+void fillTaskSets() {
+    for (const auto& task : LayerMergeBuildV2::readyTasks()) {
+        if (task.size() == 1 && listed(task[0]))
+            ItemMergeBuildIcon::canBuildItems.insert({task[0].type, task[0].level});
+        for (size_t k = 1; task.size() == 3 && k < 3; ++k)
+            if (listed(task[k]))
+                ItemMergeBuildIcon::canUpgradeItems.insert({task[k].type, task[k].level});
+    }
+}
+
+// The map's own count of held items, fresh after every board save: the icon promises exactly what
+// the map's slots offer.
+bool holds(const MergeItemIndexData& item) {
+    return LayerMergeBuildV2::ownedCount(item.type, item.level) >= std::max(item.count, 1);
+}
+
+std::string joined(std::initializer_list<int> numbers) {
+    std::string text;
+    for (int n : numbers)
+        text += (text.empty() ? "" : "_") + std::to_string(n);
+    return text;
+}
+
+const char* islandFolder(int stage) {
+    switch (stage) {
+        case 1:
+            return "thankful";
+        case 2:
+            return "namespace";
+        case 3:
+            return "probably";
+        case 4:
+            return "old";
+        default:
+            return "graph";
+    }
+}
 
 void redrawBoardMarks(const LayerMergeBoard& board) {
     for (int y = 0; y < LayerMergeBoard::kRows; ++y)
@@ -50,6 +103,8 @@ std::vector<MergeItemData> ItemMergeBuildIcon::finishedItems;
 std::map<MergeItemData, int> ItemMergeBuildIcon::finishItemsCounts;
 std::set<MergeItemData> ItemMergeBuildIcon::canBuildItems;
 std::set<MergeItemData> ItemMergeBuildIcon::canUpgradeItems;
+std::set<std::string> ItemMergeBuildIcon::finishItemNames;
+int ItemMergeBuildIcon::updateIndex = -1;
 
 void ItemMergeBuildIcon::recordDeliverable(MergeItemType type, int level) {
     const MergeItemData item{type, level};
@@ -109,9 +164,11 @@ void ItemMergeBuildIcon::rescanDeliverables(const LayerMergeBoard* board) {
         board->reportItemsToBuild();
     if (mergeBuildStorageLinks().reportItems)
         mergeBuildStorageLinks().reportItems();
+    if (islandSeason())
+        fillTaskSets();
     if (board)
         redrawBoardMarks(*board);
-    if (finishedItems.size() != before)
+    if (islandSeason() || finishedItems.size() != before)
         engine::NotificationCenter::instance().postNotification(kChanged);
 }
 
@@ -132,38 +189,104 @@ void ItemMergeBuildIcon::bindNode(engine::Node* node, engine::Node* parent) {
 }
 
 void ItemMergeBuildIcon::refreshDisplay() {
-    engine::Timeline* timeline = getTimeline();
-    if (finishedItems.empty()) {
-        if (timeline)
-            timeline->gotoFrameAndPause(0);
-    } else {
-        const MergeItemData last = finishedItems.back();
-        const std::string picture = NodeMergeItem::pictureName(last.type, last.level);
-        if (timeline && timeline->getCurrentFrame() > 0) {
-            playFrames(kSwapFrom, kSwapTo, false);
-            callAfterDelay(
-                this, [this, picture] { showPicture(picture); }, kSwapPictureDelay);
-        } else {
-            showPicture(picture);
-            playFrames(0, kRiseTo, false);
-        }
-        callAfterDelay(
-            this,
-            [this] {
-                if (LayerGuide::instance && getWidget())
-                    LayerGuide::instance->showKeyGuide(KeyGuide::MergeBuildGuide1, getWidget());
-            },
-            kGuideDelay);
-    }
-    setLabelText(label_, std::to_string(LayerMergeBuild::builtCount()) + "/" +
-                             std::to_string(LayerMergeBuild::pieceTotal()));
-    if (auto* thumbnail = dynamic_cast<engine::Sprite*>(child<engine::Node>(nameFromTable(kThumbnailSlot))))
-        thumbnail->setTexture("and/print/thumbnail" + std::to_string(LayerMergeBuild::currentBuild()) +
-                              ".png");
+    if (islandSeason())
+        refreshIslandMap();
+    else
+        refreshFirstBuild();
+    showProgress();
 }
 
-void ItemMergeBuildIcon::showPicture(const std::string& picture) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(picture_))
+void ItemMergeBuildIcon::refreshFirstBuild() {
+    if (finishedItems.empty()) {
+        if (engine::Timeline* timeline = getTimeline())
+            timeline->gotoFrameAndPause(0);
+        return;
+    }
+    const MergeItemData last = finishedItems.back();
+    animatePicture(NodeMergeItem::pictureName(last.type, last.level), false);
+}
+
+void ItemMergeBuildIcon::refreshIslandMap() {
+    updateIndex = -1;
+    // Name to picture, in name order.
+    std::map<std::string, std::string> collected;
+    for (const auto& task : LayerMergeBuildV2::readyTasks()) {
+        const MergeItemIndexData& head = task.front();
+        std::string name;
+        if (task.size() == 1 && holds(head)) {
+            name = joined({head.type, head.level});
+        } else if (task.size() == 3 && holds(task[1]) && holds(task[2])) {
+            name = joined({head.type, head.level}) + kUpgradeSeparator +
+                   joined({task[1].type, task[1].level, task[1].count, task[2].type, task[2].level,
+                           task[2].count});
+            updateIndex = head.index;
+        }
+        if (!name.empty())
+            collected.emplace(name,
+                              std::string("blow/kilo/") + islandFolder(head.index) + "/" + name + ".png");
+    }
+    engine::Timeline* timeline = getTimeline();
+    if (collected.empty()) {
+        finishItemNames.clear();
+        if (timeline)
+            timeline->gotoFrameAndPause(0);
+        return;
+    }
+    auto chosen = std::find_if(collected.begin(), collected.end(),
+                               [](const auto& entry) { return finishItemNames.count(entry.first) == 0; });
+    if (chosen == collected.end())
+        chosen = collected.begin();
+    const std::string picture = chosen->second;
+    const bool more = collected.size() > finishItemNames.size();
+    finishItemNames.clear();
+    for (const auto& entry : collected)
+        finishItemNames.insert(entry.first);
+    if (more) {
+        animatePicture(picture, true);
+        return;
+    }
+    if (timeline)
+        timeline->gotoFrameAndPause(kRiseTo);
+    showPicture(picture, true);
+}
+
+void ItemMergeBuildIcon::animatePicture(const std::string& picture, bool islandPicture) {
+    engine::Timeline* timeline = getTimeline();
+    if (timeline && timeline->getCurrentFrame() > 0) {
+        playFrames(kSwapFrom, kSwapTo, false);
+        callAfterDelay(
+            this, [this, picture, islandPicture] { showPicture(picture, islandPicture); }, kSwapPictureDelay);
+    } else {
+        showPicture(picture, islandPicture);
+        playFrames(0, kRiseTo, false);
+    }
+    callAfterDelay(
+        this,
+        [this] {
+            if (LayerGuide::instance && getWidget())
+                LayerGuide::instance->showKeyGuide(KeyGuide::MergeBuildGuide1, getWidget());
+        },
+        kGuideDelay);
+}
+
+void ItemMergeBuildIcon::showProgress() {
+    const bool island = islandSeason();
+    const int built = island ? LayerMergeBuildV2::progress() : LayerMergeBuild::builtCount();
+    const int total = island ? LayerMergeBuildV2::stageTarget() : LayerMergeBuild::pieceTotal();
+    setLabelText(label_, std::to_string(built) + "/" + std::to_string(total));
+    // The thumbnail shows the build, or the island, being worked on.
+    const std::string thumbnail =
+        island ? "blow/print/thumbnail" + std::to_string(LayerMergeBuildV2::stage())
+               : "and/print/thumbnail" + std::to_string(LayerMergeBuild::currentBuild());
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(child<engine::Node>(nameFromTable(kThumbnailSlot))))
+        sprite->setTexture(thumbnail + ".png");
+}
+
+void ItemMergeBuildIcon::showPicture(const std::string& picture, bool islandPicture) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(picture_);
+    if (sprite && islandPicture)
+        sprite->setTexture(picture);
+    else if (sprite)
         sprite->setSpriteFrame(picture);
 }
 
@@ -171,24 +294,38 @@ void ItemMergeBuildIcon::onTouch(engine::ui::Widget* button, engine::ui::TouchEv
     if (!applyPressStyle(button, type))
         return;
     playEffect(kSoundButton);
+    engine::Node* parent = getParent();
+    if (!parent)
+        return;
+    if (islandSeason()) {
+        LayerMergeBuild::selectPage(LayerMergeBuildV2::stage());
+        addNamedPopup(parent, nameFromTable(LayerMergeBuildV2::kNameSlot),
+                      [] { return LayerMergeBuildV2::create(); });
+        return;
+    }
     LayerMergeBuild::selectPage(LayerMergeBuild::currentBuild());
-    if (engine::Node* parent = getParent())
-        addNamedPopup(parent, nameFromTable(LayerMergeBuild::kScreenSlot),
-                      [] { return LayerMergeBuild::create(); });
+    addNamedPopup(parent, nameFromTable(LayerMergeBuild::kScreenSlot),
+                  [] { return LayerMergeBuild::create(); });
 }
 
 void registerMergeBuild() {
     MergeBuildMarks& marks = mergeBuildMarks();
     marks.canBuildItem = [](MergeItemType type, int level) {
-        return MergeConfigManager::seasonVariant() == 0 && LayerMergeBuild::canBuildItem(type, level);
+        return islandSeason() ? LayerMergeBuildV2::canBuildItem(type, level)
+                              : LayerMergeBuild::canBuildItem(type, level);
+    };
+    marks.canUpgradeItem = [](MergeItemType type, int level) {
+        return islandSeason() && LayerMergeBuildV2::canUpgradeItem(type, level);
     };
     marks.rescan = [](const LayerMergeBoard& board) { ItemMergeBuildIcon::rescanDeliverables(&board); };
     marks.addFinishedItem = [](MergeItemType type, int level) {
         ItemMergeBuildIcon::recordDeliverable(type, level);
     };
     mergeGuideLinks().createBuild = [](int variant) -> engine::Node* {
-        if (variant != 0)
-            return nullptr;
+        if (variant == 1) {
+            LayerMergeBuild::selectPage(LayerMergeBuildV2::stage());
+            return LayerMergeBuildV2::create();
+        }
         LayerMergeBuild::selectPage(LayerMergeBuild::currentBuild());
         return LayerMergeBuild::create();
     };

@@ -22,6 +22,7 @@ constexpr float kRingStart = 70;
 bool ItemMergeBuildPlane::init(LayerMergeBuildV2* screen, int stage, int index) {
     if (!engine::Node::init())
         return false;
+    setName(kName);
     screen_ = screen;
     stage_ = stage;
     index_ = index;

@@ -12,6 +12,8 @@ class ProgressTimer;
 // time it has cooled down for 4 hours); a ring shows the cooling.
 class ItemMergeBuildPlane : public engine::Node {
   public:
+    static constexpr const char* kName = "ItemMergeBuildPlane";
+
     static ItemMergeBuildPlane* create(LayerMergeBuildV2* screen, int stage, int index) {
         return engine::createRef<ItemMergeBuildPlane>(screen, stage, index);
     }

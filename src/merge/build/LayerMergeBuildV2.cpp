@@ -394,7 +394,7 @@ void LayerMergeBuildV2::zoomBy(bool in) {
 
 void LayerMergeBuildV2::focusStage(int s) {
     if (s < 0 || s > kLastStage)
-        s = stage();
+        s = ItemMergeBuildIcon::updateIndex >= 0 ? ItemMergeBuildIcon::updateIndex : stage();
     if (engine::Node* group = stageGroup(s); group && container_) {
         container_->setPosition(group->getPosition() * -1.0f);
         clampPosition();
@@ -475,6 +475,9 @@ bool LayerMergeBuildV2::buildPiece(ItemMergeBuildV2Slot* slot) {
         flags.resize(static_cast<size_t>(flagIndex) + 1, false);
     flags[static_cast<size_t>(flagIndex)] = true;
     saveFinished();
+    // The board's marks and the build icon follow what the map wants now.
+    if (LayerMergeBoard::instance)
+        LayerMergeBoard::instance->refreshBuildMarks();
     MergeConfigManager::add(EMergeConfig::BossDropCount, kBossDrops);
     engine::NotificationCenter::instance().postNotification("merge_build_item_finish");
     if (slot->buildItem())

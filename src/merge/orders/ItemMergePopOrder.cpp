@@ -4,6 +4,7 @@
 
 #include "app/LabelText.h"
 #include "app/NameTable.h"
+#include "app/PressStyle.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "merge/model/MergeConfigManager.h"
@@ -11,6 +12,7 @@
 #include "merge/orders/MergeOrderItems.h"
 #include "merge/popups/LayerMergePlateAdd.h"
 #include "merge/popups/MergePopupTexts.h"
+#include "merge/screen/LayerMergeBoard.h"
 #include "play/CoinCounter.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
@@ -33,6 +35,9 @@ constexpr int kReadyTextSlot = 30;
 constexpr int kWaitingTextSlot = 5289;
 constexpr int kRewardHolderSlot = 5290;
 constexpr int kRewardButtonSlot = 45;
+constexpr int kItemButtonSlot = 45;
+constexpr int kRewardInfoTag = 1;
+constexpr int kFirstItemInfoTag = 2;
 constexpr int kButtonRow = 45;
 constexpr int kDeliverText = 437;
 constexpr int kIconTag = 101;
@@ -82,6 +87,7 @@ void ItemMergePopOrder::bindWidget(engine::Node* node) {
         slot.check = childAt(slot.node, kCheckSlot);
         slot.waiting = childAt(slot.node, kItemWaitingSlot);
         slot.ready = childAt(slot.node, kItemReadySlot);
+        wireInfo(childAt(slot.node, kItemButtonSlot), kFirstItemInfoTag + static_cast<int>(j));
     }
     button_ = dynamic_cast<engine::ui::Widget*>(childAt(body, kButtonSlot));
     readyLabel_ = button_ ? button_->getChildByName("Text") : nullptr;
@@ -92,6 +98,33 @@ void ItemMergePopOrder::bindWidget(engine::Node* node) {
     waitingText_ = childAt(body, kWaitingTextSlot);
     rewardHolder_ = childAt(body, kRewardHolderSlot);
     rewardButton_ = childAt(rewardHolder_, kRewardButtonSlot);
+    wireInfo(rewardButton_, kRewardInfoTag);
+}
+
+void ItemMergePopOrder::wireInfo(engine::Node* node, int tag) {
+    auto* button = dynamic_cast<engine::ui::Widget*>(node);
+    if (!button)
+        return;
+    button->setTag(tag);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([this, button](engine::Ref*, engine::ui::TouchEventType type) {
+        if (applyPressStyle(button, type))
+            onButtonTouched(button->getTag());
+    });
+}
+
+void ItemMergePopOrder::onButtonTouched(int tag) {
+    LayerMergeBoard* board = LayerMergeBoard::instance;
+    if (!order_ || !board)
+        return;
+    if (tag == kRewardInfoTag) {
+        if (const MergeItemData item = NodeMergeItem::mergeItemForGameItem(order_->rewardItem); !item.none())
+            board->showItemInfo(item.type, item.level);
+        return;
+    }
+    const size_t j = static_cast<size_t>(tag - kFirstItemInfoTag);
+    if (tag >= kFirstItemInfoTag && j < order_->items.size())
+        board->showItemInfo(order_->items[j].type, order_->items[j].level);
 }
 
 void ItemMergePopOrder::setOrder(const MergeOrderPopData* order) {
@@ -158,6 +191,8 @@ void ItemMergePopOrder::payReward(const MergeOrderPopData& order, engine::Node* 
     } else if (const MergeItemData item = NodeMergeItem::mergeItemForGameItem(kind); !item.none()) {
         for (int i = 0; i < order.rewardCount; ++i)
             MergeConfigManager::queueAddItem(item.type, item.level);
+        if (LayerMergeBoard* board = LayerMergeBoard::instance)
+            board->showPendingItemsPopup();
     } else {
         InventoryManager::addItem(static_cast<GameItem>(kind), order.rewardCount);
     }

@@ -24,12 +24,16 @@ class ItemMergePopOrder : public engine::Node {
     engine::ui::Widget* button() const { return button_; }
 
     // Grants the reward: coins, chests waiting for the chest popup, merge items waiting for the
-    // board, anything else through the inventory.
+    // board (whose popup offers them at once), anything else through the inventory.
     static void payReward(const MergeOrderPopData& order, engine::Node* mergeScreen);
     // Shows the granted reward on the merge screen; the deliver button stays off meanwhile.
     void playReward(const MergeOrderPopData& order, engine::Node* mergeScreen);
 
   private:
+    // The information buttons: the reward's (tag 1) and each item's (tags 2..4) open its chain.
+    void wireInfo(engine::Node* button, int tag);
+    void onButtonTouched(int tag);
+
     struct Slot {
         engine::Node* node = nullptr;
         engine::Node* picture = nullptr;

@@ -9,7 +9,6 @@
 #include "app/Popup.h"
 #include "app/Settings.h"
 #include "engine/Random.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "flow/LayerGuide.h"
 #include "merge/model/MergeSaved.h"
@@ -20,15 +19,10 @@
 #include "merge/popups/MergePopupTexts.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
-#include "merge/shop/MergeShop.h"
-#include "play/CoinWallet.h"
 
 namespace {
-constexpr const char* kSound = "everyonebl_exp_ancient";
-constexpr const char* kTickKey = "merge_orders_tick";
 constexpr int kLayoutSlot = 5125;
 constexpr int kCellSlot = 181;
-constexpr int kOpenTo = 20;
 constexpr int kFields = 6;
 constexpr int kNoRoomText = 423;
 constexpr float kInnerWidth = 625;
@@ -215,30 +209,24 @@ void LayerMergeOrders::reset() {
     setIntSetting(kEndKey, 0);
 }
 
+LayerMergeOrders::LayerMergeOrders()
+    : MergeOrderScreen(
+          {&LayerMergeOrders::secondsToRefresh, [] { generateOrders(); }, kRenewCoins, kMaxOrders}) {}
+
 LayerMergeOrders::~LayerMergeOrders() = default;
 
 bool LayerMergeOrders::init() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
-    if (!openLayout(kLayoutSlot, kOpenTo, kSound))
+    if (!openOrders(kLayoutSlot))
         return false;
-    setCloseSound(kSound);
-    panel_ = child<engine::Node>(slotPath({3, 4}));
-    const auto at = [this](int slot) { return engine::findChild<engine::Node>(panel_, nameFromTable(slot)); };
-    wire(engine::findChild<engine::ui::Widget>(panel_, nameFromTable(12)), kCloseTag);
-    if (engine::ui::Widget* renew =
-            wire(engine::findChild<engine::ui::Widget>(panel_, nameFromTable(46)), kRenewTag))
+    if (engine::Node* renew = panelChild(46))
         setLabelTextById(renew->getChildByName("Text"), 442);
-    setLabelTextById(at(243), 439);
-    setLabelTextById(at(47), 441);
-    showMergeTitle(at(6), at(30), localString(440));
-    countdown_ = at(7);
-    scroll_ = engine::findChild<engine::ui::ScrollView>(panel_, nameFromTable(21));
-    if (scroll_)
-        scroll_->setScrollBarWidth(0);
+    setLabelTextById(panelChild(243), 439);
+    setLabelTextById(panelChild(47), 441);
+    showMergeTitle(panelChild(6), panelChild(30), localString(440));
     for (int i = 0; i < kMaxOrders; ++i) {
         engine::Node* node =
-            scroll_ ? engine::findChild<engine::Node>(scroll_, nameFromTable(kCellSlot) + std::to_string(i))
-                    : nullptr;
+            scroll() ? engine::findChild<engine::Node>(scroll(), nameFromTable(kCellSlot) + std::to_string(i))
+                     : nullptr;
         if (!node)
             continue;
         ItemMergeOrder* cell = ItemMergeOrder::create();
@@ -246,7 +234,6 @@ bool LayerMergeOrders::init() {
         wire(cell->button(), kFirstOrderTag + i);
         cells_[static_cast<size_t>(i)] = cell;
     }
-    schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
     refreshDisplay();
     engine::Node* special = cells_[1] ? cells_[1]->getWidget() : nullptr;
     callAfterDelay(
@@ -260,16 +247,13 @@ bool LayerMergeOrders::init() {
 }
 
 void LayerMergeOrders::refreshDisplay() {
-    int seconds = secondsToRefresh();
-    if (seconds == -1) {
-        generateOrders();
-        seconds = secondsToRefresh();
-    }
+    const int seconds = currentSeconds();
     const int n = orderCount();
-    if (scroll_ && cells_[0] && cells_[1]) {
+    if (scroll() && cells_[0] && cells_[1]) {
         const float step = cells_[1]->getWidget()->getPositionX() - cells_[0]->getWidget()->getPositionX();
         const float extra = static_cast<float>(n == kMaxOrders ? 4 : n - 3);
-        scroll_->setInnerContainerSize({extra * step + kInnerWidth, scroll_->getInnerContainerSize().height});
+        scroll()->setInnerContainerSize(
+            {extra * step + kInnerWidth, scroll()->getInnerContainerSize().height});
     }
     for (size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i])
@@ -277,40 +261,8 @@ void LayerMergeOrders::refreshDisplay() {
     showCountdown(seconds);
 }
 
-void LayerMergeOrders::showCountdown(int seconds) {
-    setLabelText(countdown_, formatCountdownLong(seconds));
-}
-
-void LayerMergeOrders::tick(float /*dt*/) {
-    const int seconds = secondsToRefresh();
-    if (seconds == -1) {
-        generateOrders();
-        refreshDisplay();
-        return;
-    }
-    showCountdown(seconds);
-}
-
-void LayerMergeOrders::onButton(engine::ui::Widget* /*widget*/, int tag) {
-    if (tag == kCloseTag) {
-        closeWith(kPopupCloseFrom, kPopupCloseTo, false);
-        return;
-    }
-    playEffect(kSoundButton);
-    if (tag == kRenewTag)
-        renew();
-    else if (tag >= kFirstOrderTag && tag < kFirstOrderTag + kMaxOrders)
-        deliver(tag - kFirstOrderTag);
-}
-
-void LayerMergeOrders::renew() {
-    if (CoinWallet::coins() < kRenewCoins) {
-        openMergeStore(getParent());
-        return;
-    }
-    CoinWallet::addCoins(-kRenewCoins);
-    generateOrders();
-    refreshDisplay();
+void LayerMergeOrders::onFirstButton() {
+    closeWith(kPopupCloseFrom, kPopupCloseTo, false);
 }
 
 void LayerMergeOrders::deliver(int index) {

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/FramedPopup.h"
+#include "merge/orders/MergeOrderScreen.h"
 
 class ItemMergeOrder;
-namespace engine::ui {
-class ScrollView;
-}
 
 // One order of the order screen: a reward for two merge items. The held counts are worked out from
 // the board's held list and never saved.
@@ -29,18 +26,16 @@ struct MergeOrderData {
 // The order screen of season variant 0, and the order list it shows: up to seven orders, drawn anew
 // every four hours, for 500 coins and at the start of a season, as many as the collection's finds
 // allow. An order stays in the list when delivered and can be delivered again.
-class LayerMergeOrders : public FramedPopup {
+class LayerMergeOrders : public MergeOrderScreen {
   public:
     static constexpr const char* kDatasKey = "merge_order_datas";
     static constexpr const char* kEndKey = "merge_order_end";
     static constexpr int kPeriodSeconds = 14400;
     static constexpr int kRenewCoins = 500;
     static constexpr int kMaxOrders = 7;
-    static constexpr int kCloseTag = 0;
-    static constexpr int kRenewTag = 1;
-    static constexpr int kFirstOrderTag = 2;
 
     static LayerMergeOrders* create() { return engine::createRef<LayerMergeOrders>(); }
+    LayerMergeOrders();
     bool init() override;
     ~LayerMergeOrders() override;
 
@@ -65,17 +60,11 @@ class LayerMergeOrders : public FramedPopup {
     static std::string encode(const std::vector<MergeOrderData>& orders);
     static std::vector<MergeOrderData> decode(const std::string& text);
 
-    void refreshDisplay();
-    void tick(float dt);
+    void refreshDisplay() override;
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
-    void renew();
-    void deliver(int index);
-    void showCountdown(int seconds);
+    void onFirstButton() override;
+    void deliver(int index) override;
 
-    engine::Node* panel_ = nullptr;
-    engine::Node* countdown_ = nullptr;
-    engine::ui::ScrollView* scroll_ = nullptr;
     std::array<ItemMergeOrder*, kMaxOrders> cells_{};
 };

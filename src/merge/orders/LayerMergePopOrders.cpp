@@ -13,7 +13,6 @@
 #include "app/Utilities.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/MergeSaved.h"
@@ -23,12 +22,9 @@
 #include "merge/orders/MergeOrderItems.h"
 #include "merge/screen/LayerMergeBoard.h"
 #include "merge/screen/MergeWidgets.h"
-#include "merge/shop/MergeShop.h"
-#include "play/CoinWallet.h"
 
 namespace {
 constexpr const char* kSound = "everyonebl_exp_ancient";
-constexpr const char* kTickKey = "merge_pop_orders_tick";
 constexpr int kLayoutSlot = 5256;
 constexpr int kCellsSlot = 4886;
 constexpr int kCellSlot = 5267;
@@ -239,23 +235,17 @@ LayerMergePopOrders::~LayerMergePopOrders() {
     engine::NotificationCenter::instance().removeAllObservers(this);
 }
 
+LayerMergePopOrders::LayerMergePopOrders()
+    : MergeOrderScreen({&LayerMergePopOrders::secondsToRefresh, &LayerMergePopOrders::generateOrders,
+                        kRenewCoins, kMaxOrders}) {}
+
 bool LayerMergePopOrders::init() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(LayerMergeBoard::kSpriteSheet);
-    if (!openLayout(kLayoutSlot, kOpenTo, kSound))
+    if (!openOrders(kLayoutSlot))
         return false;
-    setCloseSound(kSound);
     root()->setPositionX(isWideLayout() ? kWideShift : 0);
-    auto* panel = child<engine::Node>(slotPath({3, 4}));
-    const auto at = [panel](int slot) { return engine::findChild<engine::Node>(panel, nameFromTable(slot)); };
-    wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(12)), kFoldTag);
-    wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(46)), kRenewTag);
-    setLabelTextById(at(47), 442);
-    setLabelTextById(engine::findChild<engine::Node>(panel, "Text"), 441);
-    countdown_ = at(7);
-    scroll_ = engine::findChild<engine::ui::ScrollView>(panel, nameFromTable(21));
-    if (scroll_)
-        scroll_->setScrollBarWidth(0);
-    holder_ = scroll_ ? engine::findChild<engine::Node>(scroll_, nameFromTable(kCellsSlot)) : nullptr;
+    setLabelTextById(panelChild(47), 442);
+    setLabelTextById(engine::findChild<engine::Node>(panel(), "Text"), 441);
+    holder_ = scroll() ? engine::findChild<engine::Node>(scroll(), nameFromTable(kCellsSlot)) : nullptr;
     for (int i = 0; i < kMaxOrders && holder_; ++i) {
         auto* node = engine::findChild<engine::Node>(holder_, nameFromTable(kCellSlot) + std::to_string(i));
         if (!node)
@@ -266,7 +256,6 @@ bool LayerMergePopOrders::init() {
         cells_[static_cast<size_t>(i)] = cell;
     }
     refreshAllowed_ = true;
-    schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
     refreshDisplay();
     engine::NotificationCenter::instance().addObserver(this, "merge_plate_data_change",
                                                        [this](engine::Ref*) { onPlateChanged(); });
@@ -274,15 +263,11 @@ bool LayerMergePopOrders::init() {
 }
 
 void LayerMergePopOrders::refreshDisplay() {
-    int seconds = secondsToRefresh();
-    if (seconds == -1) {
-        generateOrders();
-        seconds = secondsToRefresh();
-    }
-    if (scroll_) {
+    const int seconds = currentSeconds();
+    if (scroll()) {
         const float height = static_cast<float>(datas.size()) * kRowHeight;
-        scroll_->setInnerContainerSize({kInnerWidth, height});
-        scroll_->setInnerContainerPosition({0, scroll_->getContentSize().height - height});
+        scroll()->setInnerContainerSize({kInnerWidth, height});
+        scroll()->setInnerContainerPosition({0, scroll()->getContentSize().height - height});
     }
     // The cells stand from the holder's top down: its top goes to the inner container's.
     if (holder_)
@@ -291,20 +276,6 @@ void LayerMergePopOrders::refreshDisplay() {
     for (size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i])
             cells_[i]->setOrder(i < datas.size() ? &datas[i] : nullptr);
-    showCountdown(seconds);
-}
-
-void LayerMergePopOrders::showCountdown(int seconds) {
-    setLabelText(countdown_, formatCountdownLong(seconds));
-}
-
-void LayerMergePopOrders::tick(float /*dt*/) {
-    const int seconds = secondsToRefresh();
-    if (seconds == -1) {
-        generateOrders();
-        refreshDisplay();
-        return;
-    }
     showCountdown(seconds);
 }
 
@@ -342,27 +313,9 @@ void LayerMergePopOrders::toggle() {
     playFrames(0, kOpenTo);
 }
 
-void LayerMergePopOrders::onButton(engine::ui::Widget* /*widget*/, int tag) {
-    if (tag == kFoldTag) {
-        playFrames(kOpenTo, kFoldedAt);
-        playEffect(kSound);
-        return;
-    }
-    playEffect(kSoundButton);
-    if (tag == kRenewTag)
-        renew();
-    else if (tag >= kFirstOrderTag && tag < kFirstOrderTag + kMaxOrders)
-        deliver(tag - kFirstOrderTag);
-}
-
-void LayerMergePopOrders::renew() {
-    if (CoinWallet::coins() < kRenewCoins) {
-        openMergeStore(getParent());
-        return;
-    }
-    CoinWallet::addCoins(-kRenewCoins);
-    generateOrders();
-    refreshDisplay();
+void LayerMergePopOrders::onFirstButton() {
+    playFrames(kOpenTo, kFoldedAt);
+    playEffect(kSound);
 }
 
 void LayerMergePopOrders::deliver(int index) {

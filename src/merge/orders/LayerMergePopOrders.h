@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/FramedPopup.h"
 #include "merge/model/MergeItemData.h"
+#include "merge/orders/MergeOrderScreen.h"
 
 class ItemMergePopOrder;
-namespace engine::ui {
-class ScrollView;
-}
 
 // One order of the order board: a reward for one to three merge items, each with the number of
 // such items the player holds.
@@ -28,16 +25,13 @@ struct MergeOrderPopData {
 // The order board of season variant 1: a panel that slides in over the merge screen and folds away,
 // with up to twelve orders; a delivered order gives way to a new one on top. The board is drawn anew
 // every twelve hours and for 6000 coins.
-class LayerMergePopOrders : public FramedPopup {
+class LayerMergePopOrders : public MergeOrderScreen {
   public:
     static constexpr const char* kDatasKey = "merge_order_datas_pop";
     static constexpr int kPeriodSeconds = 43200;
     static constexpr int kRenewCoins = 6000;
     static constexpr int kMaxOrders = 12;
     static constexpr int kMaxItems = 3;
-    static constexpr int kFoldTag = 0;
-    static constexpr int kRenewTag = 1;
-    static constexpr int kFirstOrderTag = 2;
     static constexpr float kReplaceSeconds = 1.1f;
 
     struct Template {
@@ -49,6 +43,7 @@ class LayerMergePopOrders : public FramedPopup {
     static std::vector<MergeOrderPopData> datas;
 
     static LayerMergePopOrders* create() { return engine::createRef<LayerMergePopOrders>(); }
+    LayerMergePopOrders();
     bool init() override;
     ~LayerMergePopOrders() override;
 
@@ -68,8 +63,7 @@ class LayerMergePopOrders : public FramedPopup {
     // string reads as no orders.
     static std::vector<MergeOrderPopData> decode(const std::string& text);
 
-    void refreshDisplay();
-    void tick(float dt);
+    void refreshDisplay() override;
     void onPlateChanged();
     // Folds the panel away unless it is folded or still opening.
     void fold();
@@ -78,14 +72,10 @@ class LayerMergePopOrders : public FramedPopup {
     bool isOpen() const;
 
   private:
-    void onButton(engine::ui::Widget* widget, int tag) override;
-    void renew();
-    void deliver(int index);
+    void onFirstButton() override;
+    void deliver(int index) override;
     void playFrames(int from, int to);
-    void showCountdown(int seconds);
 
-    engine::Node* countdown_ = nullptr;
-    engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node* holder_ = nullptr;
     std::array<ItemMergePopOrder*, kMaxOrders> cells_{};
     bool refreshAllowed_ = false;

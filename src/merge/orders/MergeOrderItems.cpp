@@ -66,11 +66,13 @@ bool takeHeldItems(LayerMergeBoard* board, const std::vector<MergeItemData>& ite
         if (item.none() || onBoard(*board, item) + heldCount(stored, item.type, item.level) < n)
             return false;
     const MergeOrderLinks& links = mergeOrderLinks();
+    bool taken = true;
     for (const MergeItemData& item : items)
-        if (!board->removeItem(item.type, item.level) &&
-            !(links.removeStoredItem && links.removeStoredItem(item.type, item.level)))
-            return false;
-    return true;
+        taken = taken && (board->removeItem(item.type, item.level) ||
+                          (links.removeStoredItem && links.removeStoredItem(item.type, item.level)));
+    // The build's record of held items hears that these are gone.
+    board->refreshBuildMarks();
+    return taken;
 }
 
 engine::Vec2 orderRewardTarget(float offset) {

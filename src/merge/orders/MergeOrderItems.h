@@ -28,7 +28,7 @@ int heldCount(const std::vector<MergeItemCountData>& held, MergeItemType type, i
 
 // Takes every item away, each from the board or, when the board has none, from the storage. The
 // holdings are checked first on the board's cells and the storage as they are now (an item asked
-// twice needs two): false, and nothing taken, when one is missing.
+// twice needs two): false, and nothing taken, when one is missing. The build's record is rescanned.
 bool takeHeldItems(LayerMergeBoard* board, const std::vector<MergeItemData>& items);
 
 // Where order rewards fly: 84 units left of the merge screen's coin counter, shifted by `offset`, in

@@ -89,7 +89,6 @@ bool freeBubble(int column, int row, MergeItemData item) {
         return false;
     node->popBubble();
     board->save();
-    board->refreshBuildMarks();
     board->refreshDisplay();
     return true;
 }
@@ -401,7 +400,6 @@ void ItemMergeInfo::sell() {
     board_->removeAt(column, row);
     CoinCounter::showAddCoinsEffect(mainLayer_, mainLayer_->convertToNodeSpace(from),
                                     mainLayer_->convertToNodeSpace(CoinCounter::endPos()), price);
-    board_->refreshBuildMarks();
     board_->refreshDisplay();
 }
 

@@ -128,7 +128,6 @@ bool LayerMergeBoard::init() {
             markFound(cells_[x][y]->type(), cells_[x][y]->level());
     }
     save();
-    refreshBuildMarks();
     instance = this;
     schedule([this](float) { tickHints(); }, 1.0f, "merge_hints");
     return true;
@@ -247,6 +246,9 @@ void LayerMergeBoard::save() {
     setStringSetting(plateKey(), plate);
     setStringSetting(kBirthKey, birth);
     rebuildItemDatas();
+    // Whatever changed the board (a move, a producer's item, items placed from the waiting list, an
+    // order taken), the build hears of the items held now.
+    refreshBuildMarks();
     engine::NotificationCenter::instance().postNotification("merge_plate_data_change");
     rebuildHints();
 }
@@ -630,7 +632,6 @@ void LayerMergeBoard::dropOnGrid(NodeMergeItem* source, NodeMergeItem* target) {
         else
             swapCells(source->cellX(), source->cellY(), target->cellX(), target->cellY());
         save();
-        refreshBuildMarks();
         return;
     }
     // A bubbled item is not held yet: it neither feeds a producer nor copies another item.

@@ -111,8 +111,7 @@ void LayerMergeMain::bindWidgets() {
         area->addChild(board_);
     }
     engine::Node* buildIcon = at(panel_, {kSideColumnSlot, 5433, 5434});
-    if (MergeConfigManager::seasonVariant() == 0)
-        bind<ItemMergeBuildIcon>(buildIcon, this);
+    bind<ItemMergeBuildIcon>(buildIcon, this);
     bind<MergBuildPlateToAddItem>(at(panel_, {kSideColumnSlot, 5433, 5436}), this, buildIcon, board_);
     for (int kind = 0; kind < ItemMergeChest::kKinds; ++kind) {
         engine::Node* node = at(area, {kChestSlots[kind]});
