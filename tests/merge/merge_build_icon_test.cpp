@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "IslandFlags.h"
 #include "MergeBoardTest.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
@@ -26,23 +27,6 @@ namespace {
 
 using Build = LayerMergeBuildV2;
 using Icon = ItemMergeBuildIcon;
-
-// The saved flags with the given pieces of one stage built.
-std::string flagsWith(int stage, const std::vector<int>& built) {
-    std::string text;
-    for (int s = 0; s < Build::kStages; ++s) {
-        if (s > 0)
-            text += "#";
-        const size_t n = Build::buildPicNames()[static_cast<size_t>(s)].size();
-        for (size_t j = 0; j < n; ++j) {
-            bool on = false;
-            for (int b : built)
-                on = on || (s == stage && static_cast<size_t>(b) == j);
-            text += (j > 0 ? "*" : "") + std::string(on ? "1" : "0");
-        }
-    }
-    return text;
-}
 
 class MergeBuildIcon : public MergeBoardTest {
   protected:
@@ -105,7 +89,7 @@ TEST_F(MergeBuildIcon, TheIconAndTheMarksShowWhatTheIslandMapCanTakeNow) {
         {"an upgrade on a built piece",
          {{0, 0, {11, 3}}, {1, 0, {12, 1}}},
          0,
-         flagsWith(0, {2}),
+         islandFlagsWithBuilt(0, {2}),
          false,
          true,
          {"1_4a11_3_1_12_1_1"},
@@ -116,7 +100,7 @@ TEST_F(MergeBuildIcon, TheIconAndTheMarksShowWhatTheIslandMapCanTakeNow) {
         {"a two-item upgrade one short",
          {{0, 0, {14, 3}}, {1, 0, {12, 4}}, {2, 0, {14, 3}}},
          1,
-         flagsWith(1, {6}),
+         islandFlagsWithBuilt(1, {6}),
          false,
          true,
          {},
@@ -126,7 +110,7 @@ TEST_F(MergeBuildIcon, TheIconAndTheMarksShowWhatTheIslandMapCanTakeNow) {
         {"a two-item upgrade",
          {{0, 0, {14, 3}}, {1, 0, {12, 4}}, {2, 0, {14, 3}}, {3, 0, {12, 4}}},
          1,
-         flagsWith(1, {6}),
+         islandFlagsWithBuilt(1, {6}),
          false,
          true,
          {"6_3a14_3_2_12_4_2"},
@@ -160,7 +144,8 @@ TEST_F(MergeBuildIcon, TheIconAndTheMarksShowWhatTheIslandMapCanTakeNow) {
 
 TEST_F(MergeBuildIcon, ATapOnTheIconOpensTheMapOnceOnTheIslandOfTheUpgradeDue) {
     // Stage 2 is current; the upgrade due stands on stage 1.
-    openWith({{0, 0, {14, 3}}, {1, 0, {12, 4}}, {2, 0, {14, 3}}, {3, 0, {12, 4}}}, flagsWith(1, {6}), 2);
+    openWith({{0, 0, {14, 3}}, {1, 0, {12, 4}}, {2, 0, {14, 3}}, {3, 0, {12, 4}}},
+             islandFlagsWithBuilt(1, {6}), 2);
     step(1);
     ASSERT_EQ(Icon::updateIndex, 1);
     ASSERT_TRUE(tapWidget(icon(), "button"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "IslandFlags.h"
 #include "MergeBoardTest.h"
 #include "app/GameClock.h"
 #include "app/NameTable.h"
@@ -31,23 +32,6 @@
 namespace {
 
 using Build = LayerMergeBuildV2;
-
-// Every flag of the stage set, the others clear, as the save holds them.
-std::string flagsWithStageBuilt(int stage, const std::vector<int>& builtOfStage) {
-    std::string text;
-    for (int s = 0; s < Build::kStages; ++s) {
-        if (s > 0)
-            text += "#";
-        const size_t n = Build::buildPicNames()[static_cast<size_t>(s)].size();
-        for (size_t j = 0; j < n; ++j) {
-            bool built = false;
-            for (int b : builtOfStage)
-                built = built || (s == stage && static_cast<size_t>(b) == j);
-            text += (j > 0 ? "*" : "") + std::string(built ? "1" : "0");
-        }
-    }
-    return text;
-}
 
 std::vector<int> firstN(int n) {
     std::vector<int> out;
@@ -177,7 +161,7 @@ TEST_F(MergeBuildV2, BuildingTheFirstPieceTakesItsItemSavesTheFlagsAndSendsBossD
 }
 
 TEST_F(MergeBuildV2, OnlyTheFirstFourOpenPiecesShowSlotsAndTheNextOneFollowsABuild) {
-    Build* build = openWith({{0, 0, {1, 4}}}, flagsWithStageBuilt(0, {0}), 0);
+    Build* build = openWith({{0, 0, {1, 4}}}, islandFlagsWithBuilt(0, {0}), 0);
     auto shownSlots = [&] {
         std::vector<std::string> names;
         for (const MergeBuildItem& item : build->buildItems(0))
@@ -207,7 +191,7 @@ TEST_F(MergeBuildV2, ItemsGoneBeforeTheTapBuildNothingAndPayNothing) {
 TEST_F(MergeBuildV2, AnUpgradeNeedingTwoOfEachOpensWithTwoHeldAndItsPlanePaysOnce) {
     // Stage 1's "6_3" (its seventh build piece) carries "6_3a14_3_2_12_4_2".
     const std::vector<Placed> items = {{0, 0, {14, 3}}, {1, 0, {14, 3}}, {2, 0, {12, 4}}, {3, 0, {12, 4}}};
-    Build* build = openWith({items[0], items[2], items[3]}, flagsWithStageBuilt(1, {6}), 1);
+    Build* build = openWith({items[0], items[2], items[3]}, islandFlagsWithBuilt(1, {6}), 1);
     const auto& ups = build->upgradeItems(1);
     ItemMergeBuildV2Slot* slot = ups[2].slot;
     ASSERT_EQ(ups[2].name, "6_3a14_3_2_12_4_2");
@@ -215,7 +199,7 @@ TEST_F(MergeBuildV2, AnUpgradeNeedingTwoOfEachOpensWithTwoHeldAndItsPlanePaysOnc
     EXPECT_FALSE(tapBuild(slot)) << "one of the two (14, 3) is missing";
     screen()->removeFromParent();
     step(0.5);
-    build = openWith(items, flagsWithStageBuilt(1, {6}), 1);
+    build = openWith(items, islandFlagsWithBuilt(1, {6}), 1);
     slot = build->upgradeItems(1)[2].slot;
     ASSERT_TRUE(tapBuild(slot));
     EXPECT_EQ(boardCount({14, 3}) + boardCount({12, 4}), 0);
@@ -249,7 +233,7 @@ TEST_F(MergeBuildV2, AnUpgradeNeedingTwoOfEachOpensWithTwoHeldAndItsPlanePaysOnc
 }
 
 TEST_F(MergeBuildV2, ReadyTasksListFourOpenPiecesAndTheUpgradesOfBuiltOnes) {
-    setStringSetting(Build::kFlagsKey, flagsWithStageBuilt(0, {1}));
+    setStringSetting(Build::kFlagsKey, islandFlagsWithBuilt(0, {1}));
     Build::finished.clear();
     MergeConfigManager::set(EMergeConfig::BuildStage, 0);
     const auto tasks = Build::readyTasks();
@@ -273,7 +257,7 @@ TEST_F(MergeBuildV2, ReadyTasksListFourOpenPiecesAndTheUpgradesOfBuiltOnes) {
 TEST_F(MergeBuildV2, AClaimCutOffBeforeTheMoveFinishesAtTheNextOpening) {
     // The stage chest claimed stage 0; the screen went before it moved on.
     MergeConfigManager::set(EMergeConfig::BuildRewardStep, 1);
-    openWith({}, flagsWithStageBuilt(0, firstN(11)), 0);
+    openWith({}, islandFlagsWithBuilt(0, firstN(11)), 0);
     EXPECT_EQ(Build::stage(), 1);
     EXPECT_EQ(Build::claimedStage(), 0);
 }
@@ -364,7 +348,7 @@ TEST_F(MergeBuildV2, TheCountersCallForAttentionWhileTheirTracksCanPay) {
 }
 
 TEST_F(MergeBuildV2, TheListShowsTheIslandsPiecesAndFoldsOut) {
-    Build* build = openWith({}, flagsWithStageBuilt(1, {0, 2}), 1);
+    Build* build = openWith({}, islandFlagsWithBuilt(1, {0, 2}), 1);
     auto rowShown = [&](int i) {
         return build->findChild(nameFromTable(40) + std::to_string(i))->isVisible();
     };
@@ -381,7 +365,7 @@ TEST_F(MergeBuildV2, TheListShowsTheIslandsPiecesAndFoldsOut) {
 }
 
 TEST_F(MergeBuildV2, ANewSeasonClearsTheMap) {
-    setStringSetting(Build::kFlagsKey, flagsWithStageBuilt(0, {0, 1}));
+    setStringSetting(Build::kFlagsKey, islandFlagsWithBuilt(0, {0, 1}));
     setIntSetting("merge_build_index", 3);
     Build::finished.clear();
     EXPECT_EQ(Build::progress(), 2);
@@ -418,7 +402,7 @@ class MergeBuildV2Claim : public MergeBuildV2 {
     Build* openFinished(int stage) {
         MergeConfigManager::set(EMergeConfig::BuildRewardStep, stage);
         MergeConfigManager::set(EMergeConfig::BuildClaimStep, 0);
-        return openWith({}, flagsWithStageBuilt(stage, firstN(Build::counts[static_cast<size_t>(stage)])),
+        return openWith({}, islandFlagsWithBuilt(stage, firstN(Build::counts[static_cast<size_t>(stage)])),
                         stage);
     }
     void breakOff(Break how) {
