@@ -112,10 +112,10 @@ constexpr WideShift kWideShifts[] = {{kRollGroupSlot, 160},
                                      {kCountdownSlot, -80}};
 constexpr float kWideBackdropGrowth = 113.47518f;
 
-// The three parts' timelines (see BuildCashPart::Frames).
-constexpr BuildCashPart::Frames kRollFrames{25, 75, 100, 155, 430, true};
-constexpr BuildCashPart::Frames kNoDiceFrames{20, 50, 70, 20, 20, false};
-constexpr BuildCashPart::Frames kMarkerFrames{15, 15, 30, 15, 15, false};
+// The three parts' timelines (see BuildCashAnimator::Frames).
+constexpr BuildCashAnimator::Frames kRollFrames{25, 75, 100, 155, 430, true};
+constexpr BuildCashAnimator::Frames kNoDiceFrames{20, 50, 70, 20, 20, false};
+constexpr BuildCashAnimator::Frames kMarkerFrames{15, 15, 30, 15, 15, false};
 
 std::string numbered(int slot, int number) {
     return nameFromTable(slot) + std::to_string(number);
@@ -298,7 +298,7 @@ void LayerMonopolyBoard::onButton(engine::ui::Widget*, int tag) {
     playEffect(kSoundButton);
     switch (tag) {
         case kCloseTag:
-            for (BuildCashPart* part : {&noDicePart_, &rollPart_})
+            for (BuildCashAnimator* part : {&noDicePart_, &rollPart_})
                 if (part->shown())
                     part->play(BuildCashBoardStatus::Leave);
             closeWith(200, 247, true, kCloseSeconds);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/FramedPopup.h"
-#include "dice/monopoly/BuildCashPart.h"
+#include "dice/monopoly/BuildCashAnimator.h"
 #include "dice/monopoly/MonopolyState.h"
 
 namespace engine {
@@ -44,9 +44,9 @@ class LayerMonopolyBoard : public FramedPopup {
     bool isRolling() const { return rolling_; }
     // The square the token is shown on.
     int shownSquare() const { return shownSquare_; }
-    const BuildCashPart& rollButton() const { return rollPart_; }
-    const BuildCashPart& noDicePanel() const { return noDicePart_; }
-    const BuildCashPart& buildMarker() const { return markerPart_; }
+    const BuildCashAnimator& rollButton() const { return rollPart_; }
+    const BuildCashAnimator& noDicePanel() const { return noDicePart_; }
+    const BuildCashAnimator& buildMarker() const { return markerPart_; }
 
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
@@ -73,9 +73,9 @@ class LayerMonopolyBoard : public FramedPopup {
     int shownBuilt_ = 0;
     bool rolling_ = false;
     bool building_ = false;
-    BuildCashPart rollPart_;
-    BuildCashPart noDicePart_;
-    BuildCashPart markerPart_;
+    BuildCashAnimator rollPart_;
+    BuildCashAnimator noDicePart_;
+    BuildCashAnimator markerPart_;
     engine::SkeletonAnimation* dice_[2] = {nullptr, nullptr};
     engine::ui::Widget* rollButton_ = nullptr;
     engine::ui::Widget* buildButton_ = nullptr;

@@ -19,7 +19,7 @@
 #include "merge/build/LayerMergeBuildChest.h"
 #include "merge/build/LayerMergeItemList.h"
 #include "merge/build/LayerMergeNotice.h"
-#include "merge/build/MergePieceIcon.h"
+#include "merge/build/MergeWantedIcon.h"
 #include "merge/model/NodeMergeItem.h"
 #include "merge/screen/LayerMergeMain.h"
 
@@ -149,7 +149,7 @@ void LayerMergeBuild::layoutTips() {
 }
 
 engine::Node* LayerMergeBuild::makeTip(MergeItemData item, int piece) {
-    const MergePieceIcon tip = createPieceIcon(item);
+    const MergeWantedIcon tip = createWantedIcon(item);
     if (!tip.node)
         return nullptr;
     if (piece >= 0)

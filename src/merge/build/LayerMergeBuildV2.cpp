@@ -25,7 +25,7 @@
 #include "merge/build/LayerMergeBuildChest.h"
 #include "merge/build/LayerMergeItemList.h"
 #include "merge/build/LayerMergeNotice.h"
-#include "merge/build/MergePieceIcon.h"
+#include "merge/build/MergeWantedIcon.h"
 #include "merge/build/NodeMergeBuildList.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/popups/LayerMergeChestReward.h"
@@ -571,7 +571,7 @@ float LayerMergeBuildV2::rowOffset(int i, int n) {
 }
 
 engine::Node* LayerMergeBuildV2::pieceIconNode(MergeItemType type, int level) {
-    const MergePieceIcon icon = createPieceIcon({type, level});
+    const MergeWantedIcon icon = createWantedIcon({type, level});
     wire(icon.button, kTagPieceIcon);
     return icon.node;
 }

@@ -1,4 +1,4 @@
-#include "dice/monopoly/BuildCashPart.h"
+#include "dice/monopoly/BuildCashAnimator.h"
 
 #include <utility>
 
@@ -14,7 +14,7 @@ float framesToSeconds(int frames) {
 }
 }  // namespace
 
-void BuildCashPart::attach(engine::Node* node, const std::string& timelineFile, Frames frames) {
+void BuildCashAnimator::attach(engine::Node* node, const std::string& timelineFile, Frames frames) {
     node_ = node;
     frames_ = frames;
     shown_ = false;
@@ -28,14 +28,14 @@ void BuildCashPart::attach(engine::Node* node, const std::string& timelineFile, 
     }
 }
 
-void BuildCashPart::later(float seconds, std::function<void()> then) {
+void BuildCashAnimator::later(float seconds, std::function<void()> then) {
     auto* step = engine::Sequence::create(
         {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))});
     step->setTag(kLaterTag);
     node_->runAction(step);
 }
 
-void BuildCashPart::play(BuildCashBoardStatus status) {
+void BuildCashAnimator::play(BuildCashBoardStatus status) {
     if (!node_)
         return;
     node_->stopActionByTag(kLaterTag);

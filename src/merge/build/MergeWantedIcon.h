@@ -11,10 +11,10 @@ class Widget;
 
 // The icon of an item that a building piece wants: its picture shows the item; the screen that shows it
 // wires the button.
-struct MergePieceIcon {
+struct MergeWantedIcon {
     engine::Node* node = nullptr;
     engine::ui::Widget* button = nullptr;
 };
 
 // Both null when the layout cannot be made.
-MergePieceIcon createPieceIcon(MergeItemData item);
+MergeWantedIcon createWantedIcon(MergeItemData item);

@@ -16,7 +16,7 @@ enum class BuildCashBoardStatus { Enter = 0, Leave = 1, Rest = 2, Idle = 3 };
 
 // One of those board parts: a node of the board's layout with its own timeline. A new state cancels
 // what the last one still had to do, so a part that comes in while it was going out stays shown.
-class BuildCashPart {
+class BuildCashAnimator {
   public:
     // Frame ranges of one part's timeline: it comes in over 0..enterTo and rests on enterTo; it goes
     // out over leaveFrom..leaveTo and hides as they end; it idles looping idleFrom..idleTo (a range

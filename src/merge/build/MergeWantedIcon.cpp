@@ -1,4 +1,4 @@
-#include "merge/build/MergePieceIcon.h"
+#include "merge/build/MergeWantedIcon.h"
 
 #include "app/NameTable.h"
 #include "engine/LayoutLoader.h"
@@ -14,7 +14,7 @@ constexpr int kPictureSlot = 98;
 
 }  // namespace
 
-MergePieceIcon createPieceIcon(MergeItemData item) {
+MergeWantedIcon createWantedIcon(MergeItemData item) {
     engine::Node* node = engine::LayoutLoader::instance().createNode(nameFromTable(kLayoutSlot));
     if (!node)
         return {};
