@@ -42,6 +42,17 @@ bool islandSeason() {
     return MergeConfigManager::seasonVariant() == 1;
 }
 
+// The build screen of the season's variant (the island map or the first build), on the page being
+// worked on.
+engine::Node* createBuildScreen(bool island) {
+    if (island) {
+        LayerMergeBuild::selectPage(LayerMergeBuildV2::stage());
+        return LayerMergeBuildV2::create();
+    }
+    LayerMergeBuild::selectPage(LayerMergeBuild::currentBuild());
+    return LayerMergeBuild::create();
+}
+
 bool listed(const MergeItemIndexData& item) {
     const auto& items = ItemMergeBuildIcon::finishedItems;
     return std::find(items.begin(), items.end(), MergeItemData{item.type, item.level}) != items.end();
@@ -297,15 +308,9 @@ void ItemMergeBuildIcon::onTouch(engine::ui::Widget* button, engine::ui::TouchEv
     engine::Node* parent = getParent();
     if (!parent)
         return;
-    if (islandSeason()) {
-        LayerMergeBuild::selectPage(LayerMergeBuildV2::stage());
-        addNamedPopup(parent, nameFromTable(LayerMergeBuildV2::kNameSlot),
-                      [] { return LayerMergeBuildV2::create(); });
-        return;
-    }
-    LayerMergeBuild::selectPage(LayerMergeBuild::currentBuild());
-    addNamedPopup(parent, nameFromTable(LayerMergeBuild::kScreenSlot),
-                  [] { return LayerMergeBuild::create(); });
+    const bool island = islandSeason();
+    addNamedPopup(parent, nameFromTable(island ? LayerMergeBuildV2::kNameSlot : LayerMergeBuild::kScreenSlot),
+                  [island] { return createBuildScreen(island); });
 }
 
 void registerMergeBuild() {
@@ -321,12 +326,5 @@ void registerMergeBuild() {
     marks.addFinishedItem = [](MergeItemType type, int level) {
         ItemMergeBuildIcon::recordDeliverable(type, level);
     };
-    mergeGuideLinks().createBuild = [](int variant) -> engine::Node* {
-        if (variant == 1) {
-            LayerMergeBuild::selectPage(LayerMergeBuildV2::stage());
-            return LayerMergeBuildV2::create();
-        }
-        LayerMergeBuild::selectPage(LayerMergeBuild::currentBuild());
-        return LayerMergeBuild::create();
-    };
+    mergeGuideLinks().createBuild = [](int variant) { return createBuildScreen(variant == 1); };
 }
