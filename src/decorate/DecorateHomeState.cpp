@@ -25,13 +25,23 @@ std::vector<int> resetValues() {
     return values;
 }
 
-// The slots that index the tables; the chapter may stand one past a room's last while its reward
-// waits, and the found count at 21 once keting is complete.
+// Tickets, the flags and blocks, and the slots that index the tables; the chapter may stand one past
+// a room's last while its reward waits, and the found count at 21 once keting is complete.
 std::vector<EventState::SlotRange> ranges() {
-    return {{7, {0, State::kChapterEntries}},
-            {8, {0, State::kItemEntries}},
-            {11, {-1, State::kGrid - 1}},
-            {12, {-1, State::kGrid - 1}}};
+    std::vector<EventState::SlotRange> result = {{0, {0, EventState::Range{}.max}},
+                                                 {3, {0, 1}},
+                                                 {4, {0, 1}},
+                                                 {5, {0, 1}},
+                                                 {State::kFoundSlot, {0, 1}},
+                                                 {7, {0, State::kChapterEntries}},
+                                                 {8, {0, State::kItemEntries}},
+                                                 {9, {0, State::kItemEntries}},
+                                                 {10, {0, State::kItemEntries}},
+                                                 {11, {-1, State::kGrid - 1}},
+                                                 {12, {-1, State::kGrid - 1}}};
+    for (std::size_t slot = kFirstBlock; slot < State::kSlots; ++slot)
+        result.push_back({slot, {0, 1}});
+    return result;
 }
 
 }  // namespace
