@@ -88,20 +88,19 @@ void ItemVillaBar::bindWidget(engine::Node* widget, int villa, engine::Node* par
     refreshDisplay(false);
 }
 
-bool ItemVillaBar::collectCompleteVilla(int villa) {
+void ItemVillaBar::collectCompleteVilla(int villa) {
     if (!isVilla(villa))
-        return false;
+        return;
     const int placed = getIntSetting(placedKey(villa), 0);
     const int collected = collectedCount(villa);
     const int goal = target(villa, collected);
     if (goal <= 0 || placed < goal)
-        return false;
+        return;
     // Recorded and paid in one step, so the gift is neither lost nor paid twice.
     setIntSetting(collectedKey(villa), collected + 1);
     giftToShow = {villa, collected, villa <= 3 && placed >= kGiftThresholds[villa], drawGift()};
     for (const ShownReward& reward : giftToShow.rewards)
         InventoryManager::grantReward(reward.item, reward.count);
-    return true;
 }
 
 void ItemVillaBar::refreshDisplay(bool animate) {

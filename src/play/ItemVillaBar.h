@@ -28,8 +28,8 @@ class ItemVillaBar : public HudItem {
 
     // Collects villa v when all its furniture is placed and it is not yet collected: the collection
     // is counted and the gift granted in one step, and the bar of v shows it on its next animated
-    // refresh. True when it paid.
-    static bool collectCompleteVilla(int villa);
+    // refresh.
+    static void collectCompleteVilla(int villa);
 
     // The furniture target of villa v after `collected` collections; -1 once collected, 0 past the
     // foreseen collections; 0 for a villa or count outside the table.

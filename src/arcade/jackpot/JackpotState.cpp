@@ -187,12 +187,11 @@ void SceneJackpotDrop::settleDrop() {
     setIntSetting(kInFlightKey, kNoDrop);
 }
 
-bool SceneJackpotDrop::giveBackDropInFlight() {
+void SceneJackpotDrop::giveBackDropInFlight() {
     const int paid = getIntSetting(kInFlightKey, kNoDrop);
     if (paid == kFreeDrop)
         addFreeDrops(1);
     else if (paid == kCoinDrop)
         CoinWallet::addCoins(kPrice);
     settleDrop();
-    return paid == kFreeDrop || paid == kCoinDrop;
 }

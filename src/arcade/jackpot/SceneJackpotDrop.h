@@ -85,8 +85,8 @@ class SceneJackpotDrop : public engine::Layer {
     // step; false, and nothing taken, when neither is there.
     static bool payDrop();
     // A drop that was in flight when the board went away (the app stopped before the ball landed)
-    // is given back: its free drop or its coins. Whether there was one.
-    static bool giveBackDropInFlight();
+    // is given back: its free drop or its coins.
+    static void giveBackDropInFlight();
 
     void showPrize(int slot);
     void resetBall();

@@ -46,8 +46,8 @@ class LayerMonkeyRunStart : public StageMapScreen {
     // one step, until they are collected.
     static void finishLevel(int bananas);
     // Pays the won run's bananas, times the multiplier (at least 1), once: the payout is cleared in
-    // the same step. What it paid.
-    static int collectWonBananas(int multiplier);
+    // the same step.
+    static void collectWonBananas(int multiplier);
     // Pays the current stage; false (nothing paid) without the tickets.
     static bool payLevel();
     // The step that ends a won stage: the flag cleared, the run's bananas paid if they were never

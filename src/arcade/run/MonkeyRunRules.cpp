@@ -113,13 +113,11 @@ void LayerMonkeyRunStart::finishLevel(int bananas) {
     setLevelFinished(true);
 }
 
-int LayerMonkeyRunStart::collectWonBananas(int multiplier) {
+void LayerMonkeyRunStart::collectWonBananas(int multiplier) {
     const int bananas = std::max(0, getIntSetting(kWonBananasKey, 0));
     setIntSetting(kWonBananasKey, 0);
-    const auto paid = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{bananas} * std::max(multiplier, 1), 0, INT_MAX));
-    ItemBananaCount::addBananas(paid);
-    return paid;
+    ItemBananaCount::addBananas(static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{bananas} * std::max(multiplier, 1), 0, INT_MAX)));
 }
 
 bool LayerMonkeyRunStart::payLevel() {
