@@ -44,6 +44,18 @@ std::vector<EventState::SlotRange> ranges() {
     return result;
 }
 
+// A target cell off the board of the item being uncovered, or half of one, is none: the board
+// chooses it again rather than find the item under no block.
+bool holdTargetOnBoard(std::vector<int>& v) {
+    const int room = v[1] == 1 ? 1 : 0;
+    const int found = v[8];
+    const int n = found < State::kItemEntries
+                      ? State::blockRowCol[static_cast<std::size_t>(room)][static_cast<std::size_t>(found)]
+                      : 0;
+    if (v[11] < 0 || v[12] < 0 || v[11] >= n || v[12] >= n)
+        v[11] = v[12] = -1;
+    return false;
+}
 }  // namespace
 
 const std::array<State::RoomTable, State::kRooms> DecorateHomeState::blockRowCol = {{
@@ -81,7 +93,7 @@ const std::array<std::array<ShownReward, 4>, 3> DecorateHomeState::shopRewardIte
 }};
 
 EventState& DecorateHomeState::configs() {
-    static EventState state("decorate_home_config", resetValues(), ranges());
+    static EventState state("decorate_home_config", resetValues(), ranges(), holdTargetOnBoard);
     if (!repairedOnLoad) {
         repairedOnLoad = true;
         // A room whose items are all found waits only for its last chapter's claim to move on; the

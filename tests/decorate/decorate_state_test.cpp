@@ -80,7 +80,7 @@ TEST_F(DecorateState, AMissingOrMalformedSaveReadsAsZeros) {
 TEST_F(DecorateState, ADamagedSaveKeepsTicketsAndFlagsAndHoldsEachSlotInRange) {
     const struct {
         int slot, value, held;
-    } cases[] = {{7, 5, 4}, {8, -1, 0}, {11, 6, 5}, {12, -2, -1}, {3, 4, 1}, {20, 3, 1}, {0, -8, 0}};
+    } cases[] = {{7, 5, 4}, {8, -1, 0}, {11, 6, -1}, {12, -2, -1}, {3, 4, 1}, {20, 3, 1}, {0, -8, 0}};
     for (const auto& c : cases) {
         std::vector<int> v = freshRun();
         v[0] = 9;
@@ -90,6 +90,17 @@ TEST_F(DecorateState, ADamagedSaveKeepsTicketsAndFlagsAndHoldsEachSlotInRange) {
         std::vector<int> expected = v;
         expected[static_cast<std::size_t>(c.slot)] = c.held;
         EXPECT_EQ(State::configs().values(), expected) << c.slot << " = " << c.value;
+    }
+    // A target cell past the grid is held at its edge, and kept where that lies on the item's board
+    // (keting's ninth item lies under 6 x 6); off the board, it is none and is chosen again.
+    for (const auto& [found, held] : std::vector<std::pair<int, int>>{{8, 5}, {0, -1}}) {
+        std::vector<int> v = freshRun();
+        v[8] = found;
+        v[11] = 9;
+        v[12] = 3;
+        loadSaved(joined(v));
+        EXPECT_EQ(State::targetRow(), held) << found;
+        EXPECT_EQ(State::targetColumn(), held < 0 ? -1 : 3) << found;
     }
     // Found past keting's last item is keting done: canting starts, the tickets go with it.
     std::vector<int> v = freshRun();

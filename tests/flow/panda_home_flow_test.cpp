@@ -398,7 +398,7 @@ TEST_F(PandaHomeFlow, ABoardLaidOutWithItsItemUncoveredFindsItAtOnce) {
     EXPECT_NE(screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot)), nullptr);
 }
 
-TEST_F(PandaHomeFlow, ADamagedTargetKeepsTheTicketsAndThePackAndIsBroughtOntoTheBoard) {
+TEST_F(PandaHomeFlow, ADamagedTargetKeepsTheTicketsAndThePackAndIsChosenOnTheBoardAgain) {
     layOut(3, 1, 1, 50);
     State::markSlotDone(3);
     std::vector<int> values = State::configs().values();
@@ -410,8 +410,12 @@ TEST_F(PandaHomeFlow, ADamagedTargetKeepsTheTicketsAndThePackAndIsBroughtOntoThe
     relaunch();
     boot(40);
     step(2);
+    const int coins = CoinWallet::coins();
     LayerPandaHome* screen = openScreen();
     ASSERT_NE(screen, nullptr);
+    // The item lies under the board's blocks again: nothing is found for free.
+    EXPECT_EQ(CoinWallet::coins(), coins);
+    EXPECT_FALSE(Rules::isFound(Rules::footprint()));
     auto* tickets = engine::findChild<engine::ui::Text>(screen, nameFromTable(121));
     ASSERT_NE(tickets, nullptr);
     EXPECT_EQ(tickets->getString(), "50");
