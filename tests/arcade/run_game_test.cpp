@@ -179,12 +179,15 @@ TEST_F(RunPlay, AWonRunIsCollectedOnceAndTheEntryShowsTheStageComplete) {
 // The win layer keeps the run's bananas with the won stage: stopped before the collect, or during the
 // fly-in after it, the app pays them once, and the entry screen completes the stage once.
 TEST_F(RunPlay, AWonRunStoppedOnItsWinLayerIsPaidOnceAndItsStageCompletedOnce) {
-    const struct {
+    struct Cut {
         bool collected;
         int frames;
-    } cuts[] = {{false, 0}, {false, 1}, {false, 50}, {false, 200},
-                {true, 0},  {true, 1},  {true, 60},  {true, 150}};
-    for (const auto& cut : cuts) {
+    };
+    // Every 20th frame of the win layer before its collect, and of the fly-in and the way home after.
+    std::vector<Cut> cuts = {{false, 1}, {true, 1}};
+    for (int frames = 0; frames <= 240; frames += 20)
+        cuts.insert(cuts.end(), {{false, frames}, {true, frames}});
+    for (const Cut& cut : cuts) {
         relaunchOnScene();
         setIntSetting(ItemBananaCount::kKey, 0);
         sendVideoStatus(0);
