@@ -365,6 +365,9 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     auto* panel = LayerMonopolyWin::create();
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->shownPercent(), 100.0f / 12, 0.01f);
+    auto* title = dynamic_cast<engine::ui::Text*>(panel->findChild("panel_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Dice Town");
     EXPECT_EQ(State::tickets(), 13);
     EXPECT_EQ(State::diceAhead(), 6);
     // A dialog built again for the same win credits nothing.

@@ -47,6 +47,16 @@ engine::ui::Button* addControl(engine::Node* parent, engine::Vec2 at, std::vecto
     return button;
 }
 
+// What the bubble reads, as one line: the wrapping only adds line breaks.
+std::string bubbleReads(const LayerGuide* guide) {
+    const auto* text = engine::findChild<engine::ui::Text>(guide->bubble(), "Text");
+    if (!text)
+        return "<no bubble text>";
+    std::string line = text->getString();
+    std::erase(line, '\n');
+    return line;
+}
+
 // The event is built and has the seconds left that `left` gives.
 void registerEvent(EActivitiesType type, std::function<int()> left) {
     ActivityHooks hooks;
@@ -305,8 +315,10 @@ TEST_F(GuideOverlay, TheBoosterGuideShowsOncePerKindAndPassesItsTapToTheCell) {
     auto* owner = engine::Layer::create();
     scene->addChild(owner);
     addControl(owner, {500, 300}, log);
+    loadLocalTexts();
     LayerGuide* guide = addGuide();
     ASSERT_TRUE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Light));
+    EXPECT_EQ(bubbleReads(guide), "A new booster is ready! Choose it before you start a level.");
     EXPECT_EQ(getIntSetting("booster_guide3", 0), 1);
     EXPECT_EQ(guide->tapArea()->getTag(), 3);
     // The picture is a copy of the booster cell, standing on the cell.
@@ -403,15 +415,43 @@ TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
     EXPECT_FALSE(guide->isVisible());
 }
 
-// What the bubble reads, as one line: the wrapping only adds line breaks.
-std::string bubbleReads(const LayerGuide* guide) {
-    const auto* text = engine::findChild<engine::ui::Text>(guide->bubble(), "Text");
-    if (!text)
-        return "<no bubble text>";
-    std::string line = text->getString();
-    std::erase(line, '\n');
-    return line;
+// Each card guide on its own level reads its text in the bubble.
+struct CardGuideText {
+    LevelGuide guide;
+    const char* reads;
+};
+
+class CardGuideTexts : public LevelGuides, public testing::WithParamInterface<CardGuideText> {};
+
+TEST_P(CardGuideTexts, TheBubbleReadsTheGuidesText) {
+    const LevelGuideRow& row = levelGuideRow(GetParam().guide);
+    ASSERT_TRUE(startLevel(row.level != 0 ? row.level : 5));
+    if (row.key)
+        setIntSetting(row.key, row.keyIs);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(waitForPlay());
+    guide->clearGuideNodes();
+    ASSERT_TRUE(guide->showLevelGuide(GetParam().guide, *table()->tableCards().front()));
+    EXPECT_EQ(bubbleReads(guide), GetParam().reads);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCardGuide, CardGuideTexts,
+    testing::Values(
+        CardGuideText{LevelGuide::Level1, "Tap a card one higher or one lower than the open card!"},
+        CardGuideText{LevelGuide::Level2,
+                      "This card lies face down. Play the cards on top of it to turn it over!"},
+        CardGuideText{LevelGuide::Level23, "A wild card fits any card. Save it for when you are stuck!"},
+        CardGuideText{LevelGuide::Level41,
+                      "Play three cards of the bottle's suit to fill it. A full bottle knocks "
+                      "three cards off the table!"},
+        CardGuideText{LevelGuide::Level61, "Play a card with a coin on it to win extra coins!"},
+        CardGuideText{LevelGuide::Level81A,
+                      "A mole is hiding among the cards. Uncover the hammer to chase it away!"},
+        CardGuideText{LevelGuide::Level81B, "Tap the hammer to chase the mole off the table!"},
+        CardGuideText{LevelGuide::Level601, "Tap the magnet to pull every card of its colour off the table!"},
+        CardGuideText{LevelGuide::MedusaGuide2,
+                      "This card turned to stone! Tap it twice with matching cards to break it."}));
 
 // Every key and event step, shown the way its screen shows it, reads its own text in the bubble:
 // none is blank, none borrows another step's text, and the ones below read exactly so.
