@@ -9,6 +9,8 @@
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
 #include "app/JavaCalls.h"
+#include "app/LayerMessageBox.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "dice/monopoly/LayerMonopolyBoard.h"
 #include "dice/monopoly/MonopolyPopups.h"
@@ -363,6 +365,9 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     auto* panel = LayerMonopolyWin::create();
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->shownPercent(), 100.0f / 12, 0.01f);
+    auto* title = dynamic_cast<engine::ui::Text*>(panel->findChild("panel_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Dice Town");
     EXPECT_EQ(State::tickets(), 13);
     EXPECT_EQ(State::diceAhead(), 6);
     // A dialog built again for the same win credits nothing.
@@ -482,3 +487,59 @@ TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWit
     }
 }
 }  // namespace
+
+// The texts a player reads on the board and its popups, read off the labels where they stand.
+class MonopolyTexts : public MonopolyBoard {
+  protected:
+    static std::string label(engine::Node* screen, const std::string& path) {
+        auto* found = dynamic_cast<engine::ui::Text*>(screen ? screen->findChild(path) : nullptr);
+        return found ? found->getString() : "<missing>";
+    }
+};
+
+TEST_F(MonopolyTexts, TheBoardTheBuildingRewardAndTheCompletionReadTheirOwnTexts) {
+    setIntSetting("monopoly_finish_count", 11);
+    setIntSetting("monopoly_cash_count", 25000);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(label(screen, "monopoly_board/board_top/good_time_message"), "Dice Town");
+    EXPECT_EQ(label(screen, "monopoly_board/building_layer/build_marker/last_day_mark/caption"), "Build");
+
+    tap(screen, "monopoly_board/building_layer/build_marker/spot_button");
+    step(5);
+    engine::Node* reward = screen->getChildByName(LayerMonopolyItems::kName);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(label(reward, "monopoly_items/main_panel/dialog_title"), "Building complete!");
+    EXPECT_EQ(label(reward, "monopoly_items/main_panel/dialog_text"), "Your building pays you a reward:");
+    tap(reward, "monopoly_items/main_panel/claim_button");
+    step(3);
+
+    engine::Node* complete = screen->getChildByName(LayerMonopolyComplete::kName);
+    ASSERT_NE(complete, nullptr);
+    std::string note = label(complete, "monopoly_complete/main_panel/guide_text");
+    std::erase(note, '\n');
+    EXPECT_EQ(note, "You built every building on the board! Here is your prize:");
+    tap(complete, "monopoly_complete/main_panel/prize_collect_button");
+    step(0.5);
+    engine::Node* message = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (dynamic_cast<LayerMessageBox*>(child))
+            message = child;
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->getChildren().empty());
+    message = message->getChildren().at(0);
+    const std::string panel = nameFromTable(3) + "/" + nameFromTable(4) + "/";
+    EXPECT_EQ(label(message, panel + nameFromTable(6) + "/Text"), "Board Complete!");
+    EXPECT_EQ(label(message, panel + nameFromTable(13) + "/Text"), "Continue");
+}
+
+TEST_F(MonopolyTexts, TheTreasureBoxAsksForThreeOfItsFourBoxes) {
+    setIntSetting("monopoly_user_pos", 10);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    engine::Random::script({0, 0, 0, 0, 3, 0, 14, 11, 50});
+    tap(screen, "monopoly_board/roll_group/roll_button");
+    ASSERT_TRUE(stepUntil([&] { return screen->getChildByName(LayerMonopolyBox::kName); }, 20));
+    EXPECT_EQ(label(screen->getChildByName(LayerMonopolyBox::kName), "monopoly_box/main_panel/video_note"),
+              "Open three of the four boxes!");
+}

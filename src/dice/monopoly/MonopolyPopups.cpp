@@ -36,12 +36,14 @@ constexpr int kWinGroupSlot = 635;
 constexpr int kCaptionId = 306;
 constexpr int kBoxCaptionId = 311;
 constexpr int kCollectId = 310;
-constexpr int kItemsTitleId = 303;
+constexpr int kItemsTitleId = 721;
 constexpr int kItemsTextId = 309;
 constexpr int kPrizeCollectId = 248;
-constexpr int kPrizeNoteId = 313;
+constexpr int kPrizeNoteId = 720;
 constexpr int kMessageTitleId = 303;
 constexpr int kMessageId = 305;
+// The level-won row is titled with the board's name.
+constexpr int kWinTitleId = 299;
 constexpr int kMessageButtonId = 302;
 
 // An opened box bursts; the completion's prize sparkles while the popup lasts.
@@ -257,7 +259,7 @@ bool LayerMonopolyWin::init() {
                       group + slotPath({91, 92})};
     if (!initPanel(nameFromTable(kWinSlot), 275, parts))
         return false;
-    setLabelTextById(engine::findChild<engine::Node>(root(), group + nameFromTable(82)), kItemsTitleId);
+    setLabelTextById(engine::findChild<engine::Node>(root(), group + nameFromTable(82)), kWinTitleId);
     creditAndShow(
         stars().take(), [](int tickets) { State::addTickets(tickets); },
         [] {
