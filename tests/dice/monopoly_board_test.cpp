@@ -9,6 +9,7 @@
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
 #include "app/JavaCalls.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "dice/monopoly/LayerMonopolyBoard.h"
 #include "dice/monopoly/MonopolyPopups.h"
@@ -374,6 +375,48 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     LayerMonopolyWin::create();
     EXPECT_EQ(State::tickets(), 13);
 }
+// 10 tickets and a 3-star win, frame by frame: 47 frames still, then the label counts to 12/12 in
+// 20 steps 1/21 s apart while the bar takes two thirds of a second to the full bar and one third on
+// to 1/12; when it arrives the label and the badge show the new set.
+TEST_F(MonopolyBoard, ThePanelCountsUpWhileTheBarWrapsInOneSecond) {
+    setIntSetting("monopoly_ticket", 10);
+    ItemLevelScore::starsCount = 3;
+    ++LayerLevelWin::winsRecorded;
+    auto* panel = LayerMonopolyWin::create();
+    ASSERT_NE(panel, nullptr);
+    home()->addChild(panel);
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild(nameFromTable(86)));
+    engine::Node* marker = panel->findChild(nameFromTable(92));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(marker, nullptr);
+    const auto label = [&] {
+        return dynamic_cast<engine::ui::Text*>(panel->findChild(nameFromTable(84)))->getString();
+    };
+    const auto badge = [&] {
+        return dynamic_cast<engine::ui::Text*>(panel->findChild(nameFromTable(88))->findChild("Text"))
+            ->getString();
+    };
+    const struct {
+        int frame;
+        const char* label;
+        float bar;
+        const char* badge;
+    } moments[] = {{46, "10/12", 1000.0f / 12, "3"},
+                   {76, "11/12", 1000.0f / 12 + 25 * (29.0f / 60), "3"},
+                   {106, "12/12", 25 * (59.0f / 60 - 2.0f / 3), "3"},
+                   {108, "1/12", 100.0f / 12, "6"}};
+    int frame = 0;
+    for (const auto& m : moments) {
+        for (; frame < m.frame; ++frame)
+            stepFrames(1);
+        SCOPED_TRACE(m.frame);
+        EXPECT_EQ(label(), m.label);
+        EXPECT_NEAR(bar->getPercent(), m.bar, 0.05);
+        EXPECT_NEAR(marker->getPositionX(), m.bar / 100 * LayerEventWinPanel::kMarkerSpan, 0.1);
+        EXPECT_EQ(badge(), m.badge);
+    }
+}
+
 TEST_F(MonopolyBoard, OnAWideScreenTheGroupsMoveBesideTheRingAndToTheEdges) {
     const struct {
         const char* node;

@@ -255,7 +255,7 @@ bool LayerMonopolyWin::init() {
     const std::string group = nameFromTable(kWinGroupSlot) + "/";
     const Parts parts{group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
                       group + slotPath({91, 92})};
-    if (!initPanel(nameFromTable(kWinSlot), 275, parts))
+    if (!initPanel(nameFromTable(kWinSlot), 275, parts, kDiceBoardCountUp))
         return false;
     setLabelTextById(engine::findChild<engine::Node>(root(), group + nameFromTable(82)), kItemsTitleId);
     creditAndShow(
