@@ -102,8 +102,8 @@ TEST_F(MonopolyBoard, TheDiceShowTheirFacesThenEveryStepShowsItsCash) {
         setIntSetting("monopoly_cash_count", 0);
         LayerMonopolyBoard* screen = openBoard();
         ASSERT_NE(screen, nullptr);
-        // The dice, then step k's cash 185 + k.
-        std::vector<int> draws{c.die1 - 1, c.die2 - 1};
+        // The dice and where they land, then step k's cash 185 + k.
+        std::vector<int> draws{c.die1 - 1, c.die2 - 1, 0, 0, 0, 0};
         for (int k = 0; k < c.steps; ++k)
             draws.push_back(k);
         engine::Random::script(draws);
@@ -235,7 +235,7 @@ TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingT
         LayerMonopolyBoard* screen = openBoard();
         ASSERT_NE(screen, nullptr);
         // From 0 a 4 and a 5 stop on square 9, which pays 1000 coins.
-        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         const int coins = CoinWallet::coins();
         tap(screen, c.build ? "monopoly_board/building_layer/build_marker/spot_button"
                             : "monopoly_board/roll_group/roll_button");
@@ -280,7 +280,7 @@ TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
     ASSERT_NE(screen, nullptr);
     // From 0: a 2 and a 2 (square 4), a 1 and a 2 (square 7), a 1 and a 1 (square 9, 1000 coins).
     for (auto [a, b] : {std::pair{2, 2}, std::pair{1, 2}, std::pair{1, 1}}) {
-        engine::Random::script({a - 1, b - 1, 0, 0, 0, 0});
+        engine::Random::script({a - 1, b - 1, 0, 0, 0, 0, 0, 0, 0, 0});
         roll();
         EXPECT_EQ(screen->shownSquare(), State::position());
     }
@@ -337,7 +337,7 @@ TEST_F(MonopolyBoard, AnUncollectedBoxIsOfferedAgainAfterARelaunch) {
     setIntSetting("monopoly_user_pos", 10);
     LayerMonopolyBoard* screen = openBoard();
     ASSERT_NE(screen, nullptr);
-    engine::Random::script({0, 0, 0, 0, 3, 0, 14, 11, 50});
+    engine::Random::script({0, 0, 0, 0, 0, 0, 0, 3, 0, 14, 11, 50, 0});
     tap(screen, "monopoly_board/roll_group/roll_button");
     relaunch();
     boot(40);
@@ -469,8 +469,8 @@ TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWit
         // The walk ends on the box, which sends the roll button out until it is collected.
         bool box;
     };
-    const Case cases[] = {{"a plain walk", 0, {1, 2, 0, 0, 0, 0, 0}, false},
-                          {"onto the box", 10, {0, 0, 0, 0, 3, 0, 14, 11, 50}, true}};
+    const Case cases[] = {{"a plain walk", 0, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+                          {"onto the box", 10, {0, 0, 0, 0, 0, 0, 0, 3, 0, 14, 11, 50, 0}, true}};
     const std::string button = "monopoly_board/roll_group/roll_button";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.walk);
