@@ -10,6 +10,7 @@
 #include "arcade/run/LayerRunLevel.h"
 #include "arcade/run/LayerRunPause.h"
 #include "arcade/run/NodeRunGuide.h"
+#include "engine/ui/Text.h"
 #include "arcade/run/RunSceneLinks.h"
 #include "engine/Audio.h"
 #include "flow/SceneHome.h"
@@ -125,6 +126,23 @@ TEST_F(RunTrack, SoundAndMusicAreTheMainSwitches) {
     const int effect = engine::Audio::instance().playEffect("mainland/x.ogg", true);
     tap(menu, "music_button");
     EXPECT_FALSE(engine::Audio::instance().isEffectPlaying(effect));  // no id known: all audio stops
+}
+
+TEST_F(RunTrack, TheQuitButtonCarriesItsLabelAtItsMiddle) {
+    auto* menu = LayerRunSettings::create();
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu);
+    step(0.5);
+    engine::Node* button = menu->findChild("run_quit_button");
+    ASSERT_NE(button, nullptr);
+    auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName("Text"));
+    ASSERT_NE(label, nullptr);
+    const auto middle = [](engine::Node* node) {
+        return node->convertToWorldSpace(
+            {node->getContentSize().width / 2, node->getContentSize().height / 2});
+    };
+    EXPECT_NEAR(middle(label).x, middle(button).x, 0.5);
+    EXPECT_NEAR(middle(label).y, middle(button).y, 0.5);
 }
 
 TEST_F(RunTrack, QuitFromThePauseMenuLeavesOnlyTheHomeScene) {
