@@ -147,6 +147,25 @@ TEST_F(JigsawBoard, ABoardClosedMidRollOffersTheRewardWhenItNextOpens) {
     EXPECT_EQ(State::dice(), 1);
 }
 
+TEST_F(JigsawBoard, ARewardOfferedAtTheOpeningComesBeforeTheRollGuide) {
+    openBoard();
+    engine::Random::script({0});
+    tap(board(), kRoll);
+    tap(board(), "jigsaw_board/close_button");
+    step(1);
+    LayerGuide::instance->clearGuideNodes();
+    State::setGuideStep(2);
+    const int robots = InventoryManager::itemCount(GameItem::Robot);
+    openBoard();
+    ASSERT_NE(popup(LayerJigsawReward::kName), nullptr);
+    EXPECT_EQ(State::guideStep(), 2);
+    // The first tap claims; the guide follows at the roll button once the popup has closed.
+    claim();
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 1);
+    EXPECT_EQ(popup(LayerJigsawReward::kName), nullptr);
+    EXPECT_EQ(State::guideStep(), 3);
+}
+
 TEST_F(JigsawBoard, AClaimedPieceShowsOnTheBoardAndEachChestOpensOnce) {
     struct Case {
         int before;
