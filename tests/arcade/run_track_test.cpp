@@ -10,9 +10,9 @@
 #include "arcade/run/LayerRunLevel.h"
 #include "arcade/run/LayerRunPause.h"
 #include "arcade/run/NodeRunGuide.h"
-#include "engine/ui/Text.h"
 #include "arcade/run/RunSceneLinks.h"
 #include "engine/Audio.h"
+#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 
 namespace {
