@@ -143,6 +143,24 @@ TEST_F(RunTrack, ThePauseMenuReadsItsOwnTitleAndButtonsNotTheSettingsToggles) {
     EXPECT_EQ(reads(panel + "title/Text"), "Paused");
     EXPECT_EQ(reads(panel + "language_label"), "Language");
     EXPECT_EQ(reads(panel + "resume_button/Text"), "Resume");
+    EXPECT_EQ(reads(panel + "run_quit_button/Text"), "Quit");
+}
+
+TEST_F(RunTrack, TheQuitButtonCarriesItsLabelAtItsMiddle) {
+    auto* menu = LayerRunSettings::create();
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu);
+    step(0.5);
+    engine::Node* button = menu->findChild("run_quit_button");
+    ASSERT_NE(button, nullptr);
+    auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName("Text"));
+    ASSERT_NE(label, nullptr);
+    const auto middle = [](engine::Node* node) {
+        return node->convertToWorldSpace(
+            {node->getContentSize().width / 2, node->getContentSize().height / 2});
+    };
+    EXPECT_NEAR(middle(label).x, middle(button).x, 0.5);
+    EXPECT_NEAR(middle(label).y, middle(button).y, 0.5);
 }
 
 TEST_F(RunTrack, QuitFromThePauseMenuLeavesOnlyTheHomeScene) {
