@@ -1,0 +1,209 @@
+// The catalogue of the game's screens and popups, each opened on the game's own path: the home
+// scene's buttons and ELayers values, an event's home icon and the buttons of its screens, a
+// purchase paid through the Java side, a level won with the event running.
+#include <array>
+#include <string>
+
+#include "app/ActivityRegistry.h"
+#include "app/LayerRegistry.h"
+#include "engine/Node.h"
+#include "flow/SceneHome.h"
+#include "screens/ScreenTest.h"
+
+namespace {
+
+using A = EActivitiesType;
+
+constexpr int kHomeLevel = 40;
+
+constexpr std::array<const char*, kActivityCount> kEventNames = {
+    "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",
+    "DreamDash",   "TreasureWheel", "WishWheel",   "TreasureExpress", "MagicalContract", "FlowerSale",
+    "JigsawBoard", "AsiaJourney",   "WonderDeals", "CarRace",         "SuperRoulette",   "SnowmanRider",
+    "PandaHome",   "EggSmash",      "PandaMaze",   "JollySanta",      "DecorateHome",    "PandaBingo",
+};
+
+engine::Node* homeWith(ScreenTest& t, A type) {
+    return t.bootHome(kHomeLevel, {type});
+}
+
+engine::Node* eventMain(ScreenTest& t, A type) {
+    return homeWith(t, type) ? t.openFromIcon(type) : nullptr;
+}
+
+engine::Node* coreLayer(ScreenTest& t, ELayers layer) {
+    return t.bootHome() ? t.openLayer(layer) : nullptr;
+}
+
+// The home scene's button at the path below its layout root.
+engine::Node* homeButton(ScreenTest& t, const std::string& name) {
+    return t.bootHome() ? t.openByName(t.home(), name) : nullptr;
+}
+
+engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
+    t.writeLevel(kHomeLevel, ScreenTest::oneCardLevel());
+    if (!t.bootHome(kHomeLevel, running))
+        return nullptr;
+    t.playLevel();
+    return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
+}
+
+// A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
+// for what the button sells, and the screen is the purchase-complete popup.
+engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
+    size_t begin = 0;
+    while (from && begin < taps.size()) {
+        size_t end = taps.find('>', begin);
+        if (end == std::string::npos)
+            end = taps.size();
+        const std::string name = taps.substr(begin, end - begin);
+        from = name[0] == '$' ? t.buy(from, name.substr(1)) : t.openByName(from, name);
+        begin = end + 1;
+    }
+    return from;
+}
+
+struct Reached {
+    const char* name;
+    const char* taps;
+};
+
+void addCore(std::vector<ScreenEntry>& c) {
+    c.push_back({"Home", false, [](ScreenTest& t) { return t.bootHome(); }, {}});
+    c.push_back({"Level", false, [](ScreenTest& t) { return t.bootLevel(); }, {}});
+    c.push_back({"LevelWon", true, [](ScreenTest& t) { return wonWith(t, {}); }, {}});
+    c.push_back({"LevelQuit", true, [](ScreenTest& t) { return t.bootLevel() ? t.openQuit() : nullptr; }, {}});
+    c.push_back({"LevelLost", true, [](ScreenTest& t) { return t.loseLevel(); }, {}});
+    c.push_back({"LevelSettings", true,
+                 [](ScreenTest& t) { return t.bootLevel() ? t.openByName(t.running(), "settings_button") : nullptr; },
+                 {}});
+    c.push_back({"Settings", true, [](ScreenTest& t) { return homeButton(t, "settings_button"); }, {}});
+    c.push_back({"Inbox", true,
+                 [](ScreenTest& t) {
+                     engine::Node* settings = homeButton(t, "settings_button");
+                     return settings ? t.openByName(settings, "inbox_button") : nullptr;
+                 },
+                 {}});
+    c.push_back({"InventoryOverview", true, [](ScreenTest& t) { return t.bootHome() ? t.openInventory() : nullptr; }, {}});
+    c.push_back({"StarChest", true, [](ScreenTest& t) { return homeButton(t, "star_chest/button"); }, {}});
+    c.push_back({"CoinStore", true, [](ScreenTest& t) { return t.bootHome() ? t.openCoinStore() : nullptr; }, {}});
+    c.push_back({"CoinStoreBought", true,
+                 [](ScreenTest& t) { return t.bootHome() ? follow(t, t.openCoinStore(), "$buy_button") : nullptr; },
+                 {}});
+    c.push_back({"FreeCoins", true, [](ScreenTest& t) { return homeButton(t, "free_coins_icon/button"); }, {}});
+    c.push_back({"DailyReward", true, [](ScreenTest& t) { return t.bootHome() ? t.openDailyReward() : nullptr; }, {}});
+    // The home scene's popups by their ELayers value, and what their buttons open.
+    static const struct {
+        const char* name;
+        ELayers layer;
+        std::vector<Reached> screens;
+    } kLayers[] = {
+        {"LevelStart", ELayers::LevelStart, {}},
+        {"FarmPass", ELayers::FarmPass, {{"Unlock", "unlock_button"}, {"Bought", "$buy_button"}}},
+        {"MonthlyVip", ELayers::MonthlyVip, {{"Rewards", "rewards_button"}, {"Bought", "$buy_vip_button"}}},
+        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {"Sales", ELayers::Sales, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer1", ELayers::SaleOffer1, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer2", ELayers::SaleOffer2, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer3", ELayers::SaleOffer3, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer4", ELayers::SaleOffer4, {{"Bought", "$confirm_button"}}},
+        {"FirstPurchase", ELayers::FirstPurchase, {{"Bought", "$buy_button"}}},
+        {"CarRacePlan", ELayers::CarRacePlan, {}},
+    };
+    for (const auto& l : kLayers) {
+        const ELayers layer = l.layer;
+        c.push_back({l.name, true, [layer](ScreenTest& t) { return coreLayer(t, layer); }, {}});
+        for (const Reached& r : l.screens) {
+            const std::string taps = r.taps;
+            c.push_back({std::string(l.name) + r.name, true,
+                         [layer, taps](ScreenTest& t) { return follow(t, coreLayer(t, layer), taps); }, {}});
+        }
+    }
+}
+
+struct EventScreens {
+    A type;
+    const char* name;
+    std::vector<Reached> screens;
+};
+
+// Each event's main screen from its home icon, and what its buttons open.
+const std::vector<EventScreens>& eventScreens() {
+    static const std::vector<EventScreens> events = {
+        {A::Tournament, "Tournament", {}},
+        {A::MonkeyRun, "MonkeyRun",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::MagicPair, "MagicPair",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"},
+          {"Board", "play_button"}}},
+        {A::ShellGame, "ShellGame", {{"Run", "button"}}},
+        {A::MonopolyBoard, "MonopolyBoard", {{"Building", "spot_button"}}},
+        {A::DreamDash, "DreamDash",
+         {{"Help", "dash_help_button"}, {"Sale", "dash_sale_button"}, {"Bought", "dash_sale_button>$buy_button"},
+          {"Board", "level_button"}}},
+        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},
+        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Bought", "$buy_button"}}},
+        {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
+        {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
+        {A::JigsawBoard, "JigsawBoard",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"},
+          {"DiceInfo", "info_button"}}},
+        {A::AsiaJourney, "AsiaJourney",
+         {{"Help", "help_button"}, {"Tasks", "task_cell/content/button"}, {"ExtraCoins", "extra_coins_item/button"},
+          {"Board", "play_button"}}},
+        {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
+        {A::CarRace, "CarRace", {{"Badge", "badge_button"}}},
+        {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
+        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::PandaHome, "PandaHome",
+         {{"Help", "help_button"}, {"TicketShop", "tickets_button"}, {"Bought", "tickets_button>$buy_button"},
+          {"Chapters", "chapters_button"}, {"Album", "album_button"}, {"Shop", "shop_button"}}},
+        {A::EggSmash, "EggSmash",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::PandaMaze, "PandaMaze",
+         {{"Help", "help_button"}, {"Stash", "stash_button"}, {"Pumpkin", "pumpkin_button"},
+          {"TicketShop", "ticket_shop_button"}, {"Bought", "ticket_shop_button>$buy_button"},
+          {"Build", "build_button"}, {"Board", "play_button"}}},
+        {A::JollySanta, "JollySanta", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::DecorateHome, "DecorateHome",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"},
+          {"Sale", "sale_button"}, {"SaleBought", "sale_button>$buy_button"}, {"Chapters", "chapters_button"},
+          {"Build", "build_button"}}},
+        {A::PandaBingo, "PandaBingo",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"},
+          {"Sale", "sale_button"}, {"SaleBought", "sale_button>$buy_button"}, {"Board", "play_button"}}},
+    };
+    return events;
+}
+
+void addEvents(std::vector<ScreenEntry>& c) {
+    for (const EventScreens& e : eventScreens()) {
+        const A type = e.type;
+        const std::string name = e.name;
+        c.push_back({name, true, [type](ScreenTest& t) { return eventMain(t, type); }, {}});
+        for (const Reached& r : e.screens) {
+            const std::string taps = r.taps;
+            c.push_back({name + r.name, true,
+                         [type, taps](ScreenTest& t) { return follow(t, eventMain(t, type), taps); }, {}});
+        }
+    }
+    // Every event's panel of the level-won dialog, on its own.
+    for (int type = 0; type < kActivityCount; ++type)
+        c.push_back({std::string(kEventNames[static_cast<size_t>(type)]) + "LevelWon", true,
+                     [type](ScreenTest& t) { return wonWith(t, {static_cast<A>(type)}); }, {}});
+}
+
+std::vector<ScreenEntry> makeCatalogue() {
+    std::vector<ScreenEntry> c;
+    addCore(c);
+    addEvents(c);
+    return c;
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& screenCatalogue() {
+    static const std::vector<ScreenEntry> catalogue = makeCatalogue();
+    return catalogue;
+}

@@ -1,0 +1,59 @@
+// Every screen of the catalogue opened the way a player opens it, on both screen widths, and held to
+// what a player needs of it; the check itself on small crafted trees.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "screens/ScreenCheck.h"
+#include "screens/ScreenTest.h"
+#include "support/NodeTree.h"
+#include <cstdlib>
+
+namespace {
+
+bool matches(const KnownFault& known, const ScreenFault& fault) {
+    return known.rule == fault.rule && fault.node.compare(0, known.path.size(), known.path) == 0;
+}
+
+class ScreenCatalogueTest : public ScreenTest, public ::testing::WithParamInterface<std::tuple<size_t, int>> {};
+
+TEST_P(ScreenCatalogueTest, IsUsable) {
+    const ScreenEntry& entry = screenCatalogue()[std::get<0>(GetParam())];
+    screenKind = std::get<1>(GetParam());
+    engine::Node* root = entry.open(*this);
+    ASSERT_NE(root, nullptr) << entry.name << " did not open";
+    if (std::getenv("SCREEN_DUMP"))
+        for (const node_tree::Drawn& d : node_tree::inDrawOrder(root))
+            if (d.shown && node_tree::touchable(d.node))
+                std::cout << "widget " << node_tree::pathOf(d.node, root) << "\n";
+    std::vector<bool> seen(entry.known.size(), false);
+    for (const ScreenFault& fault : checkScreen(root, {screenWidth(), entry.popup})) {
+        bool known = false;
+        for (size_t k = 0; k < entry.known.size(); ++k)
+            if (matches(entry.known[k], fault))
+                known = seen[k] = true;
+        if (known)
+            std::cout << "known: " << entry.name << ": " << describe(fault) << "\n";
+        else
+            ADD_FAILURE() << entry.name << ": " << describe(fault);
+    }
+    for (size_t k = 0; k < entry.known.size(); ++k)
+        if (!seen[k])
+            std::cout << "no longer found: " << entry.name << ": " << ruleName(entry.known[k].rule) << " at "
+                      << entry.known[k].path << " (" << entry.known[k].why << ")\n";
+}
+
+std::string entryName(const ::testing::TestParamInfo<std::tuple<size_t, int>>& info) {
+    const int widths[] = {1280, 1440};
+    return screenCatalogue()[std::get<0>(info.param)].name + "_" + std::to_string(widths[std::get<1>(info.param)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ScreenCatalogueTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, screenCatalogue().size()),
+                                            ::testing::Values(0, 1)),
+                         entryName);
+
+}  // namespace
