@@ -78,17 +78,19 @@ void addCore(std::vector<ScreenEntry>& c) {
                  [](ScreenTest& t) { return t.bootLevel() ? t.openByName(t.running(), "settings_button") : nullptr; },
                  {}});
     c.push_back({"Settings", true, [](ScreenTest& t) { return homeButton(t, "settings_button"); }, {}});
-    c.push_back({"Inbox", true,
-                 [](ScreenTest& t) {
-                     engine::Node* settings = homeButton(t, "settings_button");
-                     return settings ? t.openByName(settings, "inbox_button") : nullptr;
-                 },
+    c.push_back({"Inbox", true, [](ScreenTest& t) { return follow(t, homeButton(t, "settings_button"), "btn_inbox"); },
                  {}});
+    c.push_back({"ExitConfirm", true,
+                 [](ScreenTest& t) { return follow(t, homeButton(t, "settings_button"), "btn_quit"); }, {}});
+    c.push_back({"Lives", true, [](ScreenTest& t) { return homeButton(t, "lives_icon/tap_button"); }, {}});
+    c.push_back({"Quest", true, [](ScreenTest& t) { return homeButton(t, "quest_item/button"); }, {}});
+    c.push_back({"LevelChest", true, [](ScreenTest& t) { return homeButton(t, "level_chest/button"); }, {}});
+    c.push_back({"VillaStar", true, [](ScreenTest& t) { return homeButton(t, "villa_star/tap_button"); }, {}});
+    c.push_back({"FarmPassIcon", true, [](ScreenTest& t) { return homeButton(t, "FarmPassIcon/button"); }, {}});
     c.push_back({"InventoryOverview", true, [](ScreenTest& t) { return t.bootHome() ? t.openInventory() : nullptr; }, {}});
-    c.push_back({"StarChest", true, [](ScreenTest& t) { return homeButton(t, "star_chest/button"); }, {}});
     c.push_back({"CoinStore", true, [](ScreenTest& t) { return t.bootHome() ? t.openCoinStore() : nullptr; }, {}});
     c.push_back({"CoinStoreBought", true,
-                 [](ScreenTest& t) { return t.bootHome() ? follow(t, t.openCoinStore(), "$buy_button") : nullptr; },
+                 [](ScreenTest& t) { return t.bootHome() ? follow(t, t.openCoinStore(), "$pack_1") : nullptr; },
                  {}});
     c.push_back({"FreeCoins", true, [](ScreenTest& t) { return homeButton(t, "free_coins_icon/button"); }, {}});
     c.push_back({"DailyReward", true, [](ScreenTest& t) { return t.bootHome() ? t.openDailyReward() : nullptr; }, {}});
@@ -133,13 +135,14 @@ const std::vector<EventScreens>& eventScreens() {
         {A::Tournament, "Tournament", {}},
         {A::MonkeyRun, "MonkeyRun",
          {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::JackpotDrop, "JackpotDrop", {}},
         {A::MagicPair, "MagicPair",
          {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"},
           {"Board", "play_button"}}},
         {A::ShellGame, "ShellGame", {{"Run", "button"}}},
         {A::MonopolyBoard, "MonopolyBoard", {{"Building", "spot_button"}}},
         {A::DreamDash, "DreamDash",
-         {{"Help", "dash_help_button"}, {"Sale", "dash_sale_button"}, {"Bought", "dash_sale_button>$buy_button"},
+         {{"Help", "dash_help_button"}, {"Sale", "dash_sale_button"}, {"Bought", "dash_sale_button>$pack_buy_button"},
           {"Board", "level_button"}}},
         {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
         {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},

@@ -38,6 +38,25 @@ bool related(const engine::Node* a, const engine::Node* b) {
     return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
 }
 
+int depthBelow(const engine::Node* node, const engine::Node* root) {
+    int depth = 0;
+    for (const engine::Node* n = node; n && n != root; n = n->getParent())
+        ++depth;
+    return depth;
+}
+
+// Two copies of one piece (the cards of a pile) lie on each other by design: the node above belongs
+// to another piece whose path is the same as the piece of the node below.
+bool copiesOfOnePiece(const Checked& c, const engine::Node* below, const engine::Node* above) {
+    const engine::Node* piece = below->getParent();
+    if (!piece || piece == c.root || piece->isAncestorOf(above))
+        return false;
+    const engine::Node* other = above;
+    for (int d = depthBelow(above, c.root); other && d > depthBelow(piece, c.root); --d)
+        other = other->getParent();
+    return other && other != piece && pathOf(other, c.root) == pathOf(piece, c.root);
+}
+
 const std::string* shownText(const Drawn& d) {
     const std::string* text = d.shown ? node_tree::labelText(d.node) : nullptr;
     return text && !node_tree::isEmpty(d.box) ? text : nullptr;
@@ -71,7 +90,8 @@ void checkControls(Checked& c) {
             c.fault(d.node, ScreenRule::ControlOffScreen, "at " + rectText(d.box));
         for (size_t j = i + 1; j < c.nodes.size(); ++j) {
             const Drawn& above = c.nodes[j];
-            if (!above.shown || related(d.node, above.node) || node_tree::isEmpty(above.box))
+            if (!above.shown || related(d.node, above.node) || node_tree::isEmpty(above.box) ||
+                copiesOfOnePiece(c, d.node, above.node))
                 continue;
             engine::ui::Widget* widget = node_tree::touchable(above.node);
             const bool takesTouches =
@@ -131,6 +151,14 @@ void checkTexts(Checked& c) {
             c.fault(d.node, ScreenRule::TextOverButton,
                     "\"" + *text + "\" " + (j < i ? "across" : "under") + " " + pathOf(button.node, c.root));
         }
+        for (size_t j = i + 1; j < c.nodes.size(); ++j) {
+            const Drawn& above = c.nodes[j];
+            if (above.shown && !dynamic_cast<engine::ui::Button*>(above.node) && !related(d.node, above.node) &&
+                node_tree::isOpaquePicture(above.node) && above.box.containsPoint({box.midX(), box.midY()})) {
+                c.fault(d.node, ScreenRule::TextHidden, "\"" + *text + "\" under " + pathOf(above.node, c.root));
+                break;
+            }
+        }
     }
 }
 
@@ -167,9 +195,10 @@ void checkFit(Checked& c, const Drawn& d, const std::string& text) {
         return;
     const engine::Size ink = node_tree::textSize(d.node);
     auto* widget = dynamic_cast<const engine::ui::Text*>(d.node);
-    if (widget && !widget->isIgnoreContentAdaptWithSize()) {
-        const engine::Size area = widget->getContentSize();
-        if (ink.width > area.width + node_tree::kSlack || ink.height > area.height + node_tree::kSlack)
+    if (widget && (widget->getTextAreaSize().width > 0 || widget->getTextAreaSize().height > 0)) {
+        const engine::Size area = widget->getTextAreaSize();
+        if ((area.width > 0 && ink.width > area.width + node_tree::kSlack) ||
+            (area.height > 0 && ink.height > area.height + node_tree::kSlack))
             c.fault(d.node, ScreenRule::TextOverflows,
                     "\"" + text + "\" is " + node_tree::sizeText(ink) + " in its " + node_tree::sizeText(area) +
                         " area");
@@ -187,14 +216,23 @@ void checkFit(Checked& c, const Drawn& d, const std::string& text) {
                 "\"" + text + "\" leaves its " + node_tree::sizeText(size) + " " + pathOf(parent, c.root));
 }
 
+// An empty label has no size: it shows when its place is inside what its clipping ancestors leave. A
+// button's own title is made empty for buttons whose picture says it all.
+bool isShownEmpty(const Drawn& d) {
+    const std::string* text = d.shown ? node_tree::labelText(d.node) : nullptr;
+    const bool buttonTitle =
+        d.node->getName() == "title" && dynamic_cast<const engine::ui::Button*>(d.node->getParent());
+    return text && text->empty() && !buttonTitle && d.clip.containsPoint(d.node->convertToWorldSpace({0, 0}));
+}
+
 void checkWords(Checked& c) {
     for (const Drawn& d : c.nodes) {
         const std::string* text = shownText(d);
-        if (!text)
-            continue;
-        if (text->empty())
+        if (isShownEmpty(d))
             c.fault(d.node, ScreenRule::EmptyText, "shows nothing");
-        else if (isFileName(*text))
+        if (!text || text->empty())
+            continue;
+        if (isFileName(*text))
             c.fault(d.node, ScreenRule::FileNameText, "\"" + *text + "\"");
         else
             checkFit(c, d, *text);
@@ -206,7 +244,8 @@ void checkWords(Checked& c) {
 const char* ruleName(ScreenRule rule) {
     static const char* const kNames[] = {
         "control off the screen", "control covered",     "text off the screen",  "text outside its panel",
-        "texts overlap",          "text over a button",  "nothing under a text", "empty text",
+        "texts overlap",          "text over a button",  "text hidden",          "nothing under a text",
+        "empty text",
         "file name as text",      "text overflows",
     };
     return kNames[static_cast<int>(rule)];

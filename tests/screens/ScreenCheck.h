@@ -9,7 +9,8 @@ class Node;
 
 // What a player needs of a screen as the game has built it, on a screen of the given width:
 //  a) every touchable widget on the screen and not covered by another one or by a picture drawn above;
-//  b) every text on the screen, inside its panel, clear of the other texts and of the buttons' faces;
+//  b) every text on the screen, inside its panel, clear of the other texts and of the buttons' faces,
+//     and not hidden under a picture drawn above it;
 //  c) on a popup, a picture under every text (a panel, a frame, a backdrop of its own);
 //  d) no blank text, no file or frame name for a text, no text larger than its box without a fit mode.
 enum class ScreenRule {
@@ -19,6 +20,7 @@ enum class ScreenRule {
     TextOutsidePanel,
     TextOverlapsText,
     TextOverButton,
+    TextHidden,
     NothingUnderText,
     EmptyText,
     FileNameText,

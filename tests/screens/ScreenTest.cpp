@@ -65,6 +65,10 @@ engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node
     std::vector<engine::RefPtr<engine::Node>> keep(nodes.begin(), nodes.end());
     move();
     settle();
+    // A move that starts another scene opens that scene.
+    if (!parent && running() != under)
+        return stepUntil([this] { return !engine::Director::instance().isInTransition(); }) ? (settle(), running())
+                                                                                             : nullptr;
     nodes.clear();
     collectNodes(under, nodes);
     engine::Node* newest = nullptr;

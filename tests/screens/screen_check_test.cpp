@@ -2,15 +2,16 @@
 // what a player needs of it; the check itself on small crafted trees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/Scene.h"
+#include "render/ScenePicture.h"
 #include "screens/ScreenCheck.h"
 #include "screens/ScreenTest.h"
-#include "support/NodeTree.h"
-#include <cstdlib>
 
 namespace {
 
@@ -25,10 +26,10 @@ TEST_P(ScreenCatalogueTest, IsUsable) {
     screenKind = std::get<1>(GetParam());
     engine::Node* root = entry.open(*this);
     ASSERT_NE(root, nullptr) << entry.name << " did not open";
-    if (std::getenv("SCREEN_DUMP"))
-        for (const node_tree::Drawn& d : node_tree::inDrawOrder(root))
-            if (d.shown && node_tree::touchable(d.node))
-                std::cout << "widget " << node_tree::pathOf(d.node, root) << "\n";
+    if (const char* folder = std::getenv("FERN_SCREEN_PICTURES"))
+        engine::render::writeScenePicture(running(), {screenWidth(), 720},
+                                          std::string(folder) + "/" + entry.name + "_" +
+                                              std::to_string(static_cast<int>(screenWidth())) + ".png");
     std::vector<bool> seen(entry.known.size(), false);
     for (const ScreenFault& fault : checkScreen(root, {screenWidth(), entry.popup})) {
         bool known = false;
