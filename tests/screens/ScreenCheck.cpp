@@ -67,10 +67,12 @@ engine::Rect textBox(const Drawn& d) {
     return node_tree::intersection(d.clip, node_tree::textWorldRect(d.node));
 }
 
-// A widget as large as the screen is a backdrop or a touch shield, not a control.
+// A widget over most of the screen is a backdrop or a touch shield, not a control.
 bool isControl(const Checked& c, const Drawn& d) {
-    return d.shown && node_tree::touchable(d.node) && !node_tree::isEmpty(d.box) &&
-           !contains(d.box, c.screen());
+    if (!d.shown || !node_tree::touchable(d.node) || node_tree::isEmpty(d.box))
+        return false;
+    const engine::Rect onScreen = node_tree::intersection(d.box, c.screen());
+    return onScreen.size.width * onScreen.size.height * 4 < c.shape.width * kDesignHeight * 3;
 }
 
 // A picture hides a control when it covers the control's middle and most of it; one that stays within
@@ -110,7 +112,8 @@ const Drawn* panelOf(const Checked& c, const Drawn& text, const engine::Rect& bo
     for (const engine::Node* n = text.node->getParent(); n && n != c.root->getParent(); n = n->getParent()) {
         if (dynamic_cast<const engine::ui::Button*>(n) || !node_tree::isOpaquePicture(n))
             continue;
-        const auto found = std::find_if(c.nodes.begin(), c.nodes.end(), [n](const Drawn& d) { return d.node == n; });
+        const auto found =
+            std::find_if(c.nodes.begin(), c.nodes.end(), [n](const Drawn& d) { return d.node == n; });
         if (found != c.nodes.end() && found->box.size.width >= box.size.width &&
             found->box.size.height >= box.size.height)
             return &*found;
@@ -137,13 +140,13 @@ void checkTexts(Checked& c) {
             const std::string* otherText = shownText(other);
             if (otherText && !otherText->empty() && !related(d.node, other.node) &&
                 overlaps(box, textBox(other), kTextTouch))
-                c.fault(d.node, ScreenRule::TextOverlapsText, "\"" + *text + "\" under \"" + *otherText + "\" of " +
-                                                                  pathOf(other.node, c.root));
+                c.fault(d.node, ScreenRule::TextOverlapsText,
+                        "\"" + *text + "\" under \"" + *otherText + "\" of " + pathOf(other.node, c.root));
         }
         for (size_t j = 0; j < c.nodes.size(); ++j) {
             const Drawn& button = c.nodes[j];
-            if (!button.shown || !dynamic_cast<engine::ui::Button*>(button.node) || related(d.node, button.node) ||
-                !overlaps(box, button.box, kTextTouch))
+            if (!button.shown || !dynamic_cast<engine::ui::Button*>(button.node) ||
+                related(d.node, button.node) || !overlaps(box, button.box, kTextTouch))
                 continue;
             // Drawn over a button and inside it, a text is its caption; anything else spoils its face.
             if (j < i && contains(button.box, box))
@@ -153,9 +156,11 @@ void checkTexts(Checked& c) {
         }
         for (size_t j = i + 1; j < c.nodes.size(); ++j) {
             const Drawn& above = c.nodes[j];
-            if (above.shown && !dynamic_cast<engine::ui::Button*>(above.node) && !related(d.node, above.node) &&
-                node_tree::isOpaquePicture(above.node) && above.box.containsPoint({box.midX(), box.midY()})) {
-                c.fault(d.node, ScreenRule::TextHidden, "\"" + *text + "\" under " + pathOf(above.node, c.root));
+            if (above.shown && !dynamic_cast<engine::ui::Button*>(above.node) &&
+                !related(d.node, above.node) && node_tree::isOpaquePicture(above.node) &&
+                above.box.containsPoint({box.midX(), box.midY()})) {
+                c.fault(d.node, ScreenRule::TextHidden,
+                        "\"" + *text + "\" under " + pathOf(above.node, c.root));
                 break;
             }
         }
@@ -170,11 +175,13 @@ void checkGround(Checked& c) {
             continue;
         const engine::Rect box = textBox(c.nodes[i]);
         const engine::Vec2 middle(box.midX(), box.midY());
-        const bool grounded = std::any_of(c.nodes.begin(), c.nodes.begin() + static_cast<long>(i), [&](const Drawn& d) {
-            return d.shown && node_tree::isOpaquePicture(d.node) && d.box.containsPoint(middle);
-        });
+        const bool grounded =
+            std::any_of(c.nodes.begin(), c.nodes.begin() + static_cast<long>(i), [&](const Drawn& d) {
+                return d.shown && node_tree::isOpaquePicture(d.node) && d.box.containsPoint(middle);
+            });
         if (!grounded)
-            c.fault(c.nodes[i].node, ScreenRule::NothingUnderText, "\"" + *text + "\" floats over the screen below");
+            c.fault(c.nodes[i].node, ScreenRule::NothingUnderText,
+                    "\"" + *text + "\" floats over the screen below");
     }
 }
 
@@ -183,9 +190,10 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 bool isFileName(const std::string& text) {
-    static const std::array<const char*, 9> kExtensions = {".png", ".jpg", ".json", ".plist", ".ttf",
-                                                           ".fnt", ".csb",  ".atlas", ".mp3"};
-    return std::any_of(kExtensions.begin(), kExtensions.end(), [&](const char* e) { return endsWith(text, e); }) ||
+    static const std::array<const char*, 9> kExtensions = {".png", ".jpg", ".json",  ".plist", ".ttf",
+                                                           ".fnt", ".csb", ".atlas", ".mp3"};
+    return std::any_of(kExtensions.begin(), kExtensions.end(),
+                       [&](const char* e) { return endsWith(text, e); }) ||
            engine::SpriteFrameCache::instance().hasSpriteFrame(text);
 }
 
@@ -200,8 +208,8 @@ void checkFit(Checked& c, const Drawn& d, const std::string& text) {
         if ((area.width > 0 && ink.width > area.width + node_tree::kSlack) ||
             (area.height > 0 && ink.height > area.height + node_tree::kSlack))
             c.fault(d.node, ScreenRule::TextOverflows,
-                    "\"" + text + "\" is " + node_tree::sizeText(ink) + " in its " + node_tree::sizeText(area) +
-                        " area");
+                    "\"" + text + "\" is " + node_tree::sizeText(ink) + " in its " +
+                        node_tree::sizeText(area) + " area");
         return;
     }
     const engine::Node* parent = d.node->getParent();
@@ -243,10 +251,17 @@ void checkWords(Checked& c) {
 
 const char* ruleName(ScreenRule rule) {
     static const char* const kNames[] = {
-        "control off the screen", "control covered",     "text off the screen",  "text outside its panel",
-        "texts overlap",          "text over a button",  "text hidden",          "nothing under a text",
+        "control off the screen",
+        "control covered",
+        "text off the screen",
+        "text outside its panel",
+        "texts overlap",
+        "text over a button",
+        "text hidden",
+        "nothing under a text",
         "empty text",
-        "file name as text",      "text overflows",
+        "file name as text",
+        "text overflows",
     };
     return kNames[static_cast<int>(rule)];
 }

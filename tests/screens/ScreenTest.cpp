@@ -4,10 +4,10 @@
 
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/HomeFeatureRegistry.h"
 #include "app/JavaCalls.h"
 #include "app/NativeCallbacks.h"
 #include "app/PurchaseRegistry.h"
-#include "app/HomeFeatureRegistry.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/NotificationCenter.h"
@@ -45,6 +45,15 @@ engine::Node* ScreenTest::bootLevel(int level, const std::vector<EActivitiesType
 }
 
 namespace {
+bool hasTouchable(engine::Node* node) {
+    if (node_tree::touchable(node) && node->isVisible())
+        return true;
+    for (engine::Node* child : node->getChildren())
+        if (hasTouchable(child))
+            return true;
+    return false;
+}
+
 void collectNodes(engine::Node* node, std::vector<engine::Node*>& out) {
     out.push_back(node);
     for (engine::Node* child : node->getChildren())
@@ -52,8 +61,8 @@ void collectNodes(engine::Node* node, std::vector<engine::Node*>& out) {
 }
 }  // namespace
 
-// The newest popup: of the nodes the move added below nodes that were there before, the last layer
-// drawn (a fly-in picture is no popup), else the last node.
+// The newest popup: of the nodes the move added below nodes that were there before, the last drawn
+// that holds a widget, else the last layer (a fly-in picture is no popup), else the last node.
 engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node* parent) {
     engine::Node* under = parent ? parent : running();
     if (!under)
@@ -67,19 +76,28 @@ engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node
     settle();
     // A move that starts another scene opens that scene.
     if (!parent && running() != under)
-        return stepUntil([this] { return !engine::Director::instance().isInTransition(); }) ? (settle(), running())
-                                                                                             : nullptr;
+        return stepUntil([this] { return !engine::Director::instance().isInTransition(); })
+                   ? (settle(), running())
+                   : nullptr;
     nodes.clear();
     collectNodes(under, nodes);
     engine::Node* newest = nullptr;
     engine::Node* newestLayer = nullptr;
+    engine::Node* newestWithWidgets = nullptr;
     for (engine::Node* n : nodes)
         if (!before.contains(n) && before.contains(n->getParent()) && n->isVisible()) {
             newest = n;
             if (dynamic_cast<engine::Layer*>(n))
                 newestLayer = n;
+            if (hasTouchable(n))
+                newestWithWidgets = n;
         }
-    return newestLayer ? newestLayer : newest;
+    engine::Node* shown = newestWithWidgets ? newestWithWidgets : newestLayer ? newestLayer : newest;
+    // What a tap adds inside a screen that is open (a choice, a board) shows that screen anew.
+    while (shown && !dynamic_cast<engine::Layer*>(shown) && shown->getParent() != under &&
+           before.contains(shown->getParent()))
+        shown = shown->getParent();
+    return shown;
 }
 
 bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
@@ -91,7 +109,8 @@ bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
             return;
         auto* w = dynamic_cast<engine::ui::Widget*>(n);
         const std::string path = "/" + node_tree::pathOf(n, root);
-        const bool named = path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+        const bool named = path.size() > name.size() &&
+                           path.compare(path.size() - name.size(), name.size(), name) == 0 &&
                            path[path.size() - name.size() - 1] == '/';
         if (w && named && w->isTouchEnabled() && w->isEnabled()) {
             widget = w;

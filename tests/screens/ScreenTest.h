@@ -69,13 +69,13 @@ class ScreenTest : public FlowTest {
 
     using FlowTest::home;
     using FlowTest::level;
+    using FlowTest::oneCardLevel;
     using FlowTest::running;
     using FlowTest::step;
     using FlowTest::stepFrames;
     using FlowTest::stepUntil;
     using FlowTest::table;
     using FlowTest::tap;
-    using FlowTest::oneCardLevel;
     using FlowTest::waitForWinDialog;
     using FlowTest::winLevel;
     using FlowTest::writeLevel;
@@ -94,7 +94,10 @@ struct ScreenEntry {
     std::string name;
     bool popup = true;
     std::function<engine::Node*(ScreenTest&)> open;
+    // Read from known_faults.tsv beside the catalogue.
     std::vector<KnownFault> known;
+    // Why the entry cannot be opened today; empty when it must open.
+    std::string unopened;
 };
 
 const std::vector<ScreenEntry>& screenCatalogue();

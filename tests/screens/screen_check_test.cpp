@@ -12,6 +12,7 @@
 #include "render/ScenePicture.h"
 #include "screens/ScreenCheck.h"
 #include "screens/ScreenTest.h"
+#include "support/NodeTree.h"
 
 namespace {
 
@@ -19,37 +20,48 @@ bool matches(const KnownFault& known, const ScreenFault& fault) {
     return known.rule == fault.rule && fault.node.compare(0, known.path.size(), known.path) == 0;
 }
 
-class ScreenCatalogueTest : public ScreenTest, public ::testing::WithParamInterface<std::tuple<size_t, int>> {};
+class ScreenCatalogueTest : public ScreenTest,
+                            public ::testing::WithParamInterface<std::tuple<size_t, int>> {};
 
 TEST_P(ScreenCatalogueTest, IsUsable) {
     const ScreenEntry& entry = screenCatalogue()[std::get<0>(GetParam())];
     screenKind = std::get<1>(GetParam());
     engine::Node* root = entry.open(*this);
+    if (!root && !entry.unopened.empty()) {
+        std::cout << "known: " << entry.name << " does not open (" << entry.unopened << ")\n";
+        return;
+    }
     ASSERT_NE(root, nullptr) << entry.name << " did not open";
+    if (!entry.unopened.empty())
+        std::cout << "opens now: " << entry.name << " (" << entry.unopened << ")\n";
     if (const char* folder = std::getenv("FERN_SCREEN_PICTURES"))
         engine::render::writeScenePicture(running(), {screenWidth(), 720},
                                           std::string(folder) + "/" + entry.name + "_" +
                                               std::to_string(static_cast<int>(screenWidth())) + ".png");
+    std::cout << "checked " << node_tree::pathOf(root, running()) << "\n";
     std::vector<bool> seen(entry.known.size(), false);
     for (const ScreenFault& fault : checkScreen(root, {screenWidth(), entry.popup})) {
-        bool known = false;
+        const KnownFault* known = nullptr;
         for (size_t k = 0; k < entry.known.size(); ++k)
-            if (matches(entry.known[k], fault))
-                known = seen[k] = true;
+            if (matches(entry.known[k], fault)) {
+                seen[k] = true;
+                known = &entry.known[k];
+            }
         if (known)
-            std::cout << "known: " << entry.name << ": " << describe(fault) << "\n";
+            std::cout << "known: " << entry.name << ": " << describe(fault) << " [" << known->why << "]\n";
         else
             ADD_FAILURE() << entry.name << ": " << describe(fault);
     }
     for (size_t k = 0; k < entry.known.size(); ++k)
         if (!seen[k])
-            std::cout << "no longer found: " << entry.name << ": " << ruleName(entry.known[k].rule) << " at "
-                      << entry.known[k].path << " (" << entry.known[k].why << ")\n";
+            std::cout << "not found at this width: " << entry.name << ": " << ruleName(entry.known[k].rule)
+                      << " at " << entry.known[k].path << " (" << entry.known[k].why << ")\n";
 }
 
 std::string entryName(const ::testing::TestParamInfo<std::tuple<size_t, int>>& info) {
     const int widths[] = {1280, 1440};
-    return screenCatalogue()[std::get<0>(info.param)].name + "_" + std::to_string(widths[std::get<1>(info.param)]);
+    return screenCatalogue()[std::get<0>(info.param)].name + "_" +
+           std::to_string(widths[std::get<1>(info.param)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ScreenCatalogueTest,

@@ -29,7 +29,8 @@ engine::Rect clipOf(const engine::Node* node, const engine::Rect& clip) {
     if (auto* clipper = dynamic_cast<const engine::ClippingNode*>(node)) {
         if (clipper->getStencil() && !clipper->isInverted())
             return intersection(clip, worldRect(clipper, clipper->getStencil()->getBoundingBox()));
-    } else if (auto* widget = dynamic_cast<const engine::ui::Widget*>(node); widget && widget->isClippingChildren()) {
+    } else if (auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+               widget && widget->isClippingChildren()) {
         return intersection(clip, widget->getWorldBoundingBox());
     }
     return clip;
@@ -52,7 +53,8 @@ void collect(engine::Node* node, bool shown, const engine::Rect& clip, std::vect
 engine::Rect worldRect(const engine::Node* space, const engine::Rect& local) {
     const engine::AffineTransform t = space->nodeToWorldTransform();
     const engine::Vec2 corners[] = {t.apply(local.origin), t.apply({local.maxX(), local.minY()}),
-                                    t.apply({local.minX(), local.maxY()}), t.apply({local.maxX(), local.maxY()})};
+                                    t.apply({local.minX(), local.maxY()}),
+                                    t.apply({local.maxX(), local.maxY()})};
     float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
     for (const engine::Vec2& c : corners) {
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
@@ -108,8 +110,9 @@ engine::Size textSize(const engine::Node* label) {
     if (auto* bitmap = dynamic_cast<const engine::ui::TextBMFont*>(label))
         return engine::text_metric::measure(bitmap->getString(), engine::text_metric::kBitmapFontSize);
     if (auto* l = dynamic_cast<const engine::Label*>(label)) {
-        const float size =
-            l->getFontKind() == engine::Label::FontKind::Bitmap ? engine::Label::kBitmapFontSize : l->getFontSize();
+        const float size = l->getFontKind() == engine::Label::FontKind::Bitmap
+                               ? engine::Label::kBitmapFontSize
+                               : l->getFontSize();
         float widest = 0;
         for (const std::string& line : l->getLines())
             widest = std::max(widest, engine::text_metric::measure(line, size).width);
@@ -137,7 +140,8 @@ engine::Rect textWorldRect(const engine::Node* label) {
 }
 
 bool isBox(const engine::Node* node) {
-    return dynamic_cast<const engine::ui::Button*>(node) || dynamic_cast<const engine::ui::ImageView*>(node) ||
+    return dynamic_cast<const engine::ui::Button*>(node) ||
+           dynamic_cast<const engine::ui::ImageView*>(node) ||
            dynamic_cast<const engine::ui::LoadingBar*>(node) || dynamic_cast<const engine::Sprite*>(node);
 }
 
@@ -185,8 +189,8 @@ std::string sizeText(engine::Size size) {
 }
 
 std::string rectText(const engine::Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.minX())) + ", " + std::to_string(static_cast<int>(r.minY())) +
-           ") " + sizeText(r.size);
+    return "(" + std::to_string(static_cast<int>(r.minX())) + ", " +
+           std::to_string(static_cast<int>(r.minY())) + ") " + sizeText(r.size);
 }
 
 }  // namespace node_tree
