@@ -227,6 +227,28 @@ const std::vector<EventScreens>& eventScreens() {
     return events;
 }
 
+// The merge game runs in seasons of its own: its entry sits on the home scene's bottom row.
+engine::Node* mergeMain(ScreenTest& t) {
+    return t.bootHome() ? t.openByName(t.home(), "ItemMergeEntry/root/button") : nullptr;
+}
+
+void addMerge(std::vector<ScreenEntry>& c) {
+    add(c, "Merge", true, mergeMain);
+    static const Reached kScreens[] = {
+        {"Help", "help_button"},
+        {"Orders", "order_icon/button"},
+        {"Collection", "collection_icon/button"},
+        {"Build", "build_icon/button"},
+        {"Storage", "storage_button"},
+        {"Sale", "sale_button"},
+        {"SaleBought", "sale_button>$buy_button"},
+    };
+    for (const Reached& r : kScreens) {
+        const std::string taps = r.taps;
+        add(c, std::string("Merge") + r.name, true, [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
+    }
+}
+
 void addEvents(std::vector<ScreenEntry>& c) {
     for (const EventScreens& e : eventScreens()) {
         const A type = e.type;
@@ -285,6 +307,7 @@ std::vector<ScreenEntry> makeCatalogue() {
     std::vector<ScreenEntry> c;
     addCore(c);
     addEvents(c);
+    addMerge(c);
     readKnownFaults(c);
     return c;
 }
