@@ -245,7 +245,8 @@ void addMerge(std::vector<ScreenEntry>& c) {
     };
     for (const Reached& r : kScreens) {
         const std::string taps = r.taps;
-        add(c, std::string("Merge") + r.name, true, [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
+        add(c, std::string("Merge") + r.name, true,
+            [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
     }
 }
 

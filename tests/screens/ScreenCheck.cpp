@@ -148,8 +148,10 @@ void checkTexts(Checked& c) {
             if (!button.shown || !dynamic_cast<engine::ui::Button*>(button.node) ||
                 related(d.node, button.node) || !overlaps(box, button.box, kTextTouch))
                 continue;
-            // Drawn over a button and inside it, a text is its caption; anything else spoils its face.
-            if (j < i && contains(button.box, box))
+            // Drawn over a button and inside it, a text is its caption; drawn over it and across its edge
+            // within the same piece, the piece's own label (an icon's timer). Anything else spoils its face.
+            const engine::Node* piece = button.node->getParent();
+            if (j < i && (contains(button.box, box) || (piece != c.root && piece->isAncestorOf(d.node))))
                 continue;
             c.fault(d.node, ScreenRule::TextOverButton,
                     "\"" + *text + "\" " + (j < i ? "across" : "under") + " " + pathOf(button.node, c.root));

@@ -55,16 +55,6 @@ class ScreenTest : public FlowTest {
     void playLevel();
     engine::Node* winDialogNode() const;
 
-    // The nearest node of the type below root (root included), in draw order.
-    template <typename T>
-    T* find(engine::Node* root) const {
-        if (auto* typed = dynamic_cast<T*>(root))
-            return typed;
-        for (engine::Node* child : root->getChildren())
-            if (T* found = find<T>(child))
-                return found;
-        return nullptr;
-    }
     void settle() { step(kSettle); }
 
     using FlowTest::home;

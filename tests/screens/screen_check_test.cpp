@@ -39,10 +39,6 @@ TEST_P(ScreenCatalogueTest, IsUsable) {
                                           std::string(folder) + "/" + entry.name + "_" +
                                               std::to_string(static_cast<int>(screenWidth())) + ".png");
     std::cout << "checked " << node_tree::pathOf(root, running()) << "\n";
-    if (std::getenv("SCREEN_DUMP"))
-        for (const node_tree::Drawn& d : node_tree::inDrawOrder(root))
-            if (d.shown && node_tree::touchable(d.node))
-                std::cout << "widget " << node_tree::pathOf(d.node, root) << "\n";
     std::vector<bool> seen(entry.known.size(), false);
     for (const ScreenFault& fault : checkScreen(root, {screenWidth(), entry.popup})) {
         const KnownFault* known = nullptr;

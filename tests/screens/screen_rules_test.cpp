@@ -142,15 +142,27 @@ TEST_F(ScreenRules, TextsLieInTheirPanelsAndClearOfEachOther) {
              r->addChild(text("right", "Right", 100 + 30 + 37.5f + 1, 100));
          },
          {"screen/caption: texts overlap (\"Level coins\" under \"100\" of screen/amount)"}},
-        {"a text across a button's edge, and one drawn under a button",
+        {"a neighbour's timer across a button's edge, and a text drawn under a button",
          [](engine::Node* r) {
-             r->addChild(text("timer", "29:57", 640, 320));
-             r->addChild(button("icon_button", 640, 380, 100, 100));
+             engine::Node* first = at(engine::Node::create(), "first_icon", 640, 380);
+             first->addChild(button("button", 0, 0, 100, 100));
+             r->addChild(first);
+             engine::Node* second = at(engine::Node::create(), "second_icon", 640, 260);
+             second->addChild(text("timer", "29:57", 0, 60));
+             r->addChild(second);
              r->addChild(text("sticker", "New", 900, 360), -1);
              r->addChild(button("other_button", 900, 360, 200, 100));
          },
          {"screen/sticker: text over a button (\"New\" under screen/other_button)",
-          "screen/timer: text over a button (\"29:57\" under screen/icon_button)"}},
+          "screen/second_icon/timer: text over a button (\"29:57\" across screen/first_icon/button)"}},
+        {"an icon's own timer across the edge of its button",
+         [](engine::Node* r) {
+             engine::Node* icon = at(engine::Node::create(), "sales_icon", 640, 380);
+             icon->addChild(button("button", 0, 0, 100, 100));
+             icon->addChild(text("timer", "29:57", 0, -50));
+             r->addChild(icon);
+         },
+         {}},
         {"a caption drawn over its button and inside it",
          [](engine::Node* r) {
              r->addChild(button("ok_button", 640, 360));
