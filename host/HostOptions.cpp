@@ -93,7 +93,8 @@ const std::vector<Option>& hostOptions() {
              return {};
          }},
         {"--realtime", nullptr, "pace the frames at 60 a second of real time", flag(&HostOptions::realtime)},
-        {"--autoplay", nullptr, "play by itself: start levels, play the cards, answer dialogs\n"
+        {"--autoplay", nullptr,
+         "play by itself: start levels, play the cards, answer dialogs\n"
          "                                 and what opens by itself; waits for a life in the background",
          flag(&HostOptions::autoplay)},
         {"--levels", "N", "with --autoplay: stop after N levels, 0 to 100000; 0 plays on",
