@@ -35,6 +35,10 @@ std::string resourceRoot() {
 
 void GameTest::SetUp() {
     temp_ = makeTempDir();
+    startProcess();
+}
+
+void GameTest::startProcess() {
     engine::SettingsStore::open(settingsPath().string());
     auto& files = engine::FileUtils::instance();
     files.reset();
@@ -53,7 +57,7 @@ void GameTest::SetUp() {
     view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
     director.setOpenGLView(view);
     engine::LayoutLoader::instance().reset();
-    engine::LayoutLoader::instance().setStrict(true);
+    engine::LayoutLoader::instance().setStrict(!placeholdersAllowed_);
     engine::SpriteFrameCache::instance().reset();
     // Loaded as start-up does, for the suites that build a screen without a start-up.
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
@@ -114,6 +118,61 @@ void GameTest::relaunch() {
     engine::SettingsStore::close();
     engine::SettingsStore::open(settingsPath().string());
     ProcessState::resetAll();
+}
+
+void GameTest::startOver() {
+    // The loader and the frame cache forget their misses on reset: report this walk's first.
+    failOnMissingResources();
+    engine::Director::instance().reset();
+    engine::NotificationCenter::instance().reset();
+    engine::SettingsStore::close();
+    for (const auto& entry : std::filesystem::directory_iterator(temp_))
+        std::filesystem::remove_all(entry.path());
+    java.clear();
+    startProcess();
+}
+
+namespace {
+// Thrown out of a walk at its cut, past the rest of the sequence.
+struct CutHere {};
+constexpr float kCutFrame = 1.0f / 60;
+}  // namespace
+
+void RelaunchCut::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (passed_ == cut_)
+            throw CutHere{};
+        engine::Clock::advance(kCutFrame);
+        engine::Director::instance().mainLoop(kCutFrame);
+        ++passed_;
+    }
+}
+
+void RelaunchCut::seconds(double seconds) {
+    frames(static_cast<int>(seconds * 60 + 0.5));
+}
+
+void GameTest::relaunchAtEveryFrame(const PaidSequence& sequence, const FinishAndCheck& finish, int every) {
+    RelaunchCut whole(-1);
+    {
+        SCOPED_TRACE("the sequence walked to its end");
+        startOver();
+        sequence(whole);
+        relaunch();
+        finish(whole.framesPassed());
+    }
+    for (int cut = 0; cut < whole.framesPassed() && !HasFailure(); cut += every) {
+        SCOPED_TRACE("relaunched after frame " + std::to_string(cut));
+        startOver();
+        RelaunchCut walk(cut);
+        try {
+            sequence(walk);
+        } catch (const CutHere&) {
+        }
+        ASSERT_EQ(walk.framesPassed(), cut) << "the sequence took another road on this walk";
+        relaunch();
+        finish(cut);
+    }
 }
 
 std::vector<std::string> GameTest::notifications() const {
