@@ -218,6 +218,40 @@ TEST_F(TreasureExpressScreen, ALoadBoughtWithTheScreenClosedIsGrantedOnceAndEmpt
     EXPECT_EQ(State::wagonsFilled(), 0);
 }
 
+// A purchase reported twice (the store's repeat, or a report that outlives a relaunch) finds the
+// train emptied by the first: the load is granted once, and only what the wagons hold.
+TEST_F(TreasureExpressScreen, ASecondReportAfterARelaunchMidPopupGrantsNothing) {
+    loadTrain({2, 0, 5, 9}, 0);
+    LayerTreasureExpress* express = openScreen();
+    ASSERT_NE(express, nullptr);
+    const int coins = CoinWallet::coins();
+    const int addFive = InventoryManager::itemCount(GameItem::AddFive);
+    const int undo = InventoryManager::itemCount(GameItem::Undo);
+    notifyItemBought(33);
+    step(1.5);
+    ASSERT_NE(home()->getChildByName(LayerTreasureExpressComplete::kName), nullptr);
+    relaunch();
+    bootHome();
+    notifyItemBought(33);
+    step(1.5);
+    EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 3);
+    EXPECT_EQ(home()->getChildByName(LayerTreasureExpressComplete::kName), nullptr);
+    EXPECT_EQ(getIntSetting(boughtCounterKey(33), -1), 0);
+    EXPECT_EQ(State::configs().values(), (std::vector<int>{0, 1, 8, 0, 0, 0, 0, 0, 1}));
+
+    // Two wagons loaded: their two prizes, not what earlier trains left in the others.
+    loadTrain({2, 0, 5, 9}, 0);
+    std::vector<int>& v = State::configs().values();
+    v[3] = 2;
+    State::configs().save();
+    notifyItemBought(33);
+    step(1.5);
+    EXPECT_EQ(CoinWallet::coins(), coins + 2 * 50000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 3 + 3);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Undo), undo + 10);
+}
+
 TEST_F(TreasureExpressScreen, ALoadBoughtOnTheScreenLeavesWithTheTrain) {
     loadTrain({2, 0, 5, 9}, 0);
     LayerTreasureExpress* express = openScreen();
