@@ -81,7 +81,13 @@ void LayerMonkeyRunStart::refreshDisplay() {
             timeline->gotoFrameAndPause(c < stage / 2 || (c == stage / 2 && stage % 2 != 0) ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runStageComplete(stage);
+    else if (LayerMonkeyRunRestart::restartDue() && !completing_)
+        runAction(engine::CallFunc::create([this] { offerRestart(); }));  // once the screen is on its scene
     secondTick(0);
+}
+
+void LayerMonkeyRunStart::offerRestart() {
+    addBeside(this, LayerMonkeyRunRestart::kChildName, [] { return LayerMonkeyRunRestart::create(); });
 }
 
 void LayerMonkeyRunStart::moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then) {
@@ -126,7 +132,7 @@ void LayerMonkeyRunStart::runStageComplete(int stage) {
                                  engine::CallFunc::create([this, next, done] {
                                      if (done.level < kStages)
                                          return moveMarkerTo(next, enablePlayAction());
-                                     addBeside(this, "", [] { return LayerMonkeyRunRestart::create(); });
+                                     offerRestart();
                                      runAction(enablePlayAction());
                                  }),
                              }));
@@ -149,6 +155,11 @@ void LayerMonkeyRunStart::openShop() {
 }
 
 bool LayerMonkeyRunStart::enterStage() {
+    // Stage 8 is not played again before the restart.
+    if (LayerMonkeyRunRestart::restartDue()) {
+        offerRestart();
+        return false;
+    }
     const auto& make = RunSceneLinks::get().createRunScene;
     engine::Scene* run = make ? make() : nullptr;
     if (!run)
