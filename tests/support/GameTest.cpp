@@ -35,18 +35,24 @@ std::string resourceRoot() {
 
 void GameTest::SetUp() {
     temp_ = makeTempDir();
-    startProcess();
-}
-
-void GameTest::startProcess() {
     engine::SettingsStore::open(settingsPath().string());
     auto& files = engine::FileUtils::instance();
     files.reset();
     files.setResourceRoot(resourceRoot());
     files.setWritablePath(temp_.string());
+    startProcess();
+    engine::LayoutLoader::instance().reset();
+    engine::LayoutLoader::instance().setStrict(true);
+    engine::SpriteFrameCache::instance().reset();
+    // Loaded as start-up does, for the suites that build a screen without a start-up.
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
+    ProcessState::resetAll();
+}
+
+void GameTest::startProcess() {
     engine::Clock::setTimeZoneOffset(0);
     engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    engine::Random::seed(1);
+    engine::Random::reset();
     engine::Audio::instance().reset();
     engine::NotificationCenter::instance().reset();
     platform::JavaBridge::setHost(&java);
@@ -56,12 +62,6 @@ void GameTest::startProcess() {
     view->setFrameSize({1280, 720});
     view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
     director.setOpenGLView(view);
-    engine::LayoutLoader::instance().reset();
-    engine::LayoutLoader::instance().setStrict(!placeholdersAllowed_);
-    engine::SpriteFrameCache::instance().reset();
-    // Loaded as start-up does, for the suites that build a screen without a start-up.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
-    ProcessState::resetAll();
 }
 
 void GameTest::allowMissing(std::string what) {
@@ -121,15 +121,17 @@ void GameTest::relaunch() {
 }
 
 void GameTest::startOver() {
-    // The loader and the frame cache forget their misses on reset: report this walk's first.
-    failOnMissingResources();
     engine::Director::instance().reset();
     engine::NotificationCenter::instance().reset();
     engine::SettingsStore::close();
+    // The save and whatever else the game wrote beside it; the fixture's folders stay.
     for (const auto& entry : std::filesystem::directory_iterator(temp_))
-        std::filesystem::remove_all(entry.path());
+        if (entry.is_regular_file())
+            std::filesystem::remove(entry.path());
+    engine::SettingsStore::open(settingsPath().string());
     java.clear();
     startProcess();
+    ProcessState::resetAll();
 }
 
 namespace {

@@ -36,8 +36,8 @@ class GameTest : public ::testing::Test {
 
     // Closes and reopens the settings file and resets process-wide state: a relaunch.
     void relaunch();
-    // A fresh install: the save is deleted, and clock, draws, sounds, notifications and the
-    // Java record are back where SetUp left them.
+    // A fresh install: the save is deleted, and clock, draws, sounds, notifications, the view and
+    // the Java record are back where SetUp left them. Resources stay as the fixture set them.
     void startOver();
 
     // Walks `sequence` to its end and then from a fresh save once for every `every`-th frame of
@@ -63,7 +63,7 @@ class GameTest : public ::testing::Test {
     platform::RecordingJavaHost java;
 
   private:
-    // Everything SetUp prepares in the temporary folder: store, resources, clock, view.
+    // What a new process starts with: the clock, the draws, sounds, notifications, the view.
     void startProcess();
     void failOnMissingResources() const;
 
