@@ -80,6 +80,12 @@ void LayerMagicPairStart::refreshDisplay() {
             chest->gotoFrameAndPause(d >= 2 * j + 3 ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runLevelComplete(f);
+    else if (restartDue() && !completing_)
+        runAction(engine::CallFunc::create([this] { offerRestart(); }));  // once the screen is on its scene
+}
+
+void LayerMagicPairStart::offerRestart() {
+    addBeside(this, LayerMagicPairRestart::kChildName, [] { return LayerMagicPairRestart::create(); });
 }
 
 // The marker lights, then the level is completed in one step (flag, level and chest saved together);
@@ -124,7 +130,7 @@ void LayerMagicPairStart::showCompletion(const Completion& done) {
               engine::CallFunc::create([this, d] {
                   if (d < kLevels)
                       return barTo(levelPercent(d + 1), kBarSeconds, enablePlayAction());
-                  addBeside(this, "", [] { return LayerMagicPairRestart::create(); });
+                  offerRestart();
                   runAction(enablePlayAction());
               }),
           }));
@@ -147,6 +153,11 @@ void LayerMagicPairStart::openShop() {
 }
 
 bool LayerMagicPairStart::enterStage() {
+    // Level 8 is not played again before the restart.
+    if (restartDue()) {
+        offerRestart();
+        return false;
+    }
     engine::Node* parent = getParent();
     LayerMagicPairGame* board = parent ? LayerMagicPairGame::create() : nullptr;
     if (!board)

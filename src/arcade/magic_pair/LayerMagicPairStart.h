@@ -32,6 +32,8 @@ class LayerMagicPairStart : public StageMapScreen {
     static bool canAutoShow();
     static void markShown();
     static void resetData();
+    // Saved with level 8's completion, cleared by the restart (resetData).
+    static bool restartDue();
     static void addTickets(int n);
     static int ticketCount();
     // The stored level, read within 1..8.
@@ -64,6 +66,7 @@ class LayerMagicPairStart : public StageMapScreen {
     void findTrack();
     void runLevelComplete(int marker);
     void showCompletion(const Completion& done);
+    void offerRestart();
     // The bar runs to the percentage, then the follow-up (may be null) runs.
     void barTo(float percent, float seconds, engine::FiniteTimeAction* then);
 
