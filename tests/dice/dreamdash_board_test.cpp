@@ -181,7 +181,7 @@ TEST_F(DreamDashBoardTest, ARelaunchAtEveryFrameOfARollAndItsStageRewardPaysOnce
             step(1.5);
             scriptRoll(1, 1, {11, 11}, {1, 0, 1});  // 2 dice and 2 wild boosters
             tap(board->panel(), "roll_button");
-            while (board->isRolling())
+            for (int frame = 0; frame < 600 && board->isRolling(); ++frame)
                 cut.frames(1);
             dice = State::diceCount();
             cut.seconds(1);

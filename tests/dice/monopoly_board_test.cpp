@@ -223,7 +223,7 @@ TEST_F(MonopolyBoard, ARelaunchAtEveryFrameOfARollPaysItsSquareOnce) {
             tap(board(), "monopoly_board/roll_group/roll_button");
             atPress = saved();
             ASSERT_EQ(atPress.coins, coins + 1000);
-            while (board()->isRolling())
+            for (int frame = 0; frame < 1200 && board()->isRolling(); ++frame)
                 cut.frames(1);
             cut.seconds(3);
         },

@@ -280,7 +280,7 @@ TEST_F(CarRaceScreens, ARelaunchAtEveryFrameOfTheClaimPaysThePlaceOnce) {
             auto* plan = dynamic_cast<LayerCarRacePlan*>(scene->getChildByName(nameFromTable(1067)));
             ASSERT_NE(plan, nullptr);
             ASSERT_TRUE(tapWidget(plan, "go_button"));
-            while (rewardShowing())
+            for (int frame = 0; frame < 600 && rewardShowing(); ++frame)
                 cut.frames(1);
             ASSERT_TRUE(tapWidget(plan, "go_button"));
             cut.seconds(1);
