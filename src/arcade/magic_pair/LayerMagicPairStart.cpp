@@ -45,6 +45,9 @@ bool LayerMagicPairStart::init() {
     spec.ticketCount = &ticketCount;
     spec.ticketCost = &levelTicketCost;
     spec.hasTickets = &hasTicketsForLevel;
+    spec.restartDue = &restartDue;
+    spec.makeRestart = []() -> engine::Node* { return LayerMagicPairRestart::create(); };
+    spec.restartName = LayerMagicPairRestart::kChildName;
     if (!initScreen(spec))
         return false;
     findTrack();
@@ -80,12 +83,8 @@ void LayerMagicPairStart::refreshDisplay() {
             chest->gotoFrameAndPause(d >= 2 * j + 3 ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runLevelComplete(f);
-    else if (restartDue() && !completing_)
-        runAction(engine::CallFunc::create([this] { offerRestart(); }));  // once the screen is on its scene
-}
-
-void LayerMagicPairStart::offerRestart() {
-    addBeside(this, LayerMagicPairRestart::kChildName, [] { return LayerMagicPairRestart::create(); });
+    else
+        offerDueRestart();
 }
 
 // The marker lights, then the level is completed in one step (flag, level and chest saved together);
@@ -153,11 +152,6 @@ void LayerMagicPairStart::openShop() {
 }
 
 bool LayerMagicPairStart::enterStage() {
-    // Level 8 is not played again before the restart.
-    if (restartDue()) {
-        offerRestart();
-        return false;
-    }
     engine::Node* parent = getParent();
     LayerMagicPairGame* board = parent ? LayerMagicPairGame::create() : nullptr;
     if (!board)

@@ -66,7 +66,6 @@ class LayerMagicPairStart : public StageMapScreen {
     void findTrack();
     void runLevelComplete(int marker);
     void showCompletion(const Completion& done);
-    void offerRestart();
     // The bar runs to the percentage, then the follow-up (may be null) runs.
     void barTo(float percent, float seconds, engine::FiniteTimeAction* then);
 

@@ -47,6 +47,9 @@ bool LayerMonkeyRunStart::init() {
     spec.ticketCount = &ticketCount;
     spec.ticketCost = &levelTicketCost;
     spec.hasTickets = &hasTicketsForLevel;
+    spec.restartDue = &LayerMonkeyRunRestart::restartDue;
+    spec.makeRestart = []() -> engine::Node* { return LayerMonkeyRunRestart::create(); };
+    spec.restartName = LayerMonkeyRunRestart::kChildName;
     if (!initScreen(spec))
         return false;
     findMap(engine::findChild<engine::Node>(panel(), nameFromTable(kMapSlot)));
@@ -81,13 +84,9 @@ void LayerMonkeyRunStart::refreshDisplay() {
             timeline->gotoFrameAndPause(c < stage / 2 || (c == stage / 2 && stage % 2 != 0) ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runStageComplete(stage);
-    else if (LayerMonkeyRunRestart::restartDue() && !completing_)
-        runAction(engine::CallFunc::create([this] { offerRestart(); }));  // once the screen is on its scene
+    else
+        offerDueRestart();
     secondTick(0);
-}
-
-void LayerMonkeyRunStart::offerRestart() {
-    addBeside(this, LayerMonkeyRunRestart::kChildName, [] { return LayerMonkeyRunRestart::create(); });
 }
 
 void LayerMonkeyRunStart::moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then) {
@@ -155,11 +154,6 @@ void LayerMonkeyRunStart::openShop() {
 }
 
 bool LayerMonkeyRunStart::enterStage() {
-    // Stage 8 is not played again before the restart.
-    if (LayerMonkeyRunRestart::restartDue()) {
-        offerRestart();
-        return false;
-    }
     const auto& make = RunSceneLinks::get().createRunScene;
     engine::Scene* run = make ? make() : nullptr;
     if (!run)

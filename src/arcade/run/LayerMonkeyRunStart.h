@@ -60,7 +60,6 @@ class LayerMonkeyRunStart : public StageMapScreen {
     void findMap(engine::Node* map);
     void runStageComplete(int stage);
     void showChest(const StageMap::Completion& done);
-    void offerRestart();
     void moveMarkerTo(engine::Node* target, engine::FiniteTimeAction* then);
 
     engine::Node* marker_ = nullptr;
