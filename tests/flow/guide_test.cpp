@@ -134,6 +134,9 @@ TEST_F(GuideOverlay, TheHighlightIsAPictureOfTheGivenNodesWhereTheyStand) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isFlippedY());
     EXPECT_GT(shown->getLocalZOrder(), guide->root()->getLocalZOrder());
+    // The picture lies on the screen pixel for pixel, so each control's picture is over the control.
+    EXPECT_EQ(shown->getWorldBoundingBox().origin, engine::Vec2(0, 0));
+    EXPECT_EQ(shown->getWorldBoundingBox().size, engine::Size(1280, 720));
 }
 
 TEST_F(GuideOverlay, StepsReuseOneFingerWhichFollowsTheAnchorOnWideLayoutsToo) {
