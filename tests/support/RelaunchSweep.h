@@ -7,20 +7,19 @@
 // The sequence is written once, straight through, as a function of a `RelaunchCut`: it lays out
 // the save, starts the game, taps, and lets frames pass only through `frames` or `seconds`. It is
 // walked once to its end to count its frames, then again from a fresh save for every cut; a walk
-// ends inside its cut's frame, the game relaunches on what it saved, and `finish` completes the
-// sequence on the relaunched game and checks the books.
+// stops once its cut's count of frames has passed, the game relaunches on what it saved, and
+// `finish` completes the sequence on the relaunched game and checks the books.
 class RelaunchCut {
   public:
     // Steps `count` frames; the walk that is cut among them ends there.
     void frames(int count);
     void seconds(double seconds);
 
-    // The cut this walk ends at, or -1 for the walk to the end.
-    int cut() const { return cut_; }
     int framesPassed() const { return passed_; }
 
   private:
     friend class GameTest;
+    // -1: the walk to the end.
     explicit RelaunchCut(int cut) : cut_(cut) {}
 
     int cut_;
