@@ -16,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Text.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -176,6 +177,44 @@ TEST_F(RunPlay, AWonRunIsCollectedOnceAndTheEntryShowsTheStageComplete) {
     EXPECT_EQ(ItemBananaCount::count(), 14);
 }
 
+// The win layer keeps the run's bananas with the won stage: stopped before the collect, or during the
+// fly-in after it, the app pays them once, and the entry screen completes the stage once.
+TEST_F(RunPlay, AWonRunStoppedOnItsWinLayerIsPaidOnceAndItsStageCompletedOnce) {
+    struct Cut {
+        bool collected;
+        int frames;
+    };
+    // Every 20th frame of the win layer before its collect, and of the fly-in and the way home after.
+    std::vector<Cut> cuts = {{false, 1}, {true, 1}};
+    for (int frames = 0; frames <= 240; frames += 20)
+        cuts.insert(cuts.end(), {{false, frames}, {true, frames}});
+    for (const Cut& cut : cuts) {
+        relaunchOnScene();
+        setIntSetting(ItemBananaCount::kKey, 0);
+        sendVideoStatus(0);
+        ASSERT_NE(startRun(1), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return state() == MonkeyState::Finished; }, 20));
+        stepFrames(1);
+        if (cut.collected) {
+            step(1);
+            Node* win = engine::Director::instance().getRunningScene()->getChildByName("Layer");
+            ASSERT_NE(win, nullptr);
+            tap(win, "win_collect_button");
+        }
+        stepFrames(cut.frames);
+        for (int launch = 0; launch < 2; ++launch) {
+            relaunchOnScene();
+            auto* start = LayerMonkeyRunStart::create();
+            ASSERT_NE(start, nullptr);
+            scene->addChild(start, 0, nameFromTable(LayerMonkeyRunStart::kNameSlot));
+            step(5);
+            EXPECT_EQ(ItemBananaCount::count(), 14) << cut.collected << " " << cut.frames;
+            EXPECT_EQ(LayerMonkeyRunStart::level(), 2) << cut.collected << " " << cut.frames;
+            EXPECT_FALSE(LayerMonkeyRunStart::isLevelFinished());
+        }
+    }
+}
+
 TEST_F(RunPlay, ARevivedRunRestartsFromTheLatestPointAfterACountdown) {
     SceneRun::reviveState().reviving = true;
     ASSERT_NE(startRun(1), nullptr);
@@ -189,7 +228,31 @@ TEST_F(RunPlay, ARevivedRunRestartsFromTheLatestPointAfterACountdown) {
     EXPECT_NE(engine::Director::instance().getRunningScene(), run);  // the countdown over the frozen run
     clearNotifications();
     engine::Audio::instance().reset();
-    step(4.1);
+    // The countdown shows 3, 2 and 1 in turn, a third of its four seconds each, centred on the screen.
+    engine::Node* digit3 = engine::Director::instance().getRunningScene()->findChild("count_3");
+    ASSERT_NE(digit3, nullptr);
+    engine::Node* countdown = digit3->getParent();
+    ASSERT_NE(countdown, nullptr);
+    const auto shown = [countdown] {
+        std::string digits;
+        for (const char* name : {"count_3", "count_2", "count_1"})
+            if (auto* digit = dynamic_cast<engine::ui::Text*>(countdown->findChild(name));
+                digit && digit->isVisible())
+                digits += digit->getString();
+        return digits;
+    };
+    EXPECT_EQ(shown(), "3");
+    const Vec2 centre = digit3->convertToWorldSpace(
+        {digit3->getContentSize().width / 2, digit3->getContentSize().height / 2});
+    EXPECT_NEAR(centre.x, engine::Director::instance().getVisibleSize().width / 2, 1);
+    EXPECT_NEAR(centre.y, 360, 1);
+    step(1);
+    EXPECT_EQ(shown(), "3");
+    step(0.5);
+    EXPECT_EQ(shown(), "2");
+    step(1.25);
+    EXPECT_EQ(shown(), "1");
+    step(1.35);
     EXPECT_EQ(engine::Director::instance().getRunningScene(), run);
     EXPECT_TRUE(LayerRunLevel::canMove);
     EXPECT_EQ(run->getPhysicsWorld()->getGravity(), kRunGravity);

@@ -16,6 +16,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "events/EventTicketCounter.h"
+#include "events/LayerEventWinPanel.h"
 #include "flow/LayerGuide.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
@@ -431,7 +432,21 @@ TEST_F(PandaHomeFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {
     EXPECT_EQ(State::tickets(), 5);
     engine::Node* panel = dialog->findChild(nameFromTable(2214));
     ASSERT_NE(panel, nullptr);
-    step(2);
+    // The bar fills from empty to the whole block in 1 s, and the marker with it.
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild(nameFromTable(86)));
+    engine::Node* marker = panel->findChild(nameFromTable(92));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(bar->getPercent(), 0);
+    int frames = 0;
+    for (; bar->getPercent() == 0 && frames < 60; ++frames)
+        stepFrames(1);
+    int filling = 0;
+    for (; bar->getPercent() < 100 && filling < 120; ++filling)
+        stepFrames(1);
+    EXPECT_NEAR(filling, 60, 1);
+    EXPECT_FLOAT_EQ(marker->getPositionX(), LayerEventWinPanel::kMarkerSpan);
+    step(0.1);
     auto* badge = engine::findChild<engine::ui::Text>(panel->findChild(nameFromTable(88)), "Text");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getString(), "5");
@@ -455,6 +470,35 @@ TEST_F(PandaHomeFlow, ABoardLaidOutWithItsItemUncoveredFindsItAtOnce) {
     EXPECT_TRUE(screen->isBusy());
     step(0.2);
     EXPECT_NE(screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot)), nullptr);
+}
+
+TEST_F(PandaHomeFlow, ADamagedTargetKeepsTheTicketsAndThePackAndIsChosenOnTheBoardAgain) {
+    layOut(3, 1, 1, 50);
+    State::markSlotDone(3);
+    std::vector<int> values = State::configs().values();
+    values[10] = values[11] = 7;
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : "*") + std::to_string(v);
+    setStringSetting("panda_home_config", text);
+    relaunch();
+    boot(40);
+    step(2);
+    const int coins = CoinWallet::coins();
+    LayerPandaHome* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    // The item lies under the board's blocks again: nothing is found for free.
+    EXPECT_EQ(CoinWallet::coins(), coins);
+    EXPECT_FALSE(Rules::isFound(Rules::footprint()));
+    auto* tickets = engine::findChild<engine::ui::Text>(screen, nameFromTable(121));
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->getString(), "50");
+    EXPECT_TRUE(State::slotDone(3));
+    EXPECT_EQ(State::boardIndex(), 3);
+    EXPECT_GE(State::targetRow(), 0);
+    EXPECT_LT(State::targetRow(), State::gridSize());
+    EXPECT_GE(State::targetColumn(), 0);
+    EXPECT_LT(State::targetColumn(), State::gridSize());
 }
 
 }  // namespace
