@@ -236,20 +236,28 @@ TEST_F(LevelGuides, AGuideShowsOnlyOnItsLevelAndTheMedusasSecondFollowsItsFirst)
     EXPECT_FALSE(guide()->showLevelGuide(LevelGuide::MedusaGuide2, card));
 }
 
-TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
-    startLevel(5, oneCardLevel());
-    dealTwice();
-    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
-    const size_t dealt = table()->openPile().size();
-    ASSERT_TRUE(table()->canUndo());
-    guide()->showMissedMoveGuide();
+TEST_F(LevelGuides, DealingPastAPlayableCardShowsTheMissGuideOnceAndItsTapUndoesTheDeal) {
+    // The wild card fits whatever the stock has opened with.
+    startLevel(5, levelWith(CardKind::Wild));
+    EXPECT_FALSE(guide()->isVisible());
+    ASSERT_TRUE(waitForPlay());
+    const size_t open = table()->openPile().size();
+    tap(table()->stockPile().front().get(), "button");
     ASSERT_TRUE(guide()->isVisible());
+    EXPECT_EQ(bubbleText(), "You missed a move! Tap Undo \nto take the last card back.");
     EXPECT_EQ(guide()->tapArea()->getTag(), 1);
     EXPECT_EQ(getIntSetting("miss_guide", 0), 1);
+    // The dealt card lands under the guide; the tap takes it back.
+    ASSERT_TRUE(stepUntil([this, open] { return table()->openPile().size() == open + 1; }, 3));
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
     tap(guide(), "root/button");
     step(1);
-    EXPECT_EQ(table()->openPile().size(), dealt - 1);
-    guide()->showMissedMoveGuide();
+    EXPECT_FALSE(guide()->isVisible());
+    EXPECT_EQ(table()->openPile().size(), open);
+
+    // Shown once: the next deal past the wild card goes unremarked.
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+    tap(table()->stockPile().front().get(), "button");
     EXPECT_FALSE(guide()->isVisible());
 }
 
