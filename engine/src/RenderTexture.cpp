@@ -14,7 +14,7 @@ std::vector<RenderTexture*>& drawing() {
 unsigned nextTextureId = 0;
 }  // namespace
 
-bool RenderTexture::Drawn::covers(Vec2 worldPoint) const {
+bool PaintedArea::covers(Vec2 worldPoint) const {
     const Vec2 p = worldToNode.apply(worldPoint);
     if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height)
         return false;
@@ -38,7 +38,7 @@ bool RenderTexture::init(int width, int height) {
     height_ = height;
     const Size size(static_cast<float>(width), static_cast<float>(height));
     setContentSize(size);
-    texture_ = Texture2D::create("render_texture_" + std::to_string(++nextTextureId), size);
+    texture_ = RenderedTexture::create("render_texture_" + std::to_string(++nextTextureId), size);
     sprite_ = Sprite::createWithTexture(texture_.get());
     return true;
 }
@@ -79,7 +79,7 @@ unsigned char RenderTexture::alphaAt(int x, int y) const {
         return 0;
     const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
     const bool covered =
-        std::any_of(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.covers(centre); });
+        std::any_of(drawn().begin(), drawn().end(), [&](const PaintedArea& d) { return d.covers(centre); });
     return covered ? 255 : 0;
 }
 
@@ -98,8 +98,14 @@ void RenderTexture::recordPaint(const Node& node, PictureShape shape) {
     const Rect bounds = node.getWorldBoundingBox();
     if (bounds.size.width <= 0 || bounds.size.height <= 0)
         return;
-    drawing().back()->drawn_.push_back(
-        {node.getName(), bounds, node.worldToNodeTransform(), node.getContentSize(), shape});
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    std::string picture;
+    if (sprite)
+        picture =
+            sprite->getSpriteFrameName().empty() ? sprite->getTextureName() : sprite->getSpriteFrameName();
+    drawing().back()->texture_->painted_.push_back({node.getName(), std::move(picture), bounds,
+                                                    node.worldToNodeTransform(), node.getContentSize(),
+                                                    shape});
 }
 
 }  // namespace engine

@@ -112,10 +112,8 @@ bool LayerDecorateHome::init() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
     // The board sets its item's frame.
     picture_ = engine::Sprite::create();
-    if (picture_ && board_) {
-        picture_->setAnchorPoint({0.5f, 0.5f});
+    if (picture_ && board_)
         board_->addChild(picture_, 0);
-    }
     makeEffects();
     showHints(false);
     setUpBoard();
@@ -247,7 +245,6 @@ void LayerDecorateHome::setUpBoard() {
             engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(blockPicture(variant));
             if (!sprite)
                 continue;
-            sprite->setAnchorPoint({0.5f, 0.5f});
             sprite->setPosition(Rules::cellCentre(row, column, n));
             sprite->setScale(s);
             board_->addChild(sprite, 1);

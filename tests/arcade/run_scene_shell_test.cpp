@@ -72,6 +72,9 @@ TEST_F(RunSceneShellTest, TheSnapshotShowsTheRunCentredUprightAndGrey) {
             frozen = sprite;
     ASSERT_NE(frozen, nullptr);
     EXPECT_EQ(frozen->getPosition(), Vec2(640, 360));
+    // Centred there, the picture lies on the screen where the run was drawn.
+    EXPECT_EQ(frozen->getWorldBoundingBox().origin, Vec2(0, 0));
+    EXPECT_EQ(frozen->getWorldBoundingBox().size, Size(1280, 720));
     EXPECT_TRUE(frozen->isFlippedY());
     EXPECT_EQ(frozen->getColor(), SceneRunSnapshot::kGrey);
     EXPECT_EQ(frozen->getTexture(), picture->getTexture());

@@ -52,7 +52,7 @@ class InputTest : public GameTest {
         auto* button = Button::create("b.png");
         button->setName(name);
         button->setContentSize(box.size);
-        button->setPosition(box.origin);
+        button->setPosition(box.origin + Vec2(box.size.width / 2, box.size.height / 2));
         button->addTouchEventListener([this, name](Ref*, TouchEventType type) {
             static const char* kNames[] = {"began", "moved", "ended", "canceled"};
             log.push_back(name + " " + kNames[static_cast<int>(type)]);

@@ -73,7 +73,8 @@ TEST_F(LabelTest, ChangesRemeasureAndLooksAreRecorded) {
 
 TEST_F(LabelTest, TextPaintsIntoARenderTexture) {
     auto* texture = RenderTexture::create(100, 100);
-    auto* label = Label::createWithTTF("ab", "fonts/round.ttf", 20);  // 20 x 24 at the origin
+    auto* label = Label::createWithTTF("ab", "fonts/round.ttf", 20);  // 20 x 24
+    label->setPosition(10, 12);                                       // its bottom left at the origin
     texture->drawNode(label);
     EXPECT_EQ(texture->alphaAt(10, 10), 255);
     EXPECT_EQ(texture->alphaAt(30, 10), 0);

@@ -23,7 +23,7 @@ constexpr const char* kPopup = R"({
   "root": {"type": "node", "name": "popup", "size": [1280, 720],
     "children": [
       {"type": "button", "name": "btn_ok", "tag": 7, "position": [640, 200], "size": [200, 80],
-       "anchor": [0.5, 0.5], "scale": [1.5, -1], "rotation": 10, "opacity": 0, "color": [10, 20, 30],
+       "anchor": [0, 1], "scale": [1.5, -1], "rotation": 10, "opacity": 0, "color": [10, 20, 30],
        "userData": "ok", "title": "OK", "z": 3, "properties": {"ComExtensionData": "fit 200 80"}},
       {"type": "node", "name": "panel", "visible": false,
        "children": [{"type": "text", "name": "txt_title", "text": "Hello", "fontSize": 20}]},
@@ -59,7 +59,7 @@ TEST_F(LayoutTest, EveryFieldRoundTrips) {
     EXPECT_EQ(ok->getTag(), 7);
     EXPECT_EQ(ok->getPosition(), Vec2(640, 200));
     EXPECT_EQ(ok->getContentSize(), Size(200, 80));
-    EXPECT_EQ(ok->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(ok->getAnchorPoint(), Vec2(0, 1));
     EXPECT_FLOAT_EQ(ok->getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(ok->getScaleY(), -1);
     EXPECT_FLOAT_EQ(ok->getRotation(), 10);
@@ -77,6 +77,38 @@ TEST_F(LayoutTest, EveryFieldRoundTrips) {
     EXPECT_NE(findChild<Node>(root, "list/row"), nullptr);
     EXPECT_EQ(findChild<ui::Button>(root, "txt_title"), nullptr);  // wrong type
     allowMissing("child \"txt_title\" under \"popup\" has another type");
+}
+
+// A file that gives no anchor leaves each node at its kind's: pictures, texts and widgets centred
+// on their position, frames for other nodes (plain nodes, layers, panels and views) from their
+// bottom left.
+TEST_F(LayoutTest, ANodeWithoutAnAnchorIsPlacedByItsKind) {
+    const std::vector<std::pair<std::string, bool>> kinds = {
+        {"sprite", true},      {"image", true},      {"button", true},      {"text", true},
+        {"bitmapText", true},  {"loadingBar", true}, {"node", false},       {"layer", false},
+        {"colorLayer", false}, {"panel", false},     {"scrollView", false}, {"listView", false},
+        {"pageView", false}};
+    std::string children;
+    for (const auto& [type, centred] : kinds)
+        children += std::string(children.empty() ? "" : ",") + R"({"type": ")" + type + R"(", "name": ")" +
+                    type + R"(", "position": [300, 200], "size": [100, 40], "text": "Hello"})";
+    std::ofstream(tempDir() / "layouts" / "kinds.json")
+        << R"({"root": {"type": "node", "name": "root", "size": [1280, 720], "children": [)" << children
+        << "]}}";
+    Node* root = LayoutLoader::instance().createNode("kinds");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getAnchorPoint(), Vec2(0, 0));
+    scene->addChild(root);
+    for (const auto& [type, centred] : kinds) {
+        SCOPED_TRACE(type);
+        Node* node = root->getChildByName(type);
+        ASSERT_NE(node, nullptr);
+        // Texts take their size from the string.
+        const Size size = node->getContentSize();
+        EXPECT_GT(size.width, 0);
+        const Rect box = node->getWorldBoundingBox();
+        EXPECT_EQ(box.origin, centred ? Vec2(300 - size.width / 2, 200 - size.height / 2) : Vec2(300, 200));
+    }
 }
 
 TEST_F(LayoutTest, LoadedButtonIsHitThroughTheRealTouchPathEvenAtOpacityZero) {

@@ -1,8 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ProgressTimer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -175,4 +191,38 @@ TEST_F(NodeTest, ChildRemovedDuringExitHookOfSibling) {
     holder->removeFromParent();
     stepFrames(1);
     EXPECT_EQ(Probe::alive, 0);
+}
+
+// Made in code, each kind anchors where the game's placements expect it to: pictures, texts and
+// widgets (a render texture's picture too) at their centre, frames for other nodes at their bottom
+// left.
+TEST_F(NodeTest, EachKindHasItsDefaultAnchor) {
+    const Vec2 centre(0.5f, 0.5f), bottomLeft(0, 0);
+    auto* texture = RenderTexture::create(64, 32);
+    const std::vector<std::tuple<const char*, Node*, Vec2>> kinds = {
+        {"sprite", Sprite::create(), centre},
+        {"label", Label::create(), centre},
+        {"widget", ui::Widget::create(), centre},
+        {"button", ui::Button::create(), centre},
+        {"text", ui::Text::create(), centre},
+        {"bitmap text", ui::TextBMFont::create(), centre},
+        {"image", ui::ImageView::create(), centre},
+        {"loading bar", ui::LoadingBar::create(), centre},
+        {"progress timer", ui::ProgressTimer::create(), centre},
+        {"render texture's sprite", texture->getSprite(), centre},
+        {"node", Node::create(), bottomLeft},
+        {"layer", Layer::create(), bottomLeft},
+        {"colour layer", LayerColor::create(), bottomLeft},
+        {"clipping node", ClippingNode::create(), bottomLeft},
+        {"render texture", texture, bottomLeft},
+        {"panel", ui::Layout::create(), bottomLeft},
+        {"scroll view", ui::ScrollView::create(), bottomLeft},
+        {"list view", ui::ListView::create(), bottomLeft},
+        {"page view", ui::PageView::create(), bottomLeft},
+    };
+    for (const auto& [label, node, anchor] : kinds) {
+        SCOPED_TRACE(label);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getAnchorPoint(), anchor);
+    }
 }

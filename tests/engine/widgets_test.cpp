@@ -142,7 +142,7 @@ TEST_F(WidgetsTest, HitTestNeedsVisibleChainEnabledTouchableAndInsideButNotOpaci
         scene->addChild(parent);
         auto* button = Button::create();
         button->setContentSize({100, 100});
-        button->setPosition(100, 100);
+        button->setPosition(150, 150);  // by its centre: it covers 100..200
         parent->addChild(button);
         c.change(parent, button);
         EXPECT_EQ(button->hitTest(c.point), c.hit);

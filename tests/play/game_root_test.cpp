@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HudTest.h"
+#include "app/LayoutGeometry.h"
 #include "app/NameTable.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "play/HudLinks.h"
@@ -60,6 +62,29 @@ TEST_F(GameRootTest, TheTableSitsUnderTheHudAndTheGuideOnTop) {
     root->addGuideLayer(guide);
     EXPECT_EQ(root->table()->guide(), guide);
     EXPECT_EQ(guide->getLocalZOrder(), LayerGameRoot::kGuideZOrder);
+}
+
+// The table's picture lies under the whole screen, on a wide screen too.
+TEST_F(GameRootTest, TheBackgroundCoversTheScreenAtBothWidths) {
+    for (const float width : {1280.0f, 1440.0f}) {
+        SCOPED_TRACE(width);
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(
+            width, 720, engine::ResolutionPolicy::ExactFit);
+        setWideLayout(width > 1280);
+        start(10);
+        const engine::Rect box = root->background()->getWorldBoundingBox();
+        EXPECT_LE(box.minX(), 0);
+        EXPECT_LE(box.minY(), 0);
+        EXPECT_GE(box.maxX(), width);
+        EXPECT_GE(box.maxY(), 720);
+        EXPECT_EQ(root->background()->getPosition(), engine::Vec2(width / 2, 360));
+        root->removeFromParent();
+        root.reset();
+        stepFrames(1);
+    }
+    engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1280, 720,
+                                                                          engine::ResolutionPolicy::ExactFit);
+    setWideLayout(false);
 }
 
 TEST_F(GameRootTest, HudTouchesWaitForTheTableAndReachIt) {

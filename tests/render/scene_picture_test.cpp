@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -198,6 +200,69 @@ TEST_F(ScenePictureTest, TextIsDrawnInItsColourFromItsBox) {
         }
     EXPECT_GT(green, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A node flattened to nothing (a bubble about to pop in) hides itself and its children, and
+// everything drawn after it still shows.
+TEST_F(ScenePictureTest, ANodeScaledToNothingHidesItsTreeAndNotWhatFollows) {
+    struct Flat {
+        const char* what;
+        std::function<void(Node*)> flatten;
+    } flats[] = {
+        {"scale 0", [](Node* n) { n->setScale(0); }},
+        {"scale x 0", [](Node* n) { n->setScaleX(0); }},
+        {"scale y 0", [](Node* n) { n->setScaleY(0); }},
+    };
+    for (const Flat& flat : flats) {
+        SCOPED_TRACE(flat.what);
+        scene->removeAllChildren();
+        Node* bubble = layer({255, 0, 0}, {100, 100}, {100, 100});
+        bubble->addChild(layer({255, 255, 0}, {50, 50}, {200, 0}));
+        flat.flatten(bubble);
+        scene->addChild(bubble);
+        // A clipper whose stencil is flattened shows nothing of its content.
+        auto* stencil = layer({255, 255, 255}, {100, 100}, {0, 0});
+        flat.flatten(stencil);
+        ClippingNode* clipper = ClippingNode::create(stencil);
+        clipper->setPosition(700, 100);
+        clipper->addChild(layer({255, 255, 0}, {100, 100}, {0, 0}));
+        scene->addChild(clipper);
+        scene->addChild(layer({0, 0, 255}, {100, 100}, {400, 400}));
+
+        const Picture picture = draw();
+        ASSERT_TRUE(picture.valid());
+        EXPECT_EQ(picture.at(150, 150), kBlack) << "the flattened node";
+        EXPECT_EQ(picture.at(325, 125), kBlack) << "its child";
+        EXPECT_EQ(picture.at(750, 150), kBlack) << "under the flattened stencil";
+        EXPECT_EQ(picture.at(450, 450), kBlue) << "drawn after it";
+    }
+}
+
+// A picture of the screen taken into a render texture shows what was in it where it lay, and
+// lets what is under it show elsewhere, as a guide's highlight or a frozen run does.
+TEST_F(ScenePictureTest, ARenderTexturesPictureShowsWhatWasPaintedIntoIt) {
+    Sprite* control = Sprite::create("cards/card.png");
+    control->setContentSize({100, 100});
+    control->setPosition(300, 200);
+    RenderTexture* texture = RenderTexture::create(1280, 720);
+    texture->drawNode(control);
+    // The same picture drawn plainly, for its colour.
+    Sprite* plain = Sprite::create("cards/card.png");
+    plain->setContentSize({100, 100});
+    plain->setPosition(1000, 600);
+    scene->addChild(plain);
+    scene->addChild(layer({0, 0, 255}, {100, 100}, {600, 400}));
+    Sprite* shown = Sprite::createWithTexture(texture->getTexture());
+    shown->setFlippedY(true);
+    shown->setPosition(640, 360);
+    scene->addChild(shown, 1);
+
+    const Picture picture = draw();
+    ASSERT_TRUE(picture.valid());
+    EXPECT_NE(picture.at(1000, 600), kBlack);
+    EXPECT_EQ(picture.at(300, 200), picture.at(1000, 600)) << "the painted picture";
+    EXPECT_EQ(picture.at(650, 450), kBlue) << "under the clear part";
+    EXPECT_EQ(picture.at(100, 600), kBlack) << "nothing painted or under";
 }
 
 // A font without a script's glyphs draws every one of them as the same empty box.

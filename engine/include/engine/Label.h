@@ -27,6 +27,8 @@ class Label : public Node {
     // The size a bitmap font measures at (its files carry no size we read).
     static constexpr float kBitmapFontSize = 32;
 
+    Label() { setAnchorPoint(kAnchorCentre); }
+
     // An empty text in the system font.
     static Label* create() { return createRef<Label>(); }
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

@@ -19,6 +19,9 @@ class PhysicsBody;
 class Node : public Ref {
   public:
     static constexpr int kInvalidTag = -1;
+    // Where a kind of node anchors until told otherwise: plain nodes, layers and panels at their
+    // bottom left (the zero anchor), pictures, texts and widgets at their centre.
+    static constexpr Vec2 kAnchorCentre{0.5f, 0.5f};
 
     static Node* create() { return createRef<Node>(); }
     virtual bool init() { return true; }

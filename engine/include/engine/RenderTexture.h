@@ -24,6 +24,33 @@ class Image {
     std::vector<unsigned char> alpha_;
 };
 
+// A node painted into a render texture: where it lay when it was painted.
+struct PaintedArea {
+    std::string name;
+    // The picture a sprite showed (its frame or texture); empty for a text.
+    std::string picture;
+    Rect worldBounds;
+    AffineTransform worldToNode;
+    Size size;
+    PictureShape shape = PictureShape::Box;
+
+    bool covers(Vec2 worldPoint) const;
+};
+
+// The texture a render texture paints into. It keeps what was painted, so that a sprite showing
+// it shows those nodes where they lay, and is clear elsewhere.
+class RenderedTexture : public Texture2D {
+  public:
+    static RenderedTexture* create(const std::string& name, Size size) {
+        return createRef<RenderedTexture>(name, size);
+    }
+    const std::vector<PaintedArea>& painted() const { return painted_; }
+
+  private:
+    friend class RenderTexture;
+    std::vector<PaintedArea> painted_;
+};
+
 // An off-screen picture of w x h pixels. World point (x, y) lands on pixel (x, y), origin at the
 // bottom left. Nothing is rasterised: between begin() and end(), every painting node that is
 // visited (a sprite or a label with content) is recorded where it lies, and a pixel reads back
@@ -32,16 +59,6 @@ class Image {
 // (PictureShape::Ellipse) only the ellipse inscribed in it.
 class RenderTexture : public Node {
   public:
-    struct Drawn {
-        std::string name;
-        Rect worldBounds;
-        AffineTransform worldToNode;
-        Size size;
-        PictureShape shape = PictureShape::Box;
-
-        bool covers(Vec2 worldPoint) const;
-    };
-
     static RenderTexture* create(int width, int height) { return createRef<RenderTexture>(width, height); }
     using Node::init;
     bool init(int width, int height);
@@ -53,9 +70,9 @@ class RenderTexture : public Node {
     // Visits the node into this texture, inside a begin/end of its own when none is open.
     void drawNode(Node* node);
     // Forgets what was drawn: every pixel transparent again.
-    void clear() { drawn_.clear(); }
+    void clear() { texture_->painted_.clear(); }
 
-    const std::vector<Drawn>& drawn() const { return drawn_; }
+    const std::vector<PaintedArea>& drawn() const { return texture_->painted(); }
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     // Pixel (x, y) from the bottom left; 0 outside.
@@ -72,8 +89,7 @@ class RenderTexture : public Node {
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Drawn> drawn_;
-    RefPtr<Texture2D> texture_;
+    RefPtr<RenderedTexture> texture_;
     RefPtr<Sprite> sprite_;
 };
 

@@ -48,6 +48,7 @@ class TextureCache {
 // texture, the flips and the effect are kept for tests to read.
 class Sprite : public Node {
   public:
+    Sprite() { setAnchorPoint(kAnchorCentre); }
     // An empty sprite: no frame, size 0.
     static Sprite* create() { return createRef<Sprite>(); }
     // The whole picture; an empty name gives an empty sprite.

@@ -8,6 +8,7 @@
 
 #include "PackagedFonts.h"
 #include "engine/Label.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,28 @@ void drawPicture(cairo_t* cr, const Node* node, const std::string& picture, Size
     drawPictureName(cr, picture, size, fill, alpha);
 }
 
+// A render texture's picture shows the pictures painted into it where they lay, inside the
+// texture, and nothing elsewhere.
+void drawPainted(cairo_t* cr, const Node* node, const RenderedTexture& texture) {
+    const Size size = texture.getContentSize();
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, size.width, size.height);
+    cairo_clip(cr);
+    for (const PaintedArea& area : texture.painted()) {
+        const AffineTransform& t = area.worldToNode;
+        if (area.picture.empty() || std::abs(t.a * t.d - t.b * t.c) <= 0)
+            continue;
+        const AffineTransform toTexture = t.inverse();
+        cairo_save(cr);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, toTexture.a, toTexture.b, toTexture.c, toTexture.d, toTexture.tx, toTexture.ty);
+        cairo_transform(cr, &m);
+        drawPicture(cr, node, area.picture, area.size);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
 struct TextLook {
     std::vector<std::string> lines;
     float fontSize = 12;
@@ -184,6 +207,10 @@ void drawPanel(cairo_t* cr, const ui::Layout* panel) {
 
 void drawNodeLook(cairo_t* cr, const Node* node) {
     if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        if (auto* rendered = dynamic_cast<const RenderedTexture*>(sprite->getTexture())) {
+            drawPainted(cr, node, *rendered);
+            return;
+        }
         const std::string& frame = sprite->getSpriteFrameName();
         drawPicture(cr, node, frame.empty() ? sprite->getTextureName() : frame, node->getContentSize());
     } else if (auto* layer = dynamic_cast<const LayerColor*>(node)) {

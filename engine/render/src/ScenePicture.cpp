@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <memory>
 
 #include "NodeLooks.h"
@@ -12,10 +13,31 @@ namespace engine::render {
 
 namespace {
 
-void applyTransform(cairo_t* cr, const AffineTransform& t) {
+cairo_matrix_t matrixOf(const AffineTransform& t) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    return m;
+}
+
+void applyTransform(cairo_t* cr, const AffineTransform& t) {
+    const cairo_matrix_t m = matrixOf(t);
     cairo_transform(cr, &m);
+}
+
+// Below this the drawing would be flattened to nothing on every axis we draw at.
+constexpr double kLeastArea = 1e-12;
+
+// Whether the transform, on top of what is set, still spans an area. A node scaled to 0 (one that
+// pops in) spans none; handing cairo such a matrix puts it in its error state, which would blank
+// everything drawn after it.
+bool spansArea(cairo_t* cr, const AffineTransform& t) {
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    const cairo_matrix_t local = matrixOf(t);
+    cairo_matrix_t combined;
+    cairo_matrix_multiply(&combined, &local, &current);
+    const double determinant = combined.xx * combined.yy - combined.xy * combined.yx;
+    return std::isfinite(combined.x0) && std::isfinite(combined.y0) && std::abs(determinant) > kLeastArea;
 }
 
 // Far larger than any screen, for the outside of an inverted stencil.
@@ -29,11 +51,14 @@ void clipToStencil(cairo_t* cr, const ClippingNode* clipper) {
         cairo_rectangle(cr, -kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     }
-    cairo_save(cr);
-    applyTransform(cr, stencil->nodeToParentTransform());
-    const Size size = stencil->getContentSize();
-    cairo_rectangle(cr, 0, 0, size.width, size.height);
-    cairo_restore(cr);
+    // A flattened stencil covers nothing.
+    if (spansArea(cr, stencil->nodeToParentTransform())) {
+        cairo_save(cr);
+        applyTransform(cr, stencil->nodeToParentTransform());
+        const Size size = stencil->getContentSize();
+        cairo_rectangle(cr, 0, 0, size.width, size.height);
+        cairo_restore(cr);
+    }
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
@@ -49,11 +74,15 @@ void clipChildren(cairo_t* cr, const Node* node) {
 }
 
 // Children below zero are drawn before their parent, the others after it, each in the engine's order.
+// A node flattened to nothing shows nothing of itself or its children.
 void drawTree(cairo_t* cr, const Node* node) {
     if (!node->isVisible())
         return;
+    const AffineTransform transform = node->nodeToParentTransform();
+    if (!spansArea(cr, transform))
+        return;
     cairo_save(cr);
-    applyTransform(cr, node->nodeToParentTransform());
+    applyTransform(cr, transform);
     clipChildren(cr, node);
     const auto& children = node->getChildren();
     auto child = children.begin();

@@ -59,6 +59,7 @@ bool ItemMergeCollectionChest::init() {
     if (picture && picture->getParent() && effect) {
         grey_ = ShaderSprite::create();
         grey_->setSpriteFrame(picture->getSpriteFrame());
+        grey_->setAnchorPoint(picture->getAnchorPoint());
         grey_->setPosition(picture->getPosition());
         grey_->setScale(picture->getScale());
         grey_->setEffect(effect);

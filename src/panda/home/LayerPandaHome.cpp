@@ -84,10 +84,8 @@ bool LayerPandaHome::init() {
         setLabelText(find(chapterPanel_, named(127, i + 1)), localString(257) + " " + std::to_string(i + 1));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
     picture_ = engine::Sprite::createWithSpriteFrameName(itemPicture(State::boardIndex()));
-    if (picture_ && board_) {
-        picture_->setAnchorPoint({0.5f, 0.5f});
+    if (picture_ && board_)
         board_->addChild(picture_, 0);
-    }
     buildBoard();
     busy_ = true;  // the board takes no touch while it opens
     refreshDisplay();
@@ -153,7 +151,6 @@ void LayerPandaHome::buildBoard() {
                 engine::Sprite::createWithSpriteFrameName(even ? kCoveredEven : kCoveredOdd);
             if (!sprite)
                 continue;
-            sprite->setAnchorPoint({0.5f, 0.5f});
             sprite->setPosition({State::cellX(column), State::cellY(row)});
             sprite->setScale(s);
             board_->addChild(sprite, 1);

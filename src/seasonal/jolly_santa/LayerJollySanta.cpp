@@ -402,7 +402,7 @@ void LayerJollySanta::testBlock() {
     engine::Sprite* b = block(height_ + 1);
     if (!b || b->getPositionX() <= kTestFromX)
         return;
-    const engine::Vec2 c = b->convertToWorldSpace({});
+    const engine::Vec2 c = b->convertToWorldSpaceAR({});
     const engine::Rect blockBox{c.x - kBlockHalfWidth, c.y - kBlockHalfHeight, 2 * kBlockHalfWidth,
                                 2 * kBlockHalfHeight};
     const engine::Vec2 p = panda_->convertToWorldSpace({});

@@ -13,6 +13,9 @@ class Layout : public Widget {
     enum class Type { Absolute, Vertical, Horizontal, Relative };
     enum class BackGroundColorType { None, Solid, Gradient };
 
+    // A panel (and so a scroll, list or page view) is a frame for its children, placed by its
+    // bottom left like a plain node.
+    Layout() { setAnchorPoint({}); }
     static Layout* create() { return createRef<Layout>(); }
 
     Type getLayoutType() const { return type_; }

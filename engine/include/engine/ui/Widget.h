@@ -20,6 +20,7 @@ class Widget : public Node {
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
 
+    Widget() { setAnchorPoint(kAnchorCentre); }
     static Widget* create() { return createRef<Widget>(); }
     bool init() override { return true; }
 
