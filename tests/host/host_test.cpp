@@ -121,6 +121,12 @@ class Host : public ::testing::Test {
         ASSERT_EQ(run(game("--seconds 0")).exitCode, 0) << errors();
         ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
         engine::SettingsStore::instance().setInt("card_level", level);
+        // The guides of the first levels are behind such a player: the streak guide of level 3, and
+        // the miss guide, which the first deal past a playable card shows.
+        if (level > 3) {
+            engine::SettingsStore::instance().setInt("streak_guide", 1);
+            engine::SettingsStore::instance().setInt("miss_guide", 1);
+        }
         engine::SettingsStore::close();
     }
     // An integer list of the save the last run left, read as the next launch would.
