@@ -1,14 +1,19 @@
 // Every shipped layout held to what a player needs, and the check itself on small crafted layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "layouts/LayoutCheck.h"
 #include "support/GameTest.h"
 
@@ -47,6 +52,65 @@ TEST_F(LayoutCheckTest, EveryShippedLayoutIsUsable) {
             ADD_FAILURE() << entry.path().filename().string() << ": " << fault;
     }
     EXPECT_GT(checked, 200);
+}
+
+// The world box around what a node and its visible children draw: pictures, texts and widgets.
+engine::Rect drawnExtent(engine::Node* node) {
+    engine::Rect extent;
+    bool any = false;
+    const std::function<void(engine::Node*)> visit = [&](engine::Node* n) {
+        if (!n->isVisible())
+            return;
+        const bool draws = dynamic_cast<engine::Sprite*>(n) || dynamic_cast<engine::Label*>(n) ||
+                           (dynamic_cast<engine::ui::Widget*>(n) && !dynamic_cast<engine::ui::Layout*>(n));
+        const engine::Rect box = n->getWorldBoundingBox();
+        if (draws && box.size.width > 0 && box.size.height > 0) {
+            if (any) {
+                const float x = std::min(extent.minX(), box.minX()), y = std::min(extent.minY(), box.minY());
+                extent = engine::Rect(x, y, std::max(extent.maxX(), box.maxX()) - x,
+                                      std::max(extent.maxY(), box.maxY()) - y);
+            } else {
+                extent = box;
+            }
+            any = true;
+        }
+        for (engine::Node* child : n->getChildren())
+            visit(child);
+    };
+    visit(node);
+    return extent;
+}
+
+// Where the level-won dialog stacks the events' panels: by their centre, x 652 (732 on the wide
+// screen), y 655 - 110 per row.
+TEST_F(LayoutCheckTest, EveryLevelWonPanelLiesWholeOnTheScreenInEachRowAtBothWidths) {
+    engine::FileUtils::instance().setResourceRoot(FERN_ASSET_DIR);
+    const char* panels[] = {"shell_win",           "jackpot_win_line",     "monopoly_win",
+                            "merge_win_tickets",   "magic_pair_level_win", "monkey_run_level_win",
+                            "dream_dash_win",      "wish_wheel_win",       "treasure_express_win",
+                            "jigsaw_win",          "journey_win_panel",    "super_roulette_win",
+                            "snowman_rider_intro", "panda_home_win",       "egg_smash_win",
+                            "panda_maze_win",      "jolly_santa_win",      "decorate_home_win",
+                            "panda_bingo_bee"};
+    constexpr int kRowsOnScreen = 6;
+    for (const char* name : panels) {
+        for (const float width : {1280.0f, 1440.0f}) {
+            for (int row = 0; row < kRowsOnScreen; ++row) {
+                SCOPED_TRACE(std::string(name) + " row " + std::to_string(row) + " width " +
+                             std::to_string(static_cast<int>(width)));
+                engine::RefPtr<engine::Node> panel = engine::Node::create();
+                engine::Node* root = engine::LayoutLoader::instance().createNode(name);
+                ASSERT_NE(root, nullptr);
+                panel->addChild(root);
+                panel->setPosition(width > 1280 ? 732.0f : 652.0f, 655.0f - 110.0f * static_cast<float>(row));
+                const engine::Rect shown = drawnExtent(panel.get());
+                EXPECT_GE(shown.minX(), 0);
+                EXPECT_GE(shown.minY(), 0);
+                EXPECT_LE(shown.maxX(), width);
+                EXPECT_LE(shown.maxY(), 720);
+            }
+        }
+    }
 }
 
 // A screen of the design size with the given children.
