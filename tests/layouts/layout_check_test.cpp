@@ -142,6 +142,19 @@ TEST_F(LayoutCheckTest, NamesTheNodeAndTheRuleALayoutBreaks) {
         {"a part placed by code may reach past its own origin",
          screen(button("tap_button", 0, 0, 120, 140), "[120, 140]"),
          {}},
+        {"a long list's last row, off the screen until the view is scrolled",
+         screen(R"({"type": "scrollView", "name": "list", "position": [100, 100], "size": [300, 400],
+                    "innerSize": [300, 1200], "children": [)" +
+                button("row_button", 150, 100, 200, 80) + "]}"),
+         {}},
+        {"a row beside its scrolled area",
+         screen(R"({"type": "scrollView", "name": "list", "position": [100, 100], "size": [300, 400],
+                    "innerSize": [300, 1200], "children": [)" +
+                button("row_button", 450, 100, 200, 80) + "]}"),
+         {"root/list/?/row_button: outside the design area (not inside the 1280-wide screen nor the "
+          "scrolled area of root/list)",
+          "root/list/?/row_button: outside the design area (not inside the 1440-wide screen nor the "
+          "scrolled area of root/list)"}},
         {"a button covered by a bigger one drawn above it",
          screen(button("buy_button", 640, 360, 200, 80) + "," + button("cover_button", 640, 360, 300, 120)),
          {"root/buy_button: covered (under root/cover_button)"}},
