@@ -14,6 +14,7 @@
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "engine/Clock.h"
+#include "engine/ui/Button.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
 #include "store/DailyAndDeals.h"
@@ -252,6 +253,18 @@ TEST_F(FlowerSaleTest, ItsIconOpensTheSaleOnce) {
     LayerFlowerSale::setChoice(0, 0, 1);
     ActivityRegistry::start(EActivitiesType::FlowerSale);
     EXPECT_FALSE(LayerFlowerSale::hasAnyChoice());
+}
+
+// Each pack's buy button shows its price.
+TEST_F(FlowerSaleTest, EachBuyButtonShowsItsPrice) {
+    LayerFlowerSale* sale = open();
+    ASSERT_NE(sale, nullptr);
+    for (int pack = 0; pack < 3; ++pack) {
+        auto* button =
+            engine::findChild<engine::ui::Button>(nodeAt(sale, "pack" + std::to_string(pack)), "buy_button");
+        ASSERT_NE(button, nullptr) << pack;
+        EXPECT_EQ(button->getTitleText().rfind('$', 0), 0u) << pack;
+    }
 }
 
 }  // namespace
