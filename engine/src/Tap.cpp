@@ -6,11 +6,23 @@
 
 namespace engine {
 
-void tapWorldPoint(Vec2 worldPoint) {
+namespace {
+Vec2 toView(Vec2 worldPoint) {
     const GLView* view = Director::instance().getOpenGLView();
-    const Vec2 viewPoint = view ? view->designToView(worldPoint)
-                                : Vec2(worldPoint.x, Director::instance().getWinSize().height - worldPoint.y);
-    EventDispatcher::instance().tap(viewPoint);
+    return view ? view->designToView(worldPoint)
+                : Vec2(worldPoint.x, Director::instance().getWinSize().height - worldPoint.y);
+}
+}  // namespace
+
+void tapWorldPoint(Vec2 worldPoint) {
+    EventDispatcher::instance().tap(toView(worldPoint));
+}
+
+void dragWorldPoints(Vec2 from, Vec2 to) {
+    auto& dispatcher = EventDispatcher::instance();
+    dispatcher.touchBegan(toView(from));
+    dispatcher.touchMoved(toView(to));
+    dispatcher.touchEnded(toView(to));
 }
 
 bool tapNamedWidget(Node* root, const std::string& name) {

@@ -19,7 +19,7 @@ constexpr const char* kHomeMusic = "mainland/everyonebl_wis_meadow.mp3";
 constexpr const char* kFlagPrefix = "unlucky/waitingroom/menu_bg13_ui_";
 
 // String ids of the labels.
-constexpr int kTextQuitGame = 27;
+constexpr int kTextQuitGame = 722;
 constexpr int kTextTitle = 28;
 constexpr int kTextSound = 29;
 constexpr int kTextMusic = 30;

@@ -34,6 +34,8 @@ constexpr int kTicks = 12;
 constexpr int kParticleTick = 6;
 constexpr float kChapterFlightStep = 0.3f;
 constexpr engine::Vec2 kChapterFlightTarget{40, 612};
+// A room holds 21 or 14 items, not the panda album's 30.
+constexpr int kRoomFoundId = 727;
 
 // The picture node of both item popups: the item's picture on its shine, held at the first frame.
 engine::Timeline* showItemPicture(engine::Node* panel) {
@@ -313,7 +315,7 @@ bool LayerDecorateHomeRoomDone::init(int room) {
     showIf(find(panel, "bg_1"), room_ == 0);
     showIf(find(panel, "bg_2"), room_ == 1);
     decorate::setTableText(decorate::languageTitle(panel), 92);
-    setLabelTextById(findSlot(panel, 243), 648);
+    setLabelTextById(findSlot(panel, 243), kRoomFoundId);
     auto* button = wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(13)), 0);
     setLabelTextById(find(button, "Text"), 48);
     return true;
@@ -339,7 +341,7 @@ bool LayerDecorateHomeRoomReward::init(int room) {
     setBackdropOpacity(200);
     engine::Node* panel = find(root(), nameFromTable(3) + "/" + nameFromTable(4));
     decorate::setTableText(decorate::languageTitle(panel), 91);
-    setLabelTextById(findSlot(panel, 243), 648);
+    setLabelTextById(findSlot(panel, 243), kRoomFoundId);
     auto* button = wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(13)), 0);
     setLabelTextById(find(button, "Text"), 144);
     cells_ = findSlot(panel, 112);

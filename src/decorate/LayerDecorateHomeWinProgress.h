@@ -10,10 +10,4 @@ class LayerDecorateHomeWinProgress : public LayerEventWinPanel {
         return engine::createRef<LayerDecorateHomeWinProgress>();
     }
     bool init() override;
-
-  private:
-    void show(const PlaysAffordable& opens);
-
-    engine::Node* badge_ = nullptr;
-    engine::Node* progress_ = nullptr;
 };

@@ -10,17 +10,31 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr float kStartDelay = 0.5f;
 constexpr float kFillSeconds = 1;
+constexpr float kCountStepSeconds = 1.0f / 21;
+
+// The two sides of a run through a full bar: from `from` up to 100, and from 0 on to `to`.
+struct WrapShares {
+    float toFull;
+    float toEnd;
+};
+
+WrapShares wrapShares(float from, float to, bool inOneSecond) {
+    const float toFull = 100 - from;
+    const float way = inOneSecond ? toFull + to : 100;
+    return {toFull / way * kFillSeconds, to / way * kFillSeconds};
+}
 }  // namespace
 
-bool LayerEventWinPanel::initPanel(const std::string& layoutFile, int openTo, const Parts& parts) {
+bool LayerEventWinPanel::initPanel(const std::string& layoutFile, int openTo, const Parts& parts,
+                                   const PanelTiming& timing) {
     if (!engine::Layer::init())
         return false;
     root_ = engine::LayoutLoader::instance().createNode(layoutFile);
     if (!root_)
         return false;
     addChild(root_);
+    timing_ = timing;
     timeline_ = playLayoutTimeline(root_, layoutFile, 0, openTo, false);
     badge_ = engine::findChild<engine::Node>(root_, parts.badge);
     progress_ = engine::findChild<engine::ui::Text>(root_, parts.progress);
@@ -39,78 +53,120 @@ void LayerEventWinPanel::creditAndShow(int levelTickets, const std::function<voi
     const PanelProgress before = progress();
     show(before);
     const float from = percentOf(before.plays);
-    percent_ = from;
-    if (bar_)
-        bar_->setPercent(from);
-    if (marker_)
-        marker_->setPositionX(from / 100 * kMarkerSpan);
+    place(from);
     if (levelTickets == 0)
         return;
     credit(levelTickets);
     const PanelProgress after = progress();
-    runTo(from, percentOf(after.plays), after);
+    runTo(from, percentOf(after.plays), before, after);
 }
 
 void LayerEventWinPanel::creditAndFill(int levelTickets, const std::function<void(int)>& credit,
                                        const std::function<PanelProgress()>& progress) {
-    show(progress());
-    percent_ = 0;
-    if (bar_)
-        bar_->setPercent(0);
-    if (marker_)
-        marker_->setPositionX(0);
+    const PanelProgress before = progress();
+    show(before);
+    place(0);
     if (levelTickets != 0)
         credit(levelTickets);
     const PanelProgress after = progress();
-    runTo(0, percentOf(after.plays), after);
+    runTo(0, percentOf(after.plays), before, after);
+}
+
+void LayerEventWinPanel::place(float percent) {
+    percent_ = percent;
+    if (bar_)
+        bar_->setPercent(percent);
+    if (marker_)
+        marker_->setPositionX(percent / 100 * kMarkerSpan);
 }
 
 void LayerEventWinPanel::show(const PanelProgress& progress) {
-    if (badge_) {
-        badge_->setVisible(progress.badgeShown);
-        setLabelText(engine::findChild<engine::ui::Text>(badge_, "Text"),
-                     std::to_string(progress.plays.plays));
-    }
+    showBadge(progress);
     if (progress_)
         progress_->setString(std::to_string(progress.plays.left) + "/" +
                              std::to_string(progress.plays.nextCost));
 }
 
-void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& after) {
+void LayerEventWinPanel::showBadge(const PanelProgress& progress) {
+    if (!badge_)
+        return;
+    badge_->setVisible(progress.badgeShown);
+    setLabelText(engine::findChild<engine::ui::Text>(badge_, "Text"), std::to_string(progress.plays.plays));
+}
+
+void LayerEventWinPanel::runTo(float from, float to, const PanelProgress& before,
+                               const PanelProgress& after) {
     percent_ = to;
-    // Nothing to run, but the credit may have bought a play: the texts show it at once.
-    if (from == to)
+    if (from == to && timing_.same == PanelTiming::Same::Keep)
+        return;
+    if (from == to && timing_.same == PanelTiming::Same::ShowAtOnce)
         return show(after);
+    runBarAndMarker(from, to);
     engine::RefPtr<LayerEventWinPanel> self(this);
-    auto* update = engine::CallFunc::create([self, after] { self->show(after); });
-    auto* delay = engine::DelayTime::create(kStartDelay);
-    if (from < to) {
+    const bool wraps = from > to;
+    if (timing_.countSteps > 0 && from != to)
+        countUp(before, wraps ? before.plays.nextCost : after.plays.left);
+    if (wraps && timing_.badgeAtWrap)
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(timing_.barDelay +
+                                       wrapShares(from, to, timing_.wrapInOneSecond).toFull),
+             engine::CallFunc::create([self, after] { self->showBadge(after); })}));
+    // The texts show the new values when the bar arrives.
+    runAction(engine::Sequence::create({engine::DelayTime::create(delayToEnd(from, to)),
+                                        engine::CallFunc::create([self, after] { self->show(after); })}));
+}
+
+float LayerEventWinPanel::delayToEnd(float from, float to) const {
+    if (from <= to)
+        return timing_.barDelay + kFillSeconds;
+    const WrapShares shares = wrapShares(from, to, timing_.wrapInOneSecond);
+    return timing_.barDelay + shares.toFull + shares.toEnd;
+}
+
+void LayerEventWinPanel::runBarAndMarker(float from, float to) {
+    const float y = marker_ ? marker_->getPositionY() : 0;
+    const engine::Vec2 end{to / 100 * kMarkerSpan, y};
+    if (from <= to) {
         if (bar_)
             bar_->runAction(
-                engine::Sequence::create({engine::DelayTime::create(kStartDelay),
+                engine::Sequence::create({engine::DelayTime::create(timing_.barDelay),
                                           engine::ProgressFromTo::create(kFillSeconds, from, to)}));
         if (marker_)
             marker_->runAction(engine::Sequence::create(
-                {delay,
-                 engine::MoveTo::create(kFillSeconds, {to / 100 * kMarkerSpan, marker_->getPositionY()}),
-                 update}));
-        else
-            runAction(engine::Sequence::create({delay, engine::DelayTime::create(kFillSeconds), update}));
+                {engine::DelayTime::create(timing_.markerDelay), engine::MoveTo::create(kFillSeconds, end)}));
         return;
     }
     // A play was completed: the bar fills up, starts again and runs on to where the tickets stand.
-    const float toFull = (100 - from) / 100;
-    const float toEnd = to / 100;
+    const WrapShares shares = wrapShares(from, to, timing_.wrapInOneSecond);
     if (bar_)
-        bar_->runAction(engine::Sequence::create({engine::DelayTime::create(kStartDelay),
-                                                  engine::ProgressFromTo::create(toFull, from, 100),
-                                                  engine::ProgressFromTo::create(toEnd, 0, to)}));
-    if (marker_) {
-        const float y = marker_->getPositionY();
-        marker_->runAction(engine::Sequence::create(
-            {delay, engine::MoveTo::create(toFull, {kMarkerSpan, y}), engine::Place::create({0, y}),
-             engine::MoveTo::create(toEnd, {to / 100 * kMarkerSpan, y}), update}));
-    } else {
-        runAction(engine::Sequence::create({delay, engine::DelayTime::create(toFull + toEnd), update}));
-    }
+        bar_->runAction(engine::Sequence::create({engine::DelayTime::create(timing_.barDelay),
+                                                  engine::ProgressFromTo::create(shares.toFull, from, 100),
+                                                  engine::ProgressFromTo::create(shares.toEnd, 0, to)}));
+    if (marker_)
+        marker_->runAction(engine::Sequence::create({engine::DelayTime::create(timing_.markerDelay),
+                                                     engine::MoveTo::create(shares.toFull, {kMarkerSpan, y}),
+                                                     engine::Place::create({0, y}),
+                                                     engine::MoveTo::create(shares.toEnd, end)}));
+}
+
+// The label counts from where the tickets stood to `goal` (a full set on a wrap) in even steps; the
+// bar's arrival then shows the exact figure.
+void LayerEventWinPanel::countUp(const PanelProgress& before, int goal) {
+    if (!progress_)
+        return;
+    countStep_ = 0;
+    engine::RefPtr<LayerEventWinPanel> self(this);
+    const int start = before.plays.left;
+    const int cost = before.plays.nextCost;
+    auto* step = engine::CallFunc::create([self, start, goal, cost] {
+        const int steps = self->timing_.countSteps;
+        const int k = ++self->countStep_;
+        const int shown = (start * steps + (goal - start) * k) / steps;
+        self->progress_->setString(std::to_string(shown) + "/" + std::to_string(cost));
+    });
+    progress_->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(timing_.barDelay),
+         engine::Repeat::create(
+             engine::Sequence::create({engine::DelayTime::create(kCountStepSeconds), step}),
+             static_cast<unsigned>(timing_.countSteps))}));
 }

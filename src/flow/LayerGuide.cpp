@@ -263,8 +263,12 @@ void LayerGuide::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType t
                 table_->undo();
             return;
         case kClose:
+            removeGuideNodes();
+            return;
         case kCloseMerge:
             removeGuideNodes();
+            if (auto* area = dynamic_cast<engine::ui::Widget*>(button))
+                passDragThrough(*area);
             return;
         case kBooster:
             removeGuideNodes();
@@ -384,6 +388,15 @@ void LayerGuide::continueScreen(int tag) {
     if (auto* screen =
             host ? dynamic_cast<GuidedScreen*>(host->getChildByName(nameFromTable(slot))) : nullptr)
         screen->continueGuide(tag);
+}
+
+// The first-merge guide shows a drag between two cells: the drag it takes reaches the board below,
+// so that the two items merge. A tap only ends the step.
+void LayerGuide::passDragThrough(const engine::ui::Widget& area) {
+    const engine::Vec2 from = area.getTouchBeganPosition();
+    const engine::Vec2 to = area.getTouchEndPosition();
+    if (from != to)
+        engine::dragWorldPoints(from, to);
 }
 
 void LayerGuide::tapAt(engine::Vec2 worldPoint) {

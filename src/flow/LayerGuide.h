@@ -122,6 +122,7 @@ class LayerGuide : public engine::Layer, public TableGuide {
     void removeGuideNodes();
     void playGuidedCard();
     void passTapToBooster();
+    void passDragThrough(const engine::ui::Widget& area);
     void showQuestPopup();
     void openMergeScreen(int tag);
     bool continueMergeOrderGuide();

@@ -6,8 +6,8 @@ namespace engine::ui {
 class Text;
 }
 
-// The home-scene badge of the level-coin bonus: shown with the time left while the bonus runs; a
-// tap opens the bonus popup.
+// The badge of the level-coin bonus in the level screen's top bar (and on the home scene): shown
+// with the time left while the bonus runs; a tap opens the bonus popup.
 class ItemLevelCoin100Per : public HudItem {
   public:
     static ItemLevelCoin100Per* create() { return engine::createRef<ItemLevelCoin100Per>(); }

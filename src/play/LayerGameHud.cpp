@@ -10,6 +10,7 @@
 #include "play/HudTable.h"
 #include "play/ItemAddFiveButton.h"
 #include "play/ItemDeskKeys.h"
+#include "play/ItemLevelCoin100Per.h"
 #include "play/ItemLevelScore.h"
 #include "play/ItemQuest.h"
 #include "play/ItemQuitLevelButton.h"
@@ -30,6 +31,7 @@ constexpr int kDeskKeysSlot = 4645;
 constexpr int kUndoSlot = 4646;
 constexpr int kStreakSlot = 4647;
 constexpr int kWildSlot = 4648;
+constexpr int kCoinBonusSlot = 1038;
 constexpr int kSettingsSlot = 688;
 constexpr int kSettingsTag = 1;
 constexpr int kInLevelSettingsMode = 1;
@@ -128,6 +130,7 @@ void LayerGameHud::bindTopGroup(engine::Node* group) {
     undo_ = bindItem<ItemUndoButton>(group, kUndoSlot, this);
     streaks_ = bindItem<ItemStreaks>(group, kStreakSlot, this);
     wild_ = bindItem<ItemWildButton>(group, kWildSlot, this);
+    coinBonus_ = bindItem<ItemLevelCoin100Per>(group, kCoinBonusSlot, this);
     bindTicketCounters(group);
 }
 

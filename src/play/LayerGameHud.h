@@ -12,6 +12,7 @@ class HudTable;
 class CoinCounter;
 class ItemAddFiveButton;
 class ItemDeskKeys;
+class ItemLevelCoin100Per;
 class ItemLevelScore;
 class ItemQuitLevelButton;
 class ItemStreaks;
@@ -84,6 +85,7 @@ class LayerGameHud : public engine::Layer, public TableHud {
     engine::RefPtr<ItemUndoButton> undo_;
     engine::RefPtr<ItemStreaks> streaks_;
     engine::RefPtr<ItemWildButton> wild_;
+    engine::RefPtr<ItemLevelCoin100Per> coinBonus_;
     std::array<engine::RefPtr<HudTicketCounter>, kEventTicketKinds> tickets_;
     engine::RefPtr<engine::ui::Widget> settings_;
 };

@@ -8,13 +8,14 @@ namespace {
 constexpr int kLayoutSlot = 977;
 constexpr int kOpenTo = 20;
 constexpr int kCloseTag = 0;
+constexpr int kPassUnlockedId = 726;
 }  // namespace
 
 bool LayerFarmPassBuy::init() {
     if (!openLayout(kLayoutSlot, kOpenTo))
         return false;
     wire(child<engine::ui::Widget>("panel/close_button"), kCloseTag);
-    setLabelTextById(child<engine::ui::Text>("panel/message"), 17);
+    setLabelTextById(child<engine::ui::Text>("panel/message"), kPassUnlockedId);
     setLabelTextById(child<engine::ui::Text>("panel/close_button/Text"), 3);
     return true;
 }

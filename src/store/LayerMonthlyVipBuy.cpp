@@ -9,6 +9,7 @@
 namespace {
 constexpr int kLayoutSlot = 3027;
 constexpr int kOpenTo = 20;
+constexpr int kPassUnlockedId = 726;
 }  // namespace
 
 bool LayerMonthlyVipBuy::init() {
@@ -16,7 +17,7 @@ bool LayerMonthlyVipBuy::init() {
         return false;
     auto* close = wire(child<engine::ui::Widget>(slotPath({3, 4, 13})), 0);
     setLabelTextById(engine::findChild<engine::ui::Text>(close, "Text"), 3);
-    setLabelTextById(child<engine::ui::Text>(slotPath({3, 4, 30})), 17);
+    setLabelTextById(child<engine::ui::Text>(slotPath({3, 4, 30})), kPassUnlockedId);
     return true;
 }
 

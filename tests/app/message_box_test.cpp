@@ -45,12 +45,12 @@ TEST_F(MessageBoxTest, ShowsItsTextsAndWrapsTheMessageFromTwoLines) {
         int lines;
         std::string message;
     } cases[] = {
-        {1, localString(47)}, {0, localString(47)}, {2, "Watch a short video \nto earn free coins!"}};
+        {1, localString(47)}, {0, localString(47)}, {2, "No video is ready yet. Please \ntry again in a moment."}};
     for (const auto& c : cases) {
         engine::Node* box = open(c.lines);
         engine::Node* root = box->getChildren().at(0);
         EXPECT_EQ(text(root, panelPath() + nameFromTable(6) + "/Text"), "Free Coins");
-        EXPECT_EQ(text(root, panelPath() + nameFromTable(13) + "/Text"), "Watch");
+        EXPECT_EQ(text(root, panelPath() + nameFromTable(13) + "/Text"), "OK");
         EXPECT_EQ(text(root, panelPath() + nameFromTable(1014)), c.message) << c.lines << " lines";
         box->removeFromParent();
     }

@@ -16,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Text.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -189,7 +190,31 @@ TEST_F(RunPlay, ARevivedRunRestartsFromTheLatestPointAfterACountdown) {
     EXPECT_NE(engine::Director::instance().getRunningScene(), run);  // the countdown over the frozen run
     clearNotifications();
     engine::Audio::instance().reset();
-    step(4.1);
+    // The countdown shows 3, 2 and 1 in turn, a third of its four seconds each, centred on the screen.
+    engine::Node* digit3 = engine::Director::instance().getRunningScene()->findChild("count_3");
+    ASSERT_NE(digit3, nullptr);
+    engine::Node* countdown = digit3->getParent();
+    ASSERT_NE(countdown, nullptr);
+    const auto shown = [countdown] {
+        std::string digits;
+        for (const char* name : {"count_3", "count_2", "count_1"})
+            if (auto* digit = dynamic_cast<engine::ui::Text*>(countdown->findChild(name));
+                digit && digit->isVisible())
+                digits += digit->getString();
+        return digits;
+    };
+    EXPECT_EQ(shown(), "3");
+    const Vec2 centre = digit3->convertToWorldSpace(
+        {digit3->getContentSize().width / 2, digit3->getContentSize().height / 2});
+    EXPECT_NEAR(centre.x, engine::Director::instance().getVisibleSize().width / 2, 1);
+    EXPECT_NEAR(centre.y, 360, 1);
+    step(1);
+    EXPECT_EQ(shown(), "3");
+    step(0.5);
+    EXPECT_EQ(shown(), "2");
+    step(1.25);
+    EXPECT_EQ(shown(), "1");
+    step(1.35);
     EXPECT_EQ(engine::Director::instance().getRunningScene(), run);
     EXPECT_TRUE(LayerRunLevel::canMove);
     EXPECT_EQ(run->getPhysicsWorld()->getGravity(), kRunGravity);

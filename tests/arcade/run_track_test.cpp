@@ -4,6 +4,7 @@
 
 #include "ArcadeTest.h"
 #include "app/LayerSettings.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "arcade/run/LayerMonkeyRunStart.h"
@@ -12,6 +13,7 @@
 #include "arcade/run/NodeRunGuide.h"
 #include "arcade/run/RunSceneLinks.h"
 #include "engine/Audio.h"
+#include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
 
 namespace {
@@ -125,6 +127,40 @@ TEST_F(RunTrack, SoundAndMusicAreTheMainSwitches) {
     const int effect = engine::Audio::instance().playEffect("mainland/x.ogg", true);
     tap(menu, "music_button");
     EXPECT_FALSE(engine::Audio::instance().isEffectPlaying(effect));  // no id known: all audio stops
+}
+
+TEST_F(RunTrack, ThePauseMenuReadsItsOwnTitleAndButtonsNotTheSettingsToggles) {
+    loadLocalTexts();
+    auto* menu = LayerRunSettings::create();
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu);
+    step(0.5);
+    const std::string panel = std::string("run_settings/") + nameFromTable(3) + "/" + nameFromTable(4) + "/";
+    auto reads = [menu](const std::string& path) {
+        auto* label = dynamic_cast<engine::ui::Text*>(menu->findChild(path));
+        return label ? label->getString() : "<missing>";
+    };
+    EXPECT_EQ(reads(panel + "title/Text"), "Paused");
+    EXPECT_EQ(reads(panel + "language_label"), "Language");
+    EXPECT_EQ(reads(panel + "resume_button/Text"), "Resume");
+    EXPECT_EQ(reads(panel + "run_quit_button/Text"), "Quit");
+}
+
+TEST_F(RunTrack, TheQuitButtonCarriesItsLabelAtItsMiddle) {
+    auto* menu = LayerRunSettings::create();
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu);
+    step(0.5);
+    engine::Node* button = menu->findChild("run_quit_button");
+    ASSERT_NE(button, nullptr);
+    auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName("Text"));
+    ASSERT_NE(label, nullptr);
+    const auto middle = [](engine::Node* node) {
+        return node->convertToWorldSpace(
+            {node->getContentSize().width / 2, node->getContentSize().height / 2});
+    };
+    EXPECT_NEAR(middle(label).x, middle(button).x, 0.5);
+    EXPECT_NEAR(middle(label).y, middle(button).y, 0.5);
 }
 
 TEST_F(RunTrack, QuitFromThePauseMenuLeavesOnlyTheHomeScene) {

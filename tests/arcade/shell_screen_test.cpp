@@ -105,6 +105,26 @@ TEST_F(ShellScreen, APickIsSavedInItsTouchAndPaidOnceAfterARelaunch) {
     EXPECT_FALSE(at(game->mainPanel(), "game_panel")->isVisible());
 }
 
+TEST_F(ShellScreen, TheMainButtonStaysHiddenWhileTheTreatPanelLoops) {
+    setIntSetting("shell_floor", 5);  // six floors without the ghost: it is certain
+    Shell* game = open();
+    engine::Node* button = at(game->mainPanel(), "button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    scriptShells(3);
+    tap(game->mainPanel(), shell(2));
+    step(4);
+    engine::Node* treat = at(game->mainPanel(), "game_panel/treat_panel");
+    ASSERT_TRUE(treat->isVisible());
+    // Frames 55 to 115 loop, through the frame that brings the button in during the opening.
+    for (int frame = 0; frame < 180; ++frame) {
+        stepFrames(1);
+        ASSERT_FALSE(button->isVisible()) << frame;
+    }
+    tap(treat, "treat_button");
+    EXPECT_TRUE(button->isVisible());
+}
+
 TEST_F(ShellScreen, TheGhostAsksForATreatOrTheRunIsGivenUp) {
     setIntSetting("shell_floor", 5);  // six floors without the ghost: it is certain
     Shell::saveRewards({2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

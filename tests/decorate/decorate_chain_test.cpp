@@ -204,9 +204,13 @@ TEST_F(DecorateChain, ARelaunchAtEachStepOfTheChainResumesItAndPaysOnce) {
     engine::Node* done = named(LayerDecorateHomeRoomDone::kNameSlot);
     EXPECT_TRUE(engine::findChild<engine::Node>(done, "bg_1")->isVisible());
     EXPECT_FALSE(engine::findChild<engine::Node>(done, "bg_2")->isVisible());
+    EXPECT_EQ(textOf(done, nameFromTable(243)), "You found every item of this room!");
+    EXPECT_EQ(textOf(engine::findChild<engine::Node>(done, nameFromTable(13)), "Text"), "OK");
     tapIn(LayerDecorateHomeRoomDone::kNameSlot, nameFromTable(13));
     ASSERT_TRUE(stepUntil([this] { return named(LayerDecorateHomeRoomReward::kNameSlot) != nullptr; }, 2));
     EXPECT_EQ(textOf(named(LayerDecorateHomeRoomReward::kNameSlot), nameFromTable(118)), "70,000");
+    EXPECT_EQ(textOf(named(LayerDecorateHomeRoomReward::kNameSlot), nameFromTable(243)),
+              "You found every item of this room!");
     const int wild = booster(0);
     tapIn(LayerDecorateHomeRoomReward::kNameSlot, nameFromTable(13));
     EXPECT_EQ(CoinWallet::coins(), coins + 4000 + 20000 + 70000);

@@ -44,9 +44,17 @@ TEST_F(DreamDashWinTest, TenTicketsAndThreeStarsRunTheBarThroughASetOfTwelve) {
     EXPECT_NEAR(bar(win), 1000.0f / 12, 0.01);
     EXPECT_EQ(textAt(win, "root/picture/used_label"), "10/12");
     EXPECT_EQ(textAt(win, "root/picture/ready_mark/Text"), "2");
-    step(0.6);
-    EXPECT_GT(bar(win), 1000.0f / 12);
-    step(2);
+    // 47 frames still, then the wrap in 1 s: two thirds of it to the full bar (the 16.7 points
+    // before the wrap of the 25 in all), the label unchanged until the bar arrives.
+    stepFrames(46);
+    EXPECT_NEAR(bar(win), 1000.0f / 12, 0.01);
+    stepFrames(14);
+    EXPECT_NEAR(bar(win), 1000.0f / 12 + 25 * (13.0f / 60), 0.05);
+    EXPECT_EQ(textAt(win, "root/picture/used_label"), "10/12");
+    stepFrames(46);
+    EXPECT_NEAR(bar(win), 100.0f / 12 * (59.0f / 60 - 2.0f / 3) * 3, 0.05);
+    EXPECT_EQ(textAt(win, "root/picture/used_label"), "10/12");
+    stepFrames(2);
     EXPECT_NEAR(bar(win), 100.0f / 12, 0.01);
     EXPECT_EQ(textAt(win, "root/picture/used_label"), "1/12");
     EXPECT_EQ(textAt(win, "root/picture/ready_mark/Text"), "5");

@@ -13,6 +13,7 @@
 #include "dice/jigsaw/JigsawPopups.h"
 #include "dice/jigsaw/JigsawState.h"
 #include "dice/jigsaw/LayerJigsawBoard.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/Sprite3D.h"
 #include "engine/Tap.h"
@@ -145,6 +146,25 @@ TEST_F(JigsawBoard, ABoardClosedMidRollOffersTheRewardWhenItNextOpens) {
     claim();
     EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 1);
     EXPECT_EQ(State::dice(), 1);
+}
+
+TEST_F(JigsawBoard, ARewardOfferedAtTheOpeningComesBeforeTheRollGuide) {
+    openBoard();
+    engine::Random::script({0});
+    tap(board(), kRoll);
+    tap(board(), "jigsaw_board/close_button");
+    step(1);
+    LayerGuide::instance->clearGuideNodes();
+    State::setGuideStep(2);
+    const int robots = InventoryManager::itemCount(GameItem::Robot);
+    openBoard();
+    ASSERT_NE(popup(LayerJigsawReward::kName), nullptr);
+    EXPECT_EQ(State::guideStep(), 2);
+    // The first tap claims; the guide follows at the roll button once the popup has closed.
+    claim();
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 1);
+    EXPECT_EQ(popup(LayerJigsawReward::kName), nullptr);
+    EXPECT_EQ(State::guideStep(), 3);
 }
 
 TEST_F(JigsawBoard, AClaimedPieceShowsOnTheBoardAndEachChestOpensOnce) {
@@ -293,6 +313,29 @@ TEST_F(JigsawBoard, ThePanelRunsToTheNewTicketsAndCountsTheDiceAhead) {
 }
 
 // The level coin bonus's information, opened from its item -------------------------------------------
+
+TEST_F(JigsawBoard, TheLevelScreensTopBarCarriesTheCoinBonusWithItsTime) {
+    InventoryManager::addItem(GameItem::CoinBonus, 10);
+    SceneLevel::replaceRunning();
+    ASSERT_TRUE(waitForPlay());
+    engine::Scene* level = engine::Director::instance().getRunningScene();
+    engine::Node* badge = level->findChild("level_coin_bonus");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    // Redrawn every second: it shows the time left, or that of a moment ago.
+    const int left = InventoryManager::unlimitedSecondsLeft(GameItem::CoinBonus);
+    const std::string shown = textAt(badge, "group/label_box/Text");
+    EXPECT_TRUE(shown == formatClockShort(left) || shown == formatClockShort(left + 1)) << shown;
+    const engine::Vec2 at = badge->convertToWorldSpace({});
+    EXPECT_GT(at.y, 600);  // along the top edge
+    tap(badge, "button");
+    step(0.5);
+    engine::Node* info = level->findChild("LayerJigsawCoins");
+    ASSERT_NE(info, nullptr);
+    tap(info, "level_coin_info/group/popup/close_button");
+    step(0.5);
+    EXPECT_EQ(level->findChild("LayerJigsawCoins"), nullptr);
+}
 
 TEST_F(JigsawBoard, EachCoinBonusTapMakesAPopupThatEitherButtonCloses) {
     InventoryManager::addItem(GameItem::CoinBonus, 10);

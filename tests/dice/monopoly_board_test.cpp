@@ -2,6 +2,7 @@
 // its reward collected, the treasure box, the completion, and the level-won panel; what the dice, the
 // walk and the construction show, and a board closed while they play.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
 #include "app/JavaCalls.h"
+#include "app/LayerMessageBox.h"
+#include "app/LayoutGeometry.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "dice/monopoly/LayerMonopolyBoard.h"
 #include "dice/monopoly/MonopolyPopups.h"
@@ -16,12 +20,14 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Skeleton.h"
+#include "engine/Timeline.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "play/CoinWallet.h"
 #include "play/ItemLevelScore.h"
+#include "play/RewardIcons.h"
 
 namespace {
 using State = MonopolyState;
@@ -101,8 +107,8 @@ TEST_F(MonopolyBoard, TheDiceShowTheirFacesThenEveryStepShowsItsCash) {
         setIntSetting("monopoly_cash_count", 0);
         LayerMonopolyBoard* screen = openBoard();
         ASSERT_NE(screen, nullptr);
-        // The dice, then step k's cash 185 + k.
-        std::vector<int> draws{c.die1 - 1, c.die2 - 1};
+        // The dice and where they land, then step k's cash 185 + k.
+        std::vector<int> draws{c.die1 - 1, c.die2 - 1, 0, 0, 0, 0};
         for (int k = 0; k < c.steps; ++k)
             draws.push_back(k);
         engine::Random::script(draws);
@@ -234,7 +240,7 @@ TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingT
         LayerMonopolyBoard* screen = openBoard();
         ASSERT_NE(screen, nullptr);
         // From 0 a 4 and a 5 stop on square 9, which pays 1000 coins.
-        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         const int coins = CoinWallet::coins();
         tap(screen, c.build ? "monopoly_board/building_layer/build_marker/spot_button"
                             : "monopoly_board/roll_group/roll_button");
@@ -279,7 +285,7 @@ TEST_F(MonopolyBoard, RollsUntilTheDiceRunOutThenTheOutOfDicePanelShows) {
     ASSERT_NE(screen, nullptr);
     // From 0: a 2 and a 2 (square 4), a 1 and a 2 (square 7), a 1 and a 1 (square 9, 1000 coins).
     for (auto [a, b] : {std::pair{2, 2}, std::pair{1, 2}, std::pair{1, 1}}) {
-        engine::Random::script({a - 1, b - 1, 0, 0, 0, 0});
+        engine::Random::script({a - 1, b - 1, 0, 0, 0, 0, 0, 0, 0, 0});
         roll();
         EXPECT_EQ(screen->shownSquare(), State::position());
     }
@@ -336,7 +342,7 @@ TEST_F(MonopolyBoard, AnUncollectedBoxIsOfferedAgainAfterARelaunch) {
     setIntSetting("monopoly_user_pos", 10);
     LayerMonopolyBoard* screen = openBoard();
     ASSERT_NE(screen, nullptr);
-    engine::Random::script({0, 0, 0, 0, 3, 0, 14, 11, 50});
+    engine::Random::script({0, 0, 0, 0, 0, 0, 0, 3, 0, 14, 11, 50, 0});
     tap(screen, "monopoly_board/roll_group/roll_button");
     relaunch();
     boot(40);
@@ -348,12 +354,151 @@ TEST_F(MonopolyBoard, AnUncollectedBoxIsOfferedAgainAfterARelaunch) {
     ASSERT_NE(box, nullptr);
     const int dice = State::diceCount();
     for (int i : {1, 2, 3})
-        tap(box, "monopoly_box/main_panel/Node_" + std::to_string(i + 1) + "/button");
+        tap(box, "monopoly_box/main_panel/Node_" + std::to_string(i + 1) + "/box/button");
     const int coins = CoinWallet::coins();
     tap(box, "monopoly_box/main_panel/claim_button");
     EXPECT_EQ(State::diceCount(), dice + 1);
     EXPECT_EQ(CoinWallet::coins(), coins + 2050);
     EXPECT_FALSE(State::pendingBox());
+}
+
+// The text of a reward icon's amount, as the player reads it under the icon.
+std::string iconAmount(engine::Node* holder) {
+    if (!holder || holder->getChildren().empty())
+        return "<no icon>";
+    auto* label = dynamic_cast<engine::ui::Text*>(holder->getChildren().back()->findChild("Text"));
+    return label ? label->getString() : "<no amount>";
+}
+
+std::string textAt(engine::Node* root, const std::string& path) {
+    auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findChild(path)) : nullptr;
+    return label ? label->getString() : "<missing>";
+}
+
+engine::Timeline* timelineOf(engine::Node* root) {
+    return root ? dynamic_cast<engine::Timeline*>(root->getActionByTag(engine::Action::kInvalidTag))
+                : nullptr;
+}
+
+// The boxes come in one after the other with their items hidden; a press opens one: its item shows
+// and it plays its opening frames; the third brings the collect button in.
+TEST_F(MonopolyBoard, TheBoxesHideTheirItemsUntilEachIsOpened) {
+    setIntSetting("monopoly_user_pos", 10);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    // A light, a wild booster, a die and 2050 coins.
+    engine::Random::script({0, 0, 0, 0, 0, 0, 0, 3, 0, 14, 11, 50, 0});
+    tap(screen, "monopoly_board/roll_group/roll_button");
+    engine::Node* popup = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return popup = screen->getChildByName(LayerMonopolyBox::kName); }, 20));
+    const auto box = [&](int i) {
+        return popup->findChild("monopoly_box/main_panel/Node_" + std::to_string(i + 1) + "/box");
+    };
+    const std::string amounts[] = {
+        RewardIcons::amountText(GameItem::Light, 1), RewardIcons::amountText(GameItem::WildBooster, 1),
+        RewardIcons::amountText(GameItem::MonopolyDice, 1), RewardIcons::amountText(GameItem::Coins, 2050)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(box(i), nullptr);
+        EXPECT_FALSE(box(i)->findChild("content")->isVisible());
+        EXPECT_EQ(iconAmount(box(i)->findChild("content/content")), amounts[i]);
+    }
+    stepFrames(18);  // 0.3 s: the first box has come in, the last comes at 0.8 s
+    EXPECT_GT(timelineOf(box(0))->getCurrentFrame(), 0);
+    EXPECT_EQ(timelineOf(box(3))->getCurrentFrame(), 0);
+    step(1.5);
+    tap(popup, "monopoly_box/main_panel/Node_2/box/button");
+    EXPECT_TRUE(box(1)->findChild("content")->isVisible());
+    EXPECT_FALSE(box(0)->findChild("content")->isVisible());
+    stepFrames(10);
+    EXPECT_GE(timelineOf(box(1))->getCurrentFrame(), 200);
+    EXPECT_LE(timelineOf(box(1))->getCurrentFrame(), 240);
+    EXPECT_EQ(textAt(popup, "monopoly_box/main_panel/opened_label"), "(1/3)");
+    EXPECT_FALSE(popup->findChild("monopoly_box/main_panel/claim_button")->isVisible());
+    tap(popup, "monopoly_box/main_panel/Node_3/box/button");
+    tap(popup, "monopoly_box/main_panel/Node_4/box/button");
+    stepFrames(10);
+    const int frame = timelineOf(popup->findChild("monopoly_box"))->getCurrentFrame();
+    EXPECT_GE(frame, 35);
+    EXPECT_LE(frame, 75);
+    EXPECT_TRUE(popup->findChild("monopoly_box/main_panel/claim_button")->isVisible());
+}
+
+// The random reward's picture waits a second, then shrinks on its way to the counter it pays into.
+TEST_F(MonopolyBoard, TheRandomRewardsPictureFliesToItsCounter) {
+    const struct {
+        int outcome;
+        engine::Vec2 target;
+    } cases[] = {{0, {isWideLayout() ? -648.0f : -488.0f, 318}},
+                 {1, {isWideLayout() ? 600.0f : 520.0f, -200}},
+                 {2, {221, 303}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        State::reset();
+        setIntSetting("monopoly_user_pos", 1);
+        LayerMonopolyBoard* screen = openBoard();
+        ASSERT_NE(screen, nullptr);
+        engine::Random::script({0, 0, 0, 0, 0, 0, 0, c.outcome, 0});
+        tap(screen, "monopoly_board/roll_group/roll_button");
+        engine::Node* popup = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return popup = screen->getChildByName("ui_monopoly_rand_reward"); }, 20));
+        engine::Node* group = popup->findChild("reward_holder");
+        ASSERT_NE(group, nullptr);
+        const engine::Vec2 start = group->getPosition();
+        EXPECT_FALSE(group->isVisible());
+        EXPECT_TRUE(group->findChild("Image" + std::to_string(c.outcome + 1))->isVisible());
+        stepFrames(54);  // 0.9 s
+        EXPECT_FALSE(group->isVisible());
+        stepFrames(30);  // 1.4 s: half way
+        EXPECT_TRUE(group->isVisible());
+        EXPECT_NEAR(group->getScale(), 0.75f, 0.05f);
+        EXPECT_NEAR(group->getPositionX(), (start.x + c.target.x) / 2, 20);
+        stepFrames(30);  // 1.9 s: landed
+        EXPECT_FALSE(group->isVisible());
+        EXPECT_EQ(group->getPosition(), c.target);
+        EXPECT_FLOAT_EQ(group->getScale(), 0.5f);
+        step(1);
+        EXPECT_EQ(screen->getChildByName("ui_monopoly_rand_reward"), nullptr);
+        tap(screen, "monopoly_board/close_group/close_button");
+        step(1);
+    }
+}
+
+// The building reward shows its three items under a turning light; the completion shows its title
+// by language and closes on its own frames.
+TEST_F(MonopolyBoard, TheBuildingRewardShowsItsItemsAndTheCompletionItsTitle) {
+    setIntSetting("monopoly_finish_count", 11);
+    setIntSetting("monopoly_cash_count", 25000);
+    setIntSetting("table_level_index", 1);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    engine::Random::script({4});
+    tap(screen, "monopoly_board/building_layer/build_marker/spot_button");
+    engine::Node* items = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return items = screen->getChildByName(LayerMonopolyItems::kName); }, 10));
+    const std::string panel = "monopoly_items/main_panel/";
+    EXPECT_EQ(iconAmount(items->findChild(panel + "reward_holder1")),
+              RewardIcons::amountText(GameItem::Coins, 2000));
+    EXPECT_EQ(iconAmount(items->findChild(panel + "reward_holder3")),
+              RewardIcons::amountText(GameItem::MonopolyDice, 1));
+    engine::Node* light = items->findChild(panel + "turning_light");
+    ASSERT_NE(light, nullptr);
+    const float turned = light->getRotation();
+    step(1.5);
+    EXPECT_NEAR(std::fmod(light->getRotation() - turned + 360, 360), 180, 2);
+    tap(items, panel + "claim_button");
+    engine::Node* complete = nullptr;
+    ASSERT_TRUE(
+        stepUntil([&] { return complete = screen->getChildByName(LayerMonopolyComplete::kName); }, 5));
+    EXPECT_FALSE(complete->findChild("monopoly_complete/main_panel/title_art")->isVisible());
+    EXPECT_TRUE(complete->findChild("monopoly_complete/main_panel/dialog_title")->isVisible());
+    EXPECT_NE(textAt(complete, "monopoly_complete/main_panel/dialog_title"), "");
+    step(1);
+    tap(complete, "monopoly_complete/main_panel/prize_collect_button");
+    stepFrames(6);
+    const int frame = timelineOf(complete->findChild("monopoly_complete"))->getCurrentFrame();
+    EXPECT_GE(frame, 262);
+    EXPECT_LE(frame, 284);
 }
 
 TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
@@ -363,6 +508,9 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     auto* panel = LayerMonopolyWin::create();
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->shownPercent(), 100.0f / 12, 0.01f);
+    auto* title = dynamic_cast<engine::ui::Text*>(panel->findChild("panel_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Dice Town");
     EXPECT_EQ(State::tickets(), 13);
     EXPECT_EQ(State::diceAhead(), 6);
     // A dialog built again for the same win credits nothing.
@@ -374,6 +522,48 @@ TEST_F(MonopolyBoard, ThePanelCreditsTheStarsOncePerWin) {
     LayerMonopolyWin::create();
     EXPECT_EQ(State::tickets(), 13);
 }
+// 10 tickets and a 3-star win, frame by frame: 47 frames still, then the label counts to 12/12 in
+// 20 steps 1/21 s apart while the bar takes two thirds of a second to the full bar and one third on
+// to 1/12; when it arrives the label and the badge show the new set.
+TEST_F(MonopolyBoard, ThePanelCountsUpWhileTheBarWrapsInOneSecond) {
+    setIntSetting("monopoly_ticket", 10);
+    ItemLevelScore::starsCount = 3;
+    ++LayerLevelWin::winsRecorded;
+    auto* panel = LayerMonopolyWin::create();
+    ASSERT_NE(panel, nullptr);
+    home()->addChild(panel);
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild(nameFromTable(86)));
+    engine::Node* marker = panel->findChild(nameFromTable(92));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(marker, nullptr);
+    const auto label = [&] {
+        return dynamic_cast<engine::ui::Text*>(panel->findChild(nameFromTable(84)))->getString();
+    };
+    const auto badge = [&] {
+        return dynamic_cast<engine::ui::Text*>(panel->findChild(nameFromTable(88))->findChild("Text"))
+            ->getString();
+    };
+    const struct {
+        int frame;
+        const char* label;
+        float bar;
+        const char* badge;
+    } moments[] = {{46, "10/12", 1000.0f / 12, "3"},
+                   {76, "11/12", 1000.0f / 12 + 25 * (29.0f / 60), "3"},
+                   {106, "12/12", 25 * (59.0f / 60 - 2.0f / 3), "3"},
+                   {108, "1/12", 100.0f / 12, "6"}};
+    int frame = 0;
+    for (const auto& m : moments) {
+        for (; frame < m.frame; ++frame)
+            stepFrames(1);
+        SCOPED_TRACE(m.frame);
+        EXPECT_EQ(label(), m.label);
+        EXPECT_NEAR(bar->getPercent(), m.bar, 0.05);
+        EXPECT_NEAR(marker->getPositionX(), m.bar / 100 * LayerEventWinPanel::kMarkerSpan, 0.1);
+        EXPECT_EQ(badge(), m.badge);
+    }
+}
+
 TEST_F(MonopolyBoard, OnAWideScreenTheGroupsMoveBesideTheRingAndToTheEdges) {
     const struct {
         const char* node;
@@ -426,8 +616,8 @@ TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWit
         // The walk ends on the box, which sends the roll button out until it is collected.
         bool box;
     };
-    const Case cases[] = {{"a plain walk", 0, {1, 2, 0, 0, 0, 0, 0}, false},
-                          {"onto the box", 10, {0, 0, 0, 0, 3, 0, 14, 11, 50}, true}};
+    const Case cases[] = {{"a plain walk", 0, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+                          {"onto the box", 10, {0, 0, 0, 0, 0, 0, 0, 3, 0, 14, 11, 50, 0}, true}};
     const std::string button = "monopoly_board/roll_group/roll_button";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.walk);
@@ -463,7 +653,7 @@ TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWit
             ASSERT_TRUE(stepUntil([&] { return box = screen->getChildByName(LayerMonopolyBox::kName); }));
             EXPECT_FALSE(screen->rollButton().shown());
             for (int i : {1, 2, 3}) {
-                const std::string node = "monopoly_box/main_panel/Node_" + std::to_string(i);
+                const std::string node = "monopoly_box/main_panel/Node_" + std::to_string(i) + "/box";
                 tap(box, node + "/button");
                 EXPECT_EQ(particlesOn(box->findChild(node)),
                           (Particles{{"frustrated/everyonebl_sid_arm.plist", {119, 63}},
@@ -482,3 +672,59 @@ TEST_F(MonopolyBoard, ThePressPulsesTheDiceCountAndBurstsThenTheCaptionIsBackWit
     }
 }
 }  // namespace
+
+// The texts a player reads on the board and its popups, read off the labels where they stand.
+class MonopolyTexts : public MonopolyBoard {
+  protected:
+    static std::string label(engine::Node* screen, const std::string& path) {
+        auto* found = dynamic_cast<engine::ui::Text*>(screen ? screen->findChild(path) : nullptr);
+        return found ? found->getString() : "<missing>";
+    }
+};
+
+TEST_F(MonopolyTexts, TheBoardTheBuildingRewardAndTheCompletionReadTheirOwnTexts) {
+    setIntSetting("monopoly_finish_count", 11);
+    setIntSetting("monopoly_cash_count", 25000);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(label(screen, "monopoly_board/board_top/good_time_message"), "Dice Town");
+    EXPECT_EQ(label(screen, "monopoly_board/building_layer/build_marker/last_day_mark/caption"), "Build");
+
+    tap(screen, "monopoly_board/building_layer/build_marker/spot_button");
+    step(5);
+    engine::Node* reward = screen->getChildByName(LayerMonopolyItems::kName);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(label(reward, "monopoly_items/main_panel/dialog_title"), "Building complete!");
+    EXPECT_EQ(label(reward, "monopoly_items/main_panel/dialog_text"), "Your building pays you a reward:");
+    tap(reward, "monopoly_items/main_panel/claim_button");
+    step(3);
+
+    engine::Node* complete = screen->getChildByName(LayerMonopolyComplete::kName);
+    ASSERT_NE(complete, nullptr);
+    std::string note = label(complete, "monopoly_complete/main_panel/guide_text");
+    std::erase(note, '\n');
+    EXPECT_EQ(note, "You built every building on the board! Here is your prize:");
+    tap(complete, "monopoly_complete/main_panel/prize_collect_button");
+    step(0.5);
+    engine::Node* message = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (dynamic_cast<LayerMessageBox*>(child))
+            message = child;
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->getChildren().empty());
+    message = message->getChildren().at(0);
+    const std::string panel = nameFromTable(3) + "/" + nameFromTable(4) + "/";
+    EXPECT_EQ(label(message, panel + nameFromTable(6) + "/Text"), "Board Complete!");
+    EXPECT_EQ(label(message, panel + nameFromTable(13) + "/Text"), "Continue");
+}
+
+TEST_F(MonopolyTexts, TheTreasureBoxAsksForThreeOfItsFourBoxes) {
+    setIntSetting("monopoly_user_pos", 10);
+    LayerMonopolyBoard* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    engine::Random::script({0, 0, 0, 0, 3, 0, 14, 11, 50});
+    tap(screen, "monopoly_board/roll_group/roll_button");
+    ASSERT_TRUE(stepUntil([&] { return screen->getChildByName(LayerMonopolyBox::kName); }, 20));
+    EXPECT_EQ(label(screen->getChildByName(LayerMonopolyBox::kName), "monopoly_box/main_panel/video_note"),
+              "Open three of the four boxes!");
+}

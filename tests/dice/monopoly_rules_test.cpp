@@ -25,9 +25,10 @@ class MonopolyRules : public GameTest {
         installSubsystems();
         ActivityScheduler::setEndTime(EActivitiesType::MonopolyBoard, nowSeconds() + 300000);
     }
-    // Two dice, then the step draws (as remainders of 30), then what the stop draws.
+    // Two dice, where they land (each die's shift and height, all 0), then the step draws (as
+    // remainders of 30) with what the stop draws before the last step's.
     static void script(int die1, int die2, std::vector<int> rest = {}) {
-        std::vector<int> draws = {die1 - 1, die2 - 1};
+        std::vector<int> draws = {die1 - 1, die2 - 1, 0, 0, 0, 0};
         draws.insert(draws.end(), rest.begin(), rest.end());
         engine::Random::script(draws);
     }
@@ -134,18 +135,20 @@ TEST_F(MonopolyRules, StopsPayTheirSquare) {
     EXPECT_EQ(CoinWallet::coins(), coins + 1000);
 }
 
-TEST_F(MonopolyRules, TheRandomRewardIsDrawnAfterTheStepsAndSavedAtThePress) {
+TEST_F(MonopolyRules, TheRandomRewardIsDrawnBeforeTheLastStepsCashAndSavedAtThePress) {
     struct Case {
         int outcome, cash, dice, extra;
     };
-    for (const Case c : {Case{0, 2 * 185 + 8000, 2, 0}, Case{1, 2 * 185, 3, 0}, Case{2, 2 * 185, 2, 5000}}) {
+    const int steps = 185 + 190;
+    for (const Case c : {Case{0, steps + 8000, 2, 0}, Case{1, steps, 3, 0}, Case{2, steps, 2, 5000}}) {
         State::reset();
         setIntSetting("monopoly_user_pos", 1);
-        script(1, 1, {0, 0, c.outcome});
+        script(1, 1, {0, c.outcome, 5});
         const auto roll = State::roll();
         ASSERT_TRUE(roll);
         EXPECT_EQ(roll->stop, 3);
         EXPECT_EQ(roll->outcome, c.outcome);
+        EXPECT_EQ(roll->stepCash, (std::vector<int>{185, 190}));
         relaunch();
         EXPECT_EQ(State::cash(), c.cash) << c.outcome;
         EXPECT_EQ(State::diceCount(), c.dice) << c.outcome;
@@ -217,10 +220,11 @@ TEST_F(MonopolyRules, TheTwelfthBuildingThenTheCompletionStartsOver) {
 TEST_F(MonopolyRules, TheTreasureBoxOpensThreeOfFourAndPaysOnlyThose) {
     setIntSetting("monopoly_user_pos", 10);
     // The boxes: 2100 coins, a light, a die, 12 minutes of unlimited qualifier.
-    script(1, 1, {0, 0, 11, 100, 3, 14, 8, 2});
+    script(1, 1, {0, 11, 100, 3, 14, 8, 2, 7});
     const auto roll = State::roll();
     ASSERT_TRUE(roll);
     EXPECT_TRUE(roll->box);
+    EXPECT_EQ(roll->stepCash, (std::vector<int>{185, 192}));
     relaunch();
     auto box = State::pendingBox();
     ASSERT_TRUE(box);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
@@ -145,22 +146,27 @@ TEST_F(EventWidgets, TheEntryIconShowsTheTimeABadgeAndOpensOnATap) {
     EXPECT_FALSE(icon->root()->isVisible());
 }
 
-// A panel of an event whose plays cost 10 tickets each.
+// A panel of an event whose plays cost 10 tickets each, with the timing a case gives it.
 class TestWinPanel : public LayerEventWinPanel {
   public:
     static inline int tickets = 0;
     static inline int levelCount = 0;
+    static inline PanelTiming timing;
+    static inline bool fills = false;
     static TestWinPanel* create() { return engine::createRef<TestWinPanel>(); }
     bool init() override {
-        if (!initPanel("test_win_panel", 0, {"badge", "progress", "bar", "marker"}))
+        if (!initPanel("test_win_panel", 0, {"badge", "progress", "bar", "marker"}, timing))
             return false;
         const int taken = levelCount;
         levelCount = 0;
-        creditAndShow(
-            taken, [](int n) { tickets += n; },
-            [] {
-                return PanelProgress{playsAffordable(tickets, 1, {}, 10), tickets >= 10};
-            });
+        const auto credit = [](int n) { tickets += n; };
+        const auto progress = [] {
+            return PanelProgress{playsAffordable(tickets, 1, {}, 10), tickets >= 10};
+        };
+        if (fills)
+            creditAndFill(taken, credit, progress);
+        else
+            creditAndShow(taken, credit, progress);
         return true;
     }
 };
@@ -186,6 +192,8 @@ void writePanelLayout(const std::filesystem::path& temp) {
 TEST_F(EventWidgets, TheWinPanelCreditsTheLevelOnceAndRunsThroughAFullBar) {
     writePanelLayout(tempDir());
     engine::LayoutLoader::instance().setStrict(true);
+    TestWinPanel::timing = {};
+    TestWinPanel::fills = false;
     TestWinPanel::tickets = 8;
     TestWinPanel::levelCount = 5;
     TestWinPanel* panel = TestWinPanel::create();
@@ -205,6 +213,126 @@ TEST_F(EventWidgets, TheWinPanelCreditsTheLevelOnceAndRunsThroughAFullBar) {
     panel->removeFromParent();
     scene->addChild(TestWinPanel::create());
     EXPECT_EQ(TestWinPanel::tickets, 13);
+    engine::LayoutLoader::instance().setStrict(false);
+}
+
+// What the panel shows at one frame after it was built.
+struct PanelMoment {
+    int frame;
+    std::string label;
+    float bar;
+    float markerX;
+    std::string badge;
+};
+
+struct PanelCase {
+    const char* name;
+    PanelTiming timing;
+    bool fills;
+    int tickets;
+    int level;
+    std::vector<PanelMoment> moments;
+};
+
+// Each event's timing, stepped frame by frame: the label, the bar, the marker and the badge at the
+// moments its figures fix.
+TEST_F(EventWidgets, EachPanelRunsItsCountUpByItsOwnFigures) {
+    writePanelLayout(tempDir());
+    engine::LayoutLoader::instance().setStrict(true);
+    const auto x = [](float percent) { return percent / 100 * LayerEventWinPanel::kMarkerSpan; };
+    const PanelCase cases[] = {
+        // 8 + 5 of 10 on a dice board: 47 frames still, then a count in 20 steps 1/21 s apart
+        // while the bar wraps in 1 s, 20 of its 50 points before the wrap.
+        {"dice board",
+         kDiceBoardCountUp,
+         false,
+         8,
+         5,
+         {{46, "8/10", 80, x(80), "0"},
+          {60, "8/10", 80 + 20 * (13.0f / 60) / 0.4f, x(80 + 20 * (13.0f / 60) / 0.4f), "0"},
+          {76, "9/10", 30 * (29.0f / 60 - 0.4f) / 0.6f, x(30 * (29.0f / 60 - 0.4f) / 0.6f), "0"},
+          {106, "10/10", 30 * (59.0f / 60 - 0.4f) / 0.6f, x(30 * (59.0f / 60 - 0.4f) / 0.6f), "0"},
+          {108, "3/10", 30, x(30), "1"}}},
+        // The same climb within a set: the label counts from 2 to 6 in 20 steps.
+        {"dice board within a set",
+         kDiceBoardCountUp,
+         false,
+         2,
+         4,
+         {{46, "2/10", 20, x(20), "0"},
+          {76, "4/10", 20 + 40 * (29.0f / 60), x(20 + 40 * (29.0f / 60)), "0"},
+          {106, "6/10", 20 + 40 * (59.0f / 60), x(20 + 40 * (59.0f / 60)), "0"},
+          {108, "6/10", 60, x(60), "0"}}},
+        // The plain figures: half a second still, then each side of the wrap takes its share of a
+        // full bar, the label unchanged until the bar arrives.
+        {"plain",
+         {},
+         false,
+         8,
+         5,
+         {{29, "8/10", 80, x(80), "0"},
+          {36, "8/10", 90, x(90), "0"},
+          {48, "8/10", 10, x(10), "0"},
+          {61, "3/10", 30, x(30), "1"}}},
+        // The marker starts 0.2 s after the bar.
+        {"late marker",
+         {.markerDelay = 0.7f},
+         false,
+         2,
+         4,
+         {{36, "2/10", 24, x(20), "0"},
+          {48, "2/10", 32, x(24), "0"},
+          {91, "6/10", 60, x(20 + 40 * (49.0f / 60)), "0"},
+          {103, "6/10", 60, x(60), "0"}}},
+        // The plays bought show on the badge as the bar wraps.
+        {"badge at the wrap",
+         {.badgeAtWrap = true},
+         false,
+         8,
+         5,
+         {{36, "8/10", 90, x(90), "0"}, {48, "8/10", 10, x(10), "1"}, {61, "3/10", 30, x(30), "1"}}},
+        // A bar that starts empty fills to where the tickets stand.
+        {"fill",
+         {},
+         true,
+         3,
+         0,
+         {{29, "3/10", 0, x(0), "0"}, {60, "3/10", 15, x(15), "0"}, {91, "3/10", 30, x(30), "0"}}},
+        // A whole play at an equal share: kept, shown at once, or run on the spot.
+        {"same kept", {}, false, 5, 10, {{1, "5/10", 50, x(50), "0"}, {120, "5/10", 50, x(50), "0"}}},
+        {"same shown", {.same = PanelTiming::Same::ShowAtOnce}, false, 5, 10, {{1, "5/10", 50, x(50), "1"}}},
+        {"same run",
+         {.same = PanelTiming::Same::Run},
+         false,
+         5,
+         10,
+         {{60, "5/10", 50, x(50), "0"}, {91, "5/10", 50, x(50), "1"}}},
+    };
+    for (const PanelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWinPanel::timing = c.timing;
+        TestWinPanel::fills = c.fills;
+        TestWinPanel::tickets = c.tickets;
+        TestWinPanel::levelCount = c.level;
+        TestWinPanel* panel = TestWinPanel::create();
+        ASSERT_NE(panel, nullptr);
+        scene->addChild(panel);
+        auto* bar = engine::findChild<engine::ui::LoadingBar>(panel, "bar");
+        auto* marker = engine::findChild<engine::Node>(panel, "marker");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(marker, nullptr);
+        int frame = 0;
+        for (const PanelMoment& m : c.moments) {
+            for (; frame < m.frame; ++frame)
+                stepFrames(1);
+            SCOPED_TRACE(m.frame);
+            EXPECT_EQ(text(panel, "progress"), m.label);
+            EXPECT_NEAR(bar->getPercent(), m.bar, 0.05);
+            EXPECT_NEAR(marker->getPositionX(), m.markerX, 0.1);
+            EXPECT_EQ(text(engine::findChild<engine::Node>(panel, "badge"), "Text"), m.badge);
+        }
+        panel->removeFromParent();
+    }
     engine::LayoutLoader::instance().setStrict(false);
 }
 }  // namespace

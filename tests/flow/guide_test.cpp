@@ -1,6 +1,8 @@
 // The guide overlay and its steps: the tap passed through to the control under the anchor, the
 // highlight picture, the tag actions, and the level, key and event guards.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,12 @@
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/Director.h"
+#include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/GuideSteps.h"
 #include "flow/LayerGuide.h"
 #include "flow/SceneLevel.h"
@@ -41,6 +45,16 @@ engine::ui::Button* addControl(engine::Node* parent, engine::Vec2 at, std::vecto
     });
     parent->addChild(button);
     return button;
+}
+
+// What the bubble reads, as one line: the wrapping only adds line breaks.
+std::string bubbleReads(const LayerGuide* guide) {
+    const auto* text = engine::findChild<engine::ui::Text>(guide->bubble(), "Text");
+    if (!text)
+        return "<no bubble text>";
+    std::string line = text->getString();
+    std::erase(line, '\n');
+    return line;
 }
 
 // The event is built and has the seconds left that `left` gives.
@@ -304,8 +318,10 @@ TEST_F(GuideOverlay, TheBoosterGuideShowsOncePerKindAndPassesItsTapToTheCell) {
     auto* owner = engine::Layer::create();
     scene->addChild(owner);
     addControl(owner, {500, 300}, log);
+    loadLocalTexts();
     LayerGuide* guide = addGuide();
     ASSERT_TRUE(guide->showBoosterGuide(owner, {500, 300}, GameItem::Light));
+    EXPECT_EQ(bubbleReads(guide), "A new booster is ready! Choose it before you start a level.");
     EXPECT_EQ(getIntSetting("booster_guide3", 0), 1);
     EXPECT_EQ(guide->tapArea()->getTag(), 3);
     // The picture is a copy of the booster cell, standing on the cell.
@@ -400,6 +416,131 @@ TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
     EXPECT_EQ(table()->openPile().size(), dealt - 1);
     guide->showMissedMoveGuide();
     EXPECT_FALSE(guide->isVisible());
+}
+
+// Each card guide on its own level reads its text in the bubble.
+struct CardGuideText {
+    LevelGuide guide;
+    const char* reads;
+};
+
+class CardGuideTexts : public LevelGuides, public testing::WithParamInterface<CardGuideText> {};
+
+TEST_P(CardGuideTexts, TheBubbleReadsTheGuidesText) {
+    const LevelGuideRow& row = levelGuideRow(GetParam().guide);
+    ASSERT_TRUE(startLevel(row.level != 0 ? row.level : 5));
+    if (row.key)
+        setIntSetting(row.key, row.keyIs);
+    LayerGuide* guide = addGuide();
+    ASSERT_TRUE(waitForPlay());
+    guide->clearGuideNodes();
+    ASSERT_TRUE(guide->showLevelGuide(GetParam().guide, *table()->tableCards().front()));
+    EXPECT_EQ(bubbleReads(guide), GetParam().reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCardGuide, CardGuideTexts,
+    testing::Values(
+        CardGuideText{LevelGuide::Level1, "Tap a card one higher or one lower than the open card!"},
+        CardGuideText{LevelGuide::Level2,
+                      "This card lies face down. Play the cards on top of it to turn it over!"},
+        CardGuideText{LevelGuide::Level23, "A wild card fits any card. Save it for when you are stuck!"},
+        CardGuideText{LevelGuide::Level41,
+                      "Play three cards of the bottle's suit to fill it. A full bottle knocks "
+                      "three cards off the table!"},
+        CardGuideText{LevelGuide::Level61, "Play a card with a coin on it to win extra coins!"},
+        CardGuideText{LevelGuide::Level81A,
+                      "A mole is hiding among the cards. Uncover the hammer to chase it away!"},
+        CardGuideText{LevelGuide::Level81B, "Tap the hammer to chase the mole off the table!"},
+        CardGuideText{LevelGuide::Level601, "Tap the magnet to pull every card of its colour off the table!"},
+        CardGuideText{LevelGuide::MedusaGuide2,
+                      "This card turned to stone! Tap it twice with matching cards to break it."}));
+
+// Every key and event step, shown the way its screen shows it, reads its own text in the bubble:
+// none is blank, none borrows another step's text, and the ones below read exactly so.
+TEST_F(GuideOverlay, EveryKeyAndEventStepReadsItsOwnTextInTheBubble) {
+    loadLocalTexts();
+    registerEvent(EActivitiesType::TreasureExpress, [] { return 600; });
+    for (int e = 0; e < kEventGuideCount; ++e)
+        registerEvent(eventGuideRow(static_cast<EventGuide>(e)).event, [] { return 600; });
+    int storeStep = 0;
+    MergeGuideLinks& links = mergeGuideLinks();
+    links.seasonSecondsLeft = [] { return 600; };
+    links.storeGuideStep = [&storeStep] { return storeStep; };
+    auto* control = addControl(scene.get(), {640, 300}, log);
+    LayerGuide* guide = addGuide();
+
+    using K = KeyGuide;
+    const std::map<K, std::string> keyTexts = {
+        {K::MergeGuide1, "The merge garden is open! Tap here to start merging."},
+        {K::MergeGuide3, "Drag one item onto its twin to merge them into a better one."},
+        {K::MergeOrderGuide1, "Tap here to see the orders."},
+        {K::MergeOrderGuide2, "A special order! Deliver the items it asks for to win its reward."},
+        {K::MergeStorageGuide, "No room for the chest! The storage keeps items off the board."},
+        {K::MergeBuildGuide1, "Tap here to see what you can build."},
+        {K::MergeBuildGuide2, "This tip shows the items the building needs."},
+        {K::MergeBuildGuide3, "Well done! Build every piece to finish the building and win its coins."},
+        {K::MergeBuyItemGuide, "A bubble item! Buy it with coins here before its bubble bursts."},
+    };
+    std::map<std::string, std::string> shownBy;
+    auto expectOwnText = [&](const std::string& step, const std::string& reads) {
+        EXPECT_FALSE(reads.empty()) << step;
+        const auto [at, fresh] = shownBy.emplace(reads, step);
+        EXPECT_TRUE(fresh) << step << " reads the text of " << at->second << ": " << reads;
+    };
+    for (int g = 0; g < kKeyGuideCount; ++g) {
+        const K key = static_cast<K>(g);
+        const KeyGuideRow& row = keyGuideRow(key);
+        if (row.key)
+            setIntSetting(row.key, row.from);
+        storeStep = row.need == GuideNeed::MergeStoreStep1 ? 1 : 0;
+        const std::string step = "key guide " + std::to_string(g);
+        ASSERT_TRUE(guide->showKeyGuide(key, control)) << step;
+        expectOwnText(step, bubbleReads(guide));
+        if (const auto quoted = keyTexts.find(key); quoted != keyTexts.end()) {
+            EXPECT_EQ(bubbleReads(guide), quoted->second) << step;
+        }
+        guide->clearGuideNodes();
+    }
+
+    // The merge guides that go on after a tap on their first bubble.
+    setIntSetting("merge_order_guide", 1);
+    ASSERT_TRUE(guide->showKeyGuide(K::MergeOrderGuide2, control));
+    tapAt({640, 300});
+    EXPECT_EQ(bubbleReads(guide), "Merge the items the order asks for, then tap Deliver.");
+    guide->clearGuideNodes();
+    setIntSetting("merge_storage_guide", 0);
+    ASSERT_TRUE(guide->showKeyGuide(K::MergeStorageGuide, control));
+    tapAt({640, 300});
+    EXPECT_EQ(bubbleReads(guide), "Drag an item from the board onto the storage to make room.");
+    guide->clearGuideNodes();
+
+    const std::map<EventGuide, std::string> eventTexts = {
+        {EventGuide::DecorateHomeGuide1, "Tap a block to break it. Each block costs one ticket."},
+        {EventGuide::DecorateHomeGuide2, "Break every block over the hidden item to find it."},
+        {EventGuide::DecorateHomeGuide4, "Tap here to place your items in the room."},
+        {EventGuide::DecorateHomeGuide5, "The next room is open! Tap here to decorate it."},
+    };
+    // The maze's last two steps say the same on purpose: build on, at the shop and back on the board.
+    const std::set<EventGuide> repeatsTheStepBefore = {EventGuide::PandaMazeGuide9};
+    for (int e = 0; e < kEventGuideCount; ++e) {
+        const auto guideStep = static_cast<EventGuide>(e);
+        const EventGuideRow& row = eventGuideRow(guideStep);
+        int saved = row.step;
+        const GuideStepCounter counter{[&saved] { return saved; }, [&saved](int n) { saved = n; }};
+        const std::string step = "event guide " + std::to_string(e);
+        ASSERT_TRUE(guide->showEventGuide(guideStep, counter, control)) << step;
+        EXPECT_EQ(saved, row.step + 1) << step;
+        if (repeatsTheStepBefore.contains(guideStep))
+            EXPECT_FALSE(bubbleReads(guide).empty()) << step;
+        else
+            expectOwnText(step, bubbleReads(guide));
+        if (const auto quoted = eventTexts.find(guideStep); quoted != eventTexts.end()) {
+            EXPECT_EQ(bubbleReads(guide), quoted->second) << step;
+        }
+        guide->clearGuideNodes();
+    }
+    links = {};
 }
 
 TEST_F(GuideOverlay, EveryStepHasABubbleText) {

@@ -16,6 +16,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "events/EventTicketCounter.h"
+#include "events/LayerEventWinPanel.h"
 #include "flow/LayerGuide.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
@@ -372,7 +373,21 @@ TEST_F(PandaHomeFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {
     EXPECT_EQ(State::tickets(), 5);
     engine::Node* panel = dialog->findChild(nameFromTable(2214));
     ASSERT_NE(panel, nullptr);
-    step(2);
+    // The bar fills from empty to the whole block in 1 s, and the marker with it.
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(panel->findChild(nameFromTable(86)));
+    engine::Node* marker = panel->findChild(nameFromTable(92));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(bar->getPercent(), 0);
+    int frames = 0;
+    for (; bar->getPercent() == 0 && frames < 60; ++frames)
+        stepFrames(1);
+    int filling = 0;
+    for (; bar->getPercent() < 100 && filling < 120; ++filling)
+        stepFrames(1);
+    EXPECT_NEAR(filling, 60, 1);
+    EXPECT_FLOAT_EQ(marker->getPositionX(), LayerEventWinPanel::kMarkerSpan);
+    step(0.1);
     auto* badge = engine::findChild<engine::ui::Text>(panel->findChild(nameFromTable(88)), "Text");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getString(), "5");

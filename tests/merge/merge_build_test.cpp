@@ -156,6 +156,18 @@ TEST_F(MergeBuild, TheSavedFlagsReadAsBuiltOnlyWhereTheyReadOneAndSurviveARelaun
     }
 }
 
+TEST_F(MergeBuild, TheSeasonClockStopsAtZeroInTheDayOfGrace) {
+    openWith({});
+    LayerMergeBuild* build = openBuild();
+    ASSERT_NE(build, nullptr);
+    setDoubleSetting("merge_endtime", static_cast<double>(nowSeconds() + 1));
+    step(3);
+    ASSERT_EQ(LayerMergeMain::secondsLeft(), -1);
+    auto* clock = dynamic_cast<engine::ui::Text*>(build->findChild("market_clock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getString(), "00:00:00");
+}
+
 TEST_F(MergeBuild, ATipTakesTheItemFromTheBoardAndBuildsItsPiece) {
     LayerMergeMain* main = openWith({{0, 0, {1, 5}}, {1, 0, {1, 7}}, {2, 0, {1, 4}}, {3, 0, {2, 9}}});
     EXPECT_TRUE(marked(cell(0, 0)));

@@ -191,6 +191,32 @@ TEST_F(MergeInfoTest, EachSelectedItemShowsItsSubPanelAndTexts) {
     }
 }
 
+// What a player reads on the panel in both seasons, as the lines stand on the screen.
+TEST_F(MergeInfoTest, ThePanelReadsItsOwnTextsInBothSeasons) {
+    const struct {
+        int variant;
+        const char* nextLevel;
+    } cases[] = {{0, "Merge to get lv.4 Food"}, {1, "Merge to get lv.4 Ingredients"}};
+    for (const auto& c : cases) {
+        useVariant(c.variant);
+        setStringSetting(LayerMergeBoard::plateKey(), plateWith({{4, 3, {5, 3}}}));
+        LayerMergeMain* main = open();
+        auto line = [this](const std::string& path) {
+            std::string text = label(path);
+            std::erase(text, '\n');
+            return text;
+        };
+        EXPECT_EQ(line("default_panel/first_line"), "Select an item on the board") << c.variant;
+        EXPECT_EQ(line("default_panel/second_line"), "Tap an item to see what it is and what it can do.")
+            << c.variant;
+        tapCell(4, 3);
+        EXPECT_EQ(line("item_panel/detail_label"), c.nextLevel) << c.variant;
+        EXPECT_EQ(line("item_panel/sell_button/Text"), "Sell") << c.variant;
+        main->removeFromParent();
+        step(0.1);
+    }
+}
+
 TEST_F(MergeInfoTest, ABubbleShowsItsSecondsLeft) {
     setStringSetting("merge_plate2", plateWith({{3, 0, {5, 7}}}));
     setStringSetting("merge_bubbles", bubbleAt(3, 0, 44));

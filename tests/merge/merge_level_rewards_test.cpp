@@ -7,6 +7,7 @@
 #include "MergeScreenTest.h"
 #include "app/GameClock.h"
 #include "app/Settings.h"
+#include "merge/boss/LayerMergeBoss.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/popups/LayerMergeLevelRewards.h"
 #include "merge/popups/LayerMergeRewardPopup.h"
@@ -157,6 +158,18 @@ TEST_F(MergeLevelRewardsTest, TheSeasonTimeShowsDaysFromMoreThanOneDay) {
         ladder->removeFromParent();
         stepFrames(1);
     }
+}
+
+TEST_F(MergeLevelRewardsTest, InTheDayOfGraceTheLadderAndTheBossTrackShowZero) {
+    setDoubleSetting("merge_endtime", static_cast<double>(nowSeconds() + 1));
+    LayerMergeBoss* boss = open(LayerMergeBoss::create(), nameFromTable(LayerMergeBoss::kNameSlot));
+    ASSERT_NE(boss, nullptr);
+    step(2);
+    ASSERT_EQ(LayerMergeMain::secondsLeft(), -1);
+    EXPECT_EQ(text(boss, "season_clock/time_label"), "00:00:00");
+    boss->removeFromParent();
+    Ladder* ladder = openLadder();
+    EXPECT_EQ(text(ladder, "time_label"), "00:00:00");
 }
 
 }  // namespace

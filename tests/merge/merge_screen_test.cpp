@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "flow/LayerGuide.h"
 #include "merge/model/ItemMergeChest.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/model/MergeSaved.h"
@@ -249,6 +250,20 @@ TEST_F(MergeScreen, TheHelpOpensOnTheFirstVisitAndItsCloseAsksForTheBoardGuide) 
     step(0.1);
     EXPECT_EQ(getIntSetting("merge_guide", 0), 3);
     EXPECT_EQ(main->getChildByName(LayerMergeMain::kHelpName), nullptr);
+}
+
+TEST_F(MergeScreen, TheFirstMergeGuidesDragMergesTheTwoItemsItShows) {
+    setStringSetting("merge_plate2", plateWith({{7, 1, {5, 3}}, {8, 1, {5, 3}}}));
+    setIntSetting("merge_guide", 1);
+    LayerMergeMain* main = open();
+    ASSERT_TRUE(tapWidget(main->getChildByName(LayerMergeMain::kHelpName), "root/group/close_button"));
+    step(0.5);
+    ASSERT_EQ(getIntSetting("merge_guide", 0), 3);
+    ASSERT_TRUE(LayerGuide::instance && LayerGuide::instance->isVisible());
+    drag(7, 1, 8, 1);
+    EXPECT_FALSE(LayerGuide::instance->isVisible());
+    EXPECT_TRUE(itemAt(7, 1).none());
+    EXPECT_EQ(itemAt(8, 1), (MergeItemData{5, 4}));
 }
 
 TEST_F(MergeScreen, TheCloseLetsHomeGoOnWithItsPopups) {

@@ -105,7 +105,8 @@ bool LayerMagicPairLevelWin::init() {
     const std::string group = nameFromTable(153) + "/";
     if (!initPanel(nameFromTable(kLevelWinSlot), 275,
                    {group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
-                    group + slotPath(91, 92)}))
+                    group + slotPath(91, 92)},
+                   {.same = PanelTiming::Same::ShowAtOnce}))
         return false;
     setTextAt(root(), group + nameFromTable(82), 499);
     creditAndShow(

@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
+#include "engine/Timeline.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -41,6 +42,8 @@ constexpr int kMonkeyHolderSlot = 5577;
 constexpr int kTriggerSlot = 5578;
 constexpr int kWaterSlot = 5579;
 constexpr int kCountdownSlot = 5580;
+// The countdown's digits, 3 to 1: its timeline's frame events name the one to show.
+constexpr const char* kCountdownDigits[] = {"count_3", "count_2", "count_1"};
 constexpr float kWideShift = 80;
 constexpr const char* kBananaSound = "everyonebl_mis_schedule";
 // Where an attracted banana flies to on the monkey's holder, and its picture.
@@ -334,7 +337,12 @@ void LayerRunGame::startCountdown() {
         resume();
         return;
     }
-    playLayoutTimeline(countdown, file, 0, 240, false);
+    if (engine::Timeline* timeline = playLayoutTimeline(countdown, file, 0, 240, false))
+        timeline->setFrameEventCallFunc([countdown](const engine::FrameEvent& event) {
+            for (const char* digit : kCountdownDigits)
+                if (Node* shown = countdown->getChildByName(digit))
+                    shown->setVisible(event.name == digit);
+        });
     playEffect("everyonebl_ham_journalist");
     Node* timer = Node::create();
     countdown->addChild(timer);

@@ -40,6 +40,11 @@ constexpr int kSettingsSlot = 804;
 constexpr int kQuitSlot = 3785;
 constexpr float kWideShift = 80;
 constexpr const char* kFlagPrefix = "unlucky/waitingroom/menu_bg13_ui_";
+// The menu's own texts: the settings screen's sound and music ids name its toggles, not the menu.
+constexpr int kPausedTitleId = 723;
+constexpr int kLanguageId = 31;
+constexpr int kResumeId = 724;
+constexpr int kQuitId = 725;
 
 enum MenuTag { kResume = 0, kLanguage = 1, kSound = 2, kMusic = 3, kQuit = 4 };
 
@@ -163,9 +168,10 @@ LayerRunSettings::~LayerRunSettings() {
 }
 
 void LayerRunSettings::refreshDisplay() {
-    setTextAt(panel_, nameFromTable(6) + "/Text", 29);
-    setTextAt(panel_, nameFromTable(813), 30);
-    setTextAt(panel_, nameFromTable(810) + "/Text", 31);
+    setTextAt(panel_, nameFromTable(6) + "/Text", kPausedTitleId);
+    setTextAt(panel_, nameFromTable(813), kLanguageId);
+    setTextAt(panel_, nameFromTable(810) + "/Text", kResumeId);
+    setTextAt(panel_, nameFromTable(819) + "/Text", kQuitId);
     showIf(soundMark_, !LayerSettings::isSoundOn());
     showIf(musicMark_, !LayerSettings::isMusicOn());
     if (auto* flag = engine::findChild<engine::ui::ImageView>(panel_, nameFromTable(814)))

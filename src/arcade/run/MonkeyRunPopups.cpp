@@ -22,13 +22,12 @@ bool LayerMonkeyRunHelp::init() {
     return initHelp(kHelpSlot);
 }
 
-// Equal shares before and after keep the bar still; when the level's tickets bought a stage at an
-// equal share, the texts still show the new count, so that the badge never lags the tickets.
 bool LayerMonkeyRunWin::init() {
     const std::string group = nameFromTable(153) + "/";
     if (!initPanel(nameFromTable(kWinSlot), 275,
                    {group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
-                    group + nameFromTable(91) + "/" + nameFromTable(92)}))
+                    group + nameFromTable(91) + "/" + nameFromTable(92)},
+                   {.markerDelay = 0.7f}))
         return false;
     setTextAt(root(), group + nameFromTable(82), kTitleId);
     creditAndShow(

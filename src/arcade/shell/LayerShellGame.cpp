@@ -110,9 +110,10 @@ bool LayerShellGame::init() {
     if (screenTimeline_) {
         screen_->runAction(screenTimeline_.get());
         screenTimeline_->gotoFrameAndPause(0);
-        // The opening frames bring the main button into view.
+        // The opening frames bring the main button into view. The treat loop plays the same frames:
+        // there the button stays hidden under the treat panel.
         screenTimeline_->setFrameEventCallFunc([this](const engine::FrameEvent& event) {
-            if (event.name == kShowMainButton)
+            if (event.name == kShowMainButton && !(treatPanel_ && treatPanel_->isVisible()))
                 showNode(mainButton_, true);
         });
     }

@@ -35,7 +35,8 @@ WonLevelStars& LayerAsiaJourneyWin::stars() {
 
 bool LayerAsiaJourneyWin::init() {
     if (!initPanel(nameFromTable(kLayoutSlot), kOpenTo,
-                   {path(4, 88), path(4, 84), path(4, 86), path(4, 91) + "/" + nameFromTable(92)}))
+                   {path(4, 88), path(4, 84), path(4, 86), path(4, 91) + "/" + nameFromTable(92)},
+                   kDiceBoardCountUp))
         return false;
     setLabelText(engine::findChild<engine::ui::Text>(root(), path(4, 82)),
                  LocalText::getCell(kAsiaJourneyTable, 0));

@@ -38,7 +38,8 @@ PanelProgress progress() {
 int LayerDreamDashWin::startCount = 0;
 
 bool LayerDreamDashWin::init() {
-    if (!initPanel(named(kLayoutSlot), kOpenTo, {under({88}), under({84}), under({86}), under({91, 92})}))
+    if (!initPanel(named(kLayoutSlot), kOpenTo, {under({88}), under({84}), under({86}), under({91, 92})},
+                   {.barDelay = kPanelLateStart, .markerDelay = kPanelLateStart, .wrapInOneSecond = true}))
         return false;
     setLabelTextById(engine::findChild<engine::ui::Text>(root(), under({82})), 553);
     const int stars = startCount;

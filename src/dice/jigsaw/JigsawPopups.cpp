@@ -268,7 +268,7 @@ bool LayerJigsawWin::init() {
     const std::string group = nameFromTable(4) + "/";
     const Parts parts{group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
                       group + slotPath({91, 92})};
-    if (!initPanel(nameFromTable(kWinSlot), 275, parts))
+    if (!initPanel(nameFromTable(kWinSlot), 275, parts, kDiceBoardCountUp))
         return false;
     setLabelText(engine::findChild<engine::ui::Text>(root(), group + nameFromTable(82)), text(kCaptionRow));
     creditAndShow(

@@ -158,7 +158,8 @@ bool LayerJigsawBoard::init() {
     refresh();
     auto& center = engine::NotificationCenter::instance();
     center.addObserver(this, "show_3d_dice", [this](engine::Ref*) {
-        if (State::dice() > 0 && LayerGuide::instance)
+        // A reward waiting for its claim is offered first: the guide would lie over its button.
+        if (State::dice() > 0 && !State::pendingReward() && LayerGuide::instance)
             LayerGuide::instance->showEventGuide(EventGuide::JigsawGuide2, guideCounter(), rollButton_);
         showDie(true);
     });

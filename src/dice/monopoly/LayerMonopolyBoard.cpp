@@ -9,7 +9,6 @@
 #include "app/UiUtilities.h"
 #include "dice/monopoly/MonopolyPopups.h"
 #include "engine/Actions.h"
-#include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -383,8 +382,8 @@ void LayerMonopolyBoard::throwDice() {
     const int faces[2] = {roll_->die1, roll_->die2};
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
-        const float x = side * static_cast<float>(45 + engine::Random::next() % 20);
-        const float y = static_cast<float>(engine::Random::next() % 30 - 10);
+        const float x = side * static_cast<float>(45 + roll_->diceOut[i]);
+        const float y = static_cast<float>(roll_->diceHeight[i]);
         dice_[i]->stopAllActions();
         dice_[i]->setVisible(false);
         dice_[i]->setOpacity(0);

@@ -5,13 +5,17 @@
 #include "app/LabelText.h"
 #include "app/LayerMessageBox.h"
 #include "app/LayoutGeometry.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "dice/monopoly/LayerMonopolyBoard.h"
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Actions.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Timeline.h"
 #include "engine/ui/Text.h"
 #include "play/CoinCounter.h"
 #include "play/HudItem.h"
+#include "play/RewardIcons.h"
 #include "store/GrantedRewardFlight.h"
 
 namespace {
@@ -32,16 +36,26 @@ constexpr int kPrizeSlot = 1384;
 constexpr int kPrizeCollectSlot = 1385;
 constexpr int kHolderSlot = 326;
 constexpr int kWinGroupSlot = 635;
+constexpr int kTitleArtSlot = 1386;
+constexpr int kTitleTextSlot = 1122;
+constexpr int kTurningLightSlot = 1512;
+constexpr int kCompleteCloseFrom = 262;
+constexpr int kCompleteCloseTo = 284;
+constexpr float kTurnSeconds = 3;
+constexpr float kItemIconScale = 1.3f;
+constexpr int kCompleteTitleId = 312;
 
 constexpr int kCaptionId = 306;
 constexpr int kBoxCaptionId = 311;
 constexpr int kCollectId = 310;
-constexpr int kItemsTitleId = 303;
+constexpr int kItemsTitleId = 721;
 constexpr int kItemsTextId = 309;
 constexpr int kPrizeCollectId = 248;
-constexpr int kPrizeNoteId = 313;
+constexpr int kPrizeNoteId = 720;
 constexpr int kMessageTitleId = 303;
 constexpr int kMessageId = 305;
+// The level-won row is titled with the board's name.
+constexpr int kWinTitleId = 299;
 constexpr int kMessageButtonId = 302;
 
 // An opened box bursts; the completion's prize sparkles while the popup lasts.
@@ -52,6 +66,21 @@ const engine::Vec2 kBoxParticleAt{119, 63};
 constexpr const char* kPrizeParticle = "frustrated/everyonebl_moi_you.plist";
 const engine::Vec2 kPrizeParticleAt{160, -70};
 
+constexpr int kBoxLayoutSlots[] = {1524, 1526, 1528, 1530};
+constexpr const char* kBoxLayoutName = "box";
+constexpr int kBoxRewardSlot = 507;
+constexpr float kBoxIconScale = 1.15f;
+constexpr float kBoxFirstAt = 0.2f;
+constexpr float kBoxEachAfter = 0.2f;
+constexpr float kBoxSoundAfter = 0.5f;
+constexpr int kBoxArrivedAt = 85;
+constexpr int kBoxOpenedFrom = 200;
+constexpr int kBoxOpenedTo = 240;
+constexpr int kCollectInFrom = 35;
+constexpr int kCollectInTo = 75;
+constexpr float kIconGroupWaits = 1;
+constexpr float kIconGroupFlies = 0.8f;
+constexpr float kIconGroupLands = 0.5f;
 constexpr float kRandRewardShown = 2.3f;
 constexpr float kFlightsDone = 1.9f;
 constexpr float kPopupGone = 0.36667f;
@@ -59,6 +88,16 @@ const engine::Vec2 kBoosterTarget{40, 600};
 
 engine::Vec2 diceTarget() {
     return {isWideLayout() ? 1320.0f : 1160.0f, 110};
+}
+
+// The item's icon with its amount, at the middle of the holder.
+void showIcon(engine::Node* holder, const State::Reward& reward, float scale) {
+    engine::Node* icon = holder ? RewardIcons::createItemIcon(reward.item, reward.count, 0, false) : nullptr;
+    if (!icon)
+        return;
+    icon->setScale(scale);
+    icon->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
+    holder->addChild(icon);
 }
 
 std::string numbered(const std::string& name, int number) {
@@ -84,16 +123,16 @@ LayerMonopolyBoard* MonopolyBoardPopup::board() const {
     return dynamic_cast<LayerMonopolyBoard*>(getParent());
 }
 
-void MonopolyBoardPopup::closeToBoard(float after) {
+void MonopolyBoardPopup::closeToBoard(float after, int from, int to) {
     engine::RefPtr<LayerMonopolyBoard> keep(board());
-    runAction(
-        engine::Sequence::create({engine::DelayTime::create(after), engine::CallFunc::create([this, keep] {
-                                      closeWith(182, 204, false, kPopupGone);
-                                      if (keep)
-                                          keep->runAction(engine::Sequence::create(
-                                              {engine::DelayTime::create(kPopupGone + 0.01f),
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(after), engine::CallFunc::create([this, keep, from, to] {
+             closeWith(from, to, false, kPopupGone);
+             if (keep)
+                 keep->runAction(
+                     engine::Sequence::create({engine::DelayTime::create(kPopupGone + 0.01f),
                                                engine::CallFunc::create([keep] { keep->afterPopup(); })}));
-                                  })}));
+         })}));
 }
 
 // The random reward ------------------------------------------------------------------------------
@@ -108,8 +147,26 @@ bool LayerMonopolyRandReward::init(int outcome) {
     setLabelText(engine::findChild<engine::Node>(panel, nameFromTable(kAmountSlot)), kAmounts[outcome % 3]);
     for (int r = 0; r < 3; ++r)
         showIf(engine::findChild<engine::Node>(panel, numbered("Image", r + 1)), r == outcome);
+    flyIconGroup(engine::findChild<engine::Node>(panel, nameFromTable(kHolderSlot)), outcome);
     closeToBoard(kRandRewardShown);
     return true;
+}
+
+// The paid reward's picture shows a moment after the popup, then shrinks into the counter that
+// shows it: the cash, the dice or the extra coins. The roll has paid it already.
+void LayerMonopolyRandReward::flyIconGroup(engine::Node* group, int outcome) {
+    if (!group)
+        return;
+    const bool wide = isWideLayout();
+    const engine::Vec2 targets[] = {
+        {wide ? -648.0f : -488.0f, 318}, {wide ? 600.0f : 520.0f, -200}, {221, 303}};
+    group->setVisible(false);
+    group->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kIconGroupWaits), engine::Show::create(),
+         engine::CallFunc::create([] { playEffect("everyonebl_ont_waitingroom"); }),
+         engine::Spawn::create({engine::MoveTo::create(kIconGroupFlies, targets[outcome % 3]),
+                                engine::ScaleTo::create(kIconGroupFlies, kIconGroupLands)}),
+         engine::Hide::create(), engine::CallFunc::create([] { playEffect("everyonebl_dif_bang"); })}));
 }
 
 // The treasure box --------------------------------------------------------------------------------
@@ -120,19 +177,56 @@ bool LayerMonopolyBox::init() {
         return false;
     engine::Node* panel = child<engine::Node>(nameFromTable(kPanelSlot));
     setLabelTextById(engine::findChild<engine::Node>(panel, nameFromTable(1084)), kBoxCaptionId);
-    for (int i = 0; i < State::kBoxes; ++i) {
-        engine::Node* node = engine::findChild<engine::Node>(panel, numbered("Node_", i + 1));
-        auto* button = wire(engine::findChild<engine::ui::Widget>(node, nameFromTable(95)), i);
-        setLabelText(engine::findChild<engine::Node>(node, "Text"),
-                     std::to_string(box->rewards[static_cast<std::size_t>(i)].count));
-        if (button && box->opened[static_cast<std::size_t>(i)])
-            button->setTouchEnabled(false);
-    }
+    for (int i = 0; i < State::kBoxes; ++i)
+        buildBox(i, *box);
     auto* collect =
         wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(kCollectSlot)), kCollectTag);
     setLabelTextById(engine::findChild<engine::Node>(collect, "text"), kCollectId);
     refreshOpened();
     return true;
+}
+
+void LayerMonopolyBox::buildBox(int i, const State::Box& box) {
+    const auto index = static_cast<std::size_t>(i);
+    engine::Node* node = engine::findChild<engine::Node>(child<engine::Node>(nameFromTable(kPanelSlot)),
+                                                         numbered("Node_", i + 1));
+    const std::string file = nameFromTable(kBoxLayoutSlots[index]);
+    engine::Node* layout = node ? engine::LayoutLoader::instance().createNode(file) : nullptr;
+    if (!layout)
+        return;
+    node->addChild(layout, 0, kBoxLayoutName);
+    auto* button = wire(engine::findChild<engine::ui::Widget>(layout, nameFromTable(95)), i);
+    engine::Node* reward = engine::findChild<engine::Node>(layout, nameFromTable(kBoxRewardSlot));
+    showIcon(engine::findChild<engine::Node>(reward, nameFromTable(kBoxRewardSlot)), box.rewards[index],
+             kBoxIconScale);
+    boxRewards_[index] = reward;
+    const bool opened = box.opened[index];
+    showIf(reward, opened);
+    engine::RefPtr<engine::Timeline> timeline = engine::LayoutLoader::instance().createTimeline(file);
+    if (!timeline)
+        return;
+    boxTimelines_[index] = timeline;
+    layout->runAction(timeline.get());
+    if (opened) {
+        if (button)
+            button->setTouchEnabled(false);
+        timeline->gotoFrameAndPause(kBoxOpenedTo);
+        return;
+    }
+    // The boxes come in one after the other.
+    timeline->gotoFrameAndPause(0);
+    const float comesIn = kBoxFirstAt + kBoxEachAfter * static_cast<float>(i);
+    callAfterDelay(
+        this, [timeline] { timeline->gotoFrameAndPlay(0, kBoxArrivedAt, false); }, comesIn);
+    callAfterDelay(
+        this, [] { playEffect("everyonebl_ite_crosstab"); }, comesIn + kBoxSoundAfter);
+}
+
+void LayerMonopolyBox::openBox(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    showIf(boxRewards_[index], true);
+    if (boxTimelines_[index])
+        boxTimelines_[index]->gotoFrameAndPlay(kBoxOpenedFrom, kBoxOpenedTo, false);
 }
 
 void LayerMonopolyBox::refreshOpened() {
@@ -155,7 +249,12 @@ void LayerMonopolyBox::onButton(engine::ui::Widget* widget, int tag) {
         for (const char* file : kBoxParticles)
             addParticle(widget->getParent(), file, kBoxParticleAt, {0.5f, 0.5f}, 1);
         widget->setTouchEnabled(false);
+        openBox(tag);
         refreshOpened();
+        // The third box brings the collect button in.
+        const auto box = State::pendingBox();
+        if (box && box->openedCount() == State::kBoxesToOpen && timeline())
+            timeline()->gotoFrameAndPlay(kCollectInFrom, kCollectInTo, false);
         return;
     }
     widget->setEnabled(false);
@@ -184,11 +283,12 @@ bool LayerMonopolyItems::init() {
     engine::Node* panel = child<engine::Node>(nameFromTable(kPanelSlot));
     setLabelTextById(engine::findChild<engine::Node>(panel, nameFromTable(1122)), kItemsTitleId);
     setLabelTextById(engine::findChild<engine::Node>(panel, nameFromTable(1123)), kItemsTextId);
+    if (auto* light = engine::findChild<engine::Node>(panel, nameFromTable(kTurningLightSlot)))
+        light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360)));
     const auto rewards = *State::pendingBuildingReward();
     for (int j = 0; j < 3; ++j)
-        setLabelText(
-            engine::findChild<engine::Node>(panel, numbered(nameFromTable(kHolderSlot), j + 1) + "/Text"),
-            std::to_string(rewards[static_cast<std::size_t>(j)].count));
+        showIcon(engine::findChild<engine::Node>(panel, numbered(nameFromTable(kHolderSlot), j + 1)),
+                 rewards[static_cast<std::size_t>(j)], kItemIconScale);
     auto* collect = wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(kCollectSlot)), 0);
     setLabelTextById(engine::findChild<engine::Node>(collect, "text"), kCollectId);
     return true;
@@ -220,6 +320,11 @@ bool LayerMonopolyComplete::init() {
                  std::to_string(State::completionPrize()));
     addParticle(prize, kPrizeParticle, kPrizeParticleAt, {0.5f, 0.5f}, 1);
     setLabelTextByIdWrapped(engine::findChild<engine::Node>(panel, nameFromTable(1247)), kPrizeNoteId, 2);
+    // The title is a picture in the first language and a text in the others.
+    auto* title = engine::findChild<engine::Node>(panel, nameFromTable(kTitleTextSlot));
+    setLabelTextById(title, kCompleteTitleId);
+    showIf(engine::findChild<engine::Node>(panel, nameFromTable(kTitleArtSlot)), currentLanguage() == 0);
+    showIf(title, currentLanguage() != 0);
     auto* collect = wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(kPrizeCollectSlot)), 5);
     setLabelTextById(engine::findChild<engine::Node>(collect, "Text"), kPrizeCollectId);
     return true;
@@ -241,7 +346,7 @@ void LayerMonopolyComplete::onButton(engine::ui::Widget* widget, int) {
                                                      kMessageButtonId, 2))
                  keep->addChild(box, 10);
          })}));
-    closeToBoard(0);
+    closeToBoard(0, kCompleteCloseFrom, kCompleteCloseTo);
 }
 
 // The level-won panel --------------------------------------------------------------------------------
@@ -255,9 +360,9 @@ bool LayerMonopolyWin::init() {
     const std::string group = nameFromTable(kWinGroupSlot) + "/";
     const Parts parts{group + nameFromTable(88), group + nameFromTable(84), group + nameFromTable(86),
                       group + slotPath({91, 92})};
-    if (!initPanel(nameFromTable(kWinSlot), 275, parts))
+    if (!initPanel(nameFromTable(kWinSlot), 275, parts, kDiceBoardCountUp))
         return false;
-    setLabelTextById(engine::findChild<engine::Node>(root(), group + nameFromTable(82)), kItemsTitleId);
+    setLabelTextById(engine::findChild<engine::Node>(root(), group + nameFromTable(82)), kWinTitleId);
     creditAndShow(
         stars().take(), [](int tickets) { State::addTickets(tickets); },
         [] {

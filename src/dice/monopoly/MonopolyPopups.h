@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "app/FramedPopup.h"
 #include "dice/WonLevelStars.h"
+#include "dice/monopoly/MonopolyState.h"
 #include "events/LayerEventWinPanel.h"
 
 class LayerMonopolyBoard;
@@ -13,7 +16,7 @@ class MonopolyBoardPopup : public FramedPopup {
   protected:
     LayerMonopolyBoard* board() const;
     // Plays the closing frames, then lets the board redraw and offer what comes next.
-    void closeToBoard(float after);
+    void closeToBoard(float after, int from = 182, int to = 204);
 };
 
 // Squares 3 and 14: what the random reward paid (0: 8000 cash, 1: a die, 2: 5000 extra coins).
@@ -27,6 +30,7 @@ class LayerMonopolyRandReward : public MonopolyBoardPopup {
 
   private:
     void onButton(engine::ui::Widget*, int) override {}
+    void flyIconGroup(engine::Node* group, int outcome);
 };
 
 // Square 12: three of four boxes to open, then collect.
@@ -40,6 +44,12 @@ class LayerMonopolyBox : public MonopolyBoardPopup {
   private:
     void onButton(engine::ui::Widget* widget, int tag) override;
     void refreshOpened();
+    // Box i's own layout in its node, its reward shown once it is open.
+    void buildBox(int i, const MonopolyState::Box& box);
+    void openBox(int i);
+
+    std::array<engine::RefPtr<engine::Timeline>, MonopolyState::kBoxes> boxTimelines_{};
+    std::array<engine::Node*, MonopolyState::kBoxes> boxRewards_{};
 };
 
 // The reward of a building: 2000 coins, a booster and a die.

@@ -26,6 +26,9 @@ constexpr int kEarlyInRun = 259185;
 constexpr int kShowAgainAfter = 720;
 constexpr int kStepCashBase = 185;
 constexpr int kStepCashSpread = 30;
+constexpr int kDiceOutSpread = 20;
+constexpr int kDiceHeightSpread = 30;
+constexpr int kDiceHeightBelow = 10;
 constexpr int kBoxItems = 15;
 constexpr int kBoosterKinds = 6;
 
@@ -200,21 +203,32 @@ std::optional<MonopolyState::Roll> MonopolyState::roll() {
     Roll roll;
     roll.die1 = draw(6) + 1;
     roll.die2 = draw(6) + 1;
+    for (int i = 0; i < 2; ++i) {
+        roll.diceOut[i] = draw(kDiceOutSpread);
+        roll.diceHeight[i] = draw(kDiceHeightSpread) - kDiceHeightBelow;
+    }
     roll.from = position();
     int square = roll.from;
     int cashGained = 0;
-    auto walk = [&](int steps) {
-        for (int k = 0; k < steps; ++k) {
-            square = (square + 1) % kSquares;
-            const int stepCash = kStepCashBase + draw(kStepCashSpread);
-            roll.stepCash.push_back(stepCash);
-            cashGained += stepCash;
-        }
+    const auto payStep = [&] {
+        const int stepCash = kStepCashBase + draw(kStepCashSpread);
+        roll.stepCash.push_back(stepCash);
+        cashGained += stepCash;
     };
-    walk(roll.die1 + roll.die2);
-    if (square == kFlightSquare) {
+    // A step pays once the token has gone on, so the stop takes its draws before the last step's
+    // cash; the flight square is no stop, its step pays before the flight.
+    int steps = roll.die1 + roll.die2;
+    for (;;) {
+        for (int k = 1; k < steps; ++k) {
+            square = (square + 1) % kSquares;
+            payStep();
+        }
+        square = (square + 1) % kSquares;
+        if (square != kFlightSquare || roll.flight)
+            break;
         roll.flight = true;
-        walk(kFlightSteps);
+        payStep();
+        steps = kFlightSteps;
     }
     roll.stop = square;
     const SquareEffect effect = effectOf(square);
@@ -238,6 +252,7 @@ std::optional<MonopolyState::Roll> MonopolyState::roll() {
         for (Reward& reward : box.rewards)
             reward = drawBoxReward();
     }
+    payStep();
     // Everything the roll earns is in the store before any of it is shown.
     setIntSetting(kPositionKey, square);
     setIntSetting(kCashKey, saturatingAdd(cash(), cashGained));

@@ -68,11 +68,15 @@ class MonopolyState {
     // waiting to be built.
     static bool rollOffered();
 
-    // One roll as it was decided: the two dice, the square it started from, the cash of every step in
-    // order (the flight's 12 included), where it stopped and what the stop paid.
+    // One roll as it was decided: the two dice and where they land, the square it started from, the
+    // cash of every step in order (the flight's 12 included), where it stopped and what the stop paid.
     struct Roll {
         int die1 = 0;
         int die2 = 0;
+        // Where each die lands beside the middle of the ring: its shift outwards (0 to 19) and its
+        // height (-10 to 19).
+        int diceOut[2] = {};
+        int diceHeight[2] = {};
         int from = 0;
         std::vector<int> stepCash;
         bool flight = false;

@@ -229,7 +229,7 @@ void LayerMergeBoss::refreshTier(int tier, int reached, int freeFrom, int vipFro
 }
 
 void LayerMergeBoss::tick() {
-    setLabelText(childOf(childOf(panel_, 4787), 7), formatCountdownDaysHours(LayerMergeMain::secondsLeft()));
+    setLabelText(childOf(childOf(panel_, 4787), 7), formatCountdownDaysHours(LayerMergeMain::secondsShown()));
 }
 
 void LayerMergeBoss::onButton(engine::ui::Widget*, int tag) {

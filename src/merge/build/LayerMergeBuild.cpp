@@ -188,7 +188,7 @@ void LayerMergeBuild::refreshDisplay() {
 }
 
 void LayerMergeBuild::updateCountdown() {
-    setLabelText(child<engine::Node>(panelPath({4960})), formatCountdownLong(LayerMergeMain::secondsLeft()));
+    setLabelText(child<engine::Node>(panelPath({4960})), formatCountdownLong(LayerMergeMain::secondsShown()));
 }
 
 void LayerMergeBuild::payReward(int build) {

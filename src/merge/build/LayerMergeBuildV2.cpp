@@ -360,7 +360,7 @@ void LayerMergeBuildV2::refreshAttention() {
 }
 
 void LayerMergeBuildV2::tick() {
-    setLabelText(under(info_, 4960), formatCountdownLong(std::max(LayerMergeMain::secondsLeft(), 0)));
+    setLabelText(under(info_, 4960), formatCountdownLong(LayerMergeMain::secondsShown()));
     // The tracks are claimed in their own popups: their counters follow within a second.
     refreshAttention();
 }

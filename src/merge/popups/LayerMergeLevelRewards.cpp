@@ -127,7 +127,7 @@ void LayerMergeLevelRewards::bindCell(int index, engine::Node* holder) {
 
 void LayerMergeLevelRewards::refresh() {
     setLabelText(planeLabel_, std::to_string(planes()));
-    const int left = LayerMergeMain::secondsLeft();
+    const int left = LayerMergeMain::secondsShown();
     setLabelText(childOf(panel_, 7), left <= kDaySeconds ? formatCountdownLong(left)
                                                          : std::to_string(left / kDaySeconds + 1) + " " +
                                                                localString(kDaysTextId));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "engine/Timeline.h"
 
@@ -32,6 +34,8 @@ class LayerMergeMain : public engine::Layer {
     // Seconds left in the season; -1 while closed (below level 23, or within a day after the end).
     // Starts a new season, with every merge record reset, when none runs.
     static int secondsLeft();
+    // What a season countdown shows: the seconds left, 0 in the day of grace.
+    static int secondsShown() { return std::max(secondsLeft(), 0); }
     // Five or more kind-0 chests to open (banked tickets counted as chests), and the screen not
     // opened in the last 540 s.
     static bool shouldAutoShow();

@@ -26,7 +26,8 @@ bool LayerMergeWinTickets::init() {
         return nameFromTable(kPanelSlot) + "/" + slotPath(slots);
     };
     if (!initPanel(nameFromTable(kLayoutSlot), kOpenTo,
-                   {under({88}), under({84}), under({86}), under({91, 92})}))
+                   {under({88}), under({84}), under({86}), under({91, 92})},
+                   {.barDelay = kPanelLateStart, .markerDelay = kPanelLateStart}))
         return false;
     setLabelTextById(engine::findChild<engine::Node>(root(), under({82})), kTitleText);
     creditAndShow(ItemMergeTicket::takeCount(), ItemMergeChest::addTickets, progress);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kLayoutSlot = 5226;
 constexpr int kOpenTo = 20;
 constexpr int kCloseTextId = 3;
-constexpr int kTitleTextId = 17;
+constexpr int kTitleTextId = 726;
 }  // namespace
 
 bool LayerMergeBossPurchase::init() {

@@ -51,10 +51,8 @@ bool LayerPandaHomeWinPanel::init() {
                     panel + slotPath({91, 92})}))
         return false;
     setLabelTextById(find(root(), panel + nameFromTable(82)), 639);
-    // Every ticket opens a whole block, so the next block is always paid in full and the bar has
-    // nothing to run through: the level's tickets are credited, then the panel shows where they stand.
-    State::addTickets(NodePandaHomeTicket::takeCount());
-    creditAndShow(0, nullptr, [] {
+    // Every ticket opens a whole block, so the bar fills from empty to one whole block.
+    creditAndFill(NodePandaHomeTicket::takeCount(), State::addTickets, [] {
         return PanelProgress{{State::playsAffordable().plays, 1, 1}, State::canAffordOpen()};
     });
     return true;

@@ -313,7 +313,8 @@ void LayerJollySantaShopComplete::onPackBought(engine::Node* scene, const Purcha
 
 bool LayerJollySantaWin::init() {
     const auto under = [](std::initializer_list<int> slots) { return name(153) + "/" + slotPath(slots); };
-    if (!initPanel(name(2882), 275, {under({88}), under({84}), under({86}), under({91, 92})}))
+    if (!initPanel(name(2882), 275, {under({88}), under({84}), under({86}), under({91, 92})},
+                   {.same = PanelTiming::Same::Run}))
         return false;
     setRow(engine::findChild<engine::Node>(root(), under({82})), 49);
     creditAndFill(NodeJollySantaTicket::takeCount(), S::addTickets, [] {

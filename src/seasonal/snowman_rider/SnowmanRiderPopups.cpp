@@ -142,7 +142,8 @@ void LayerSnowmanRiderComplete::onPackBought(engine::Node* scene, const Purchase
 
 bool LayerSnowmanRiderIntro::init() {
     const auto under = [](std::initializer_list<int> slots) { return name(153) + "/" + slotPath(slots); };
-    if (!initPanel(name(4034), 275, {under({88}), under({84}), under({86}), under({91, 92})}))
+    if (!initPanel(name(4034), 275, {under({88}), under({84}), under({86}), under({91, 92})},
+                   {.badgeAtWrap = true}))
         return false;
     setLabelTextById(engine::findChild<engine::Node>(root(), under({82})), 609);
     creditAndShow(NodeSnowmanRiderTicket::takeCount(), S::addTickets, [] {
