@@ -113,6 +113,52 @@ TEST_F(LayoutCheckTest, EveryLevelWonPanelLiesWholeOnTheScreenInEachRowAtBothWid
     }
 }
 
+// Popups that float over the dimmed scene have a frame under their content, drawn first, and
+// full-screen games a background of their own: every button and text stands on it.
+TEST_F(LayoutCheckTest, PopupsAndGameScreensHaveSomethingUnderTheirContent) {
+    engine::FileUtils::instance().setResourceRoot(FERN_ASSET_DIR);
+    const std::pair<const char*, const char*> screens[] = {
+        {"merge_storage0", "frame"},
+        {"merge_storage1", "frame"},
+        {"merge_help0", "frame"},
+        {"merge_help1", "frame"},
+        {"merge_market_complete", "frame"},
+        {"merge_store_complete", "frame"},
+        {"merge_ruby_complete", "frame"},
+        {"journey_complete_dice", "frame"},
+        {"journey_extra_coins_complete", "frame"},
+        {"journey_super_dice_complete", "frame"},
+        {"snowman_rider", "background"},
+        {"shell_game", "background"},
+    };
+    for (const auto& [name, under] : screens) {
+        SCOPED_TRACE(name);
+        engine::RefPtr<engine::Node> root = engine::LayoutLoader::instance().createNode(name);
+        ASSERT_NE(root.get(), nullptr);
+        engine::Node* frame = root->findChild(under);
+        ASSERT_NE(frame, nullptr);
+        engine::Node* content = frame->getParent();
+        // Drawn before everything but the dimmed backdrop.
+        for (engine::Node* child : content->getChildren()) {
+            if (child == frame)
+                break;
+            EXPECT_NE(dynamic_cast<engine::ui::Layout*>(child), nullptr) << child->getName() << " under it";
+        }
+        const engine::Rect box = frame->getWorldBoundingBox();
+        const std::function<void(engine::Node*)> stands = [&](engine::Node* n) {
+            const bool shows = dynamic_cast<engine::ui::Widget*>(n) && !dynamic_cast<engine::ui::Layout*>(n);
+            const engine::Rect own = n->getWorldBoundingBox();
+            if (n != frame && shows && n->isVisible() && own.size.width > 0) {
+                EXPECT_TRUE(box.containsPoint(own.origin) && box.containsPoint({own.maxX(), own.maxY()}))
+                    << n->getName();
+            }
+            for (engine::Node* child : n->getChildren())
+                stands(child);
+        };
+        stands(content);
+    }
+}
+
 // A screen of the design size with the given children.
 std::string screen(const std::string& children, const char* size = "[1280, 720]") {
     return std::string(R"({"root": {"type": "node", "name": "root", "size": )") + size +
