@@ -25,15 +25,37 @@ std::vector<int> resetValues() {
     return values;
 }
 
-// The slots that index the tables; the chapter may stand one past a room's last while its reward
-// waits, and the found count at 21 once keting is complete.
+// Tickets, the flags and blocks, and the slots that index the tables; the chapter may stand one past
+// a room's last while its reward waits, and the found count at 21 once keting is complete.
 std::vector<EventState::SlotRange> ranges() {
-    return {{7, {0, State::kChapterEntries}},
-            {8, {0, State::kItemEntries}},
-            {11, {-1, State::kGrid - 1}},
-            {12, {-1, State::kGrid - 1}}};
+    std::vector<EventState::SlotRange> result = {{0, {0, EventState::Range{}.max}},
+                                                 {3, {0, 1}},
+                                                 {4, {0, 1}},
+                                                 {5, {0, 1}},
+                                                 {State::kFoundSlot, {0, 1}},
+                                                 {7, {0, State::kChapterEntries}},
+                                                 {8, {0, State::kItemEntries}},
+                                                 {9, {0, State::kItemEntries}},
+                                                 {10, {0, State::kItemEntries}},
+                                                 {11, {-1, State::kGrid - 1}},
+                                                 {12, {-1, State::kGrid - 1}}};
+    for (std::size_t slot = kFirstBlock; slot < State::kSlots; ++slot)
+        result.push_back({slot, {0, 1}});
+    return result;
 }
 
+// A target cell off the board of the item being uncovered, or half of one, is none: the board
+// chooses it again rather than find the item under no block.
+bool holdTargetOnBoard(std::vector<int>& v) {
+    const int room = v[1] == 1 ? 1 : 0;
+    const int found = v[8];
+    const int n = found < State::kItemEntries
+                      ? State::blockRowCol[static_cast<std::size_t>(room)][static_cast<std::size_t>(found)]
+                      : 0;
+    if (v[11] < 0 || v[12] < 0 || v[11] >= n || v[12] >= n)
+        v[11] = v[12] = -1;
+    return false;
+}
 }  // namespace
 
 const std::array<State::RoomTable, State::kRooms> DecorateHomeState::blockRowCol = {{
@@ -71,7 +93,7 @@ const std::array<std::array<ShownReward, 4>, 3> DecorateHomeState::shopRewardIte
 }};
 
 EventState& DecorateHomeState::configs() {
-    static EventState state("decorate_home_config", resetValues(), ranges());
+    static EventState state("decorate_home_config", resetValues(), ranges(), holdTargetOnBoard);
     if (!repairedOnLoad) {
         repairedOnLoad = true;
         // A room whose items are all found waits only for its last chapter's claim to move on; the

@@ -27,17 +27,16 @@ std::vector<int>& EventState::values() {
 
 void EventState::load() {
     values_ = getWholeIntListSetting(key_, resetValues_.size(), kMinimumPieces);
-    if (!valid(values_))
-        values_ = resetValues_;
+    holdInRanges(values_);
     loaded_ = true;
     if (repair_ && repair_(values_))
         save();
 }
 
-bool EventState::valid(const std::vector<int>& values) const {
-    return std::all_of(ranges_.begin(), ranges_.end(), [&values](const SlotRange& r) {
-        return r.slot >= values.size() || (values[r.slot] >= r.range.min && values[r.slot] <= r.range.max);
-    });
+void EventState::holdInRanges(std::vector<int>& values) const {
+    for (const SlotRange& r : ranges_)
+        if (r.slot < values.size())
+            values[r.slot] = std::clamp(values[r.slot], r.range.min, r.range.max);
 }
 
 EventState::Range EventState::rangeOf(std::size_t slot) const {

@@ -10,23 +10,26 @@
 // An event's saved state: a list of integers kept whole under one settings key, read on first use
 // and saved whole on every change. Loading takes the stored pieces only when there are at least two
 // (one piece, or none, reads as all zeros), fills missing slots with 0 and keeps extra slots; each
-// piece reads its leading sign and digits, held at the int range. A slot outside its declared range
-// means the saved state cannot be trusted: the whole state falls back to its reset values. One static
-// object per event.
+// piece reads its leading sign and digits, held at the int range. A damaged save costs the player
+// nothing it can keep: each slot with a declared range is held in it, slot by slot (tickets, counts
+// and flags at 0 and their maxima, a stage or a position brought back onto its table), and every
+// other slot is kept as read; only what an event's repair finds beyond mending is laid out again.
+// One static object per event.
 class EventState {
   public:
     struct Range {
         int min = INT_MIN;
         int max = INT_MAX;
     };
-    // A slot's range, for the slots whose values index a table, a stage or a position.
+    // A slot's range: the slots that index a table, a stage or a position, and the counts and flags
+    // that have a floor or a ceiling.
     struct SlotRange {
         std::size_t slot;
         Range range;
     };
 
-    // Mends a list just loaded, in place (holds slots in their ranges, replaces a damaged board);
-    // true when what it changed should be saved at once.
+    // Mends a list just loaded and held in its ranges, in place (a board that cannot be repaired is
+    // laid out again); true when what it changed should be saved at once.
     using Repair = std::function<bool(std::vector<int>&)>;
 
     EventState(const char* key, std::vector<int> resetValues, std::vector<SlotRange> ranges = {},
@@ -52,7 +55,7 @@ class EventState {
 
   private:
     void load();
-    bool valid(const std::vector<int>& values) const;
+    void holdInRanges(std::vector<int>& values) const;
     Range rangeOf(std::size_t slot) const;
 
     std::string key_;

@@ -51,8 +51,24 @@ std::vector<ShownReward> drawGift() {
     return {{GameItem::Coins, coins}, {booster, boosters}, {unlimited, kBoosterMinutes}};
 }
 
-[[maybe_unused]] const bool registered =
-    ProcessState::registerReset([] { ItemVillaBar::bShowVillaGift = false; });
+// A gift paid and not yet shown by its villa's bar.
+struct GiftToShow {
+    int villa = -1;
+    int collected = 0;  // the collect count the gift was paid at
+    bool withGift = false;
+    std::vector<ShownReward> rewards;
+};
+GiftToShow giftToShow;
+
+int collectedCount(int villa) {
+    // A damaged count reads as the last step of the table, never past it.
+    return std::clamp(getIntSetting(collectedKey(villa), 0), 0, ItemVillaBar::kCollectSteps - 1);
+}
+
+[[maybe_unused]] const bool registered = ProcessState::registerReset([] {
+    ItemVillaBar::bShowVillaGift = false;
+    giftToShow = {};
+});
 }  // namespace
 
 int ItemVillaBar::target(int villa, int collected) {
@@ -72,10 +88,28 @@ void ItemVillaBar::bindWidget(engine::Node* widget, int villa, engine::Node* par
     refreshDisplay(false);
 }
 
+void ItemVillaBar::collectCompleteVilla(int villa) {
+    if (!isVilla(villa))
+        return;
+    const int placed = getIntSetting(placedKey(villa), 0);
+    const int collected = collectedCount(villa);
+    const int goal = target(villa, collected);
+    if (goal <= 0 || placed < goal)
+        return;
+    // Recorded and paid in one step, so the gift is neither lost nor paid twice.
+    setIntSetting(collectedKey(villa), collected + 1);
+    giftToShow = {villa, collected, villa <= 3 && placed >= kGiftThresholds[villa], drawGift()};
+    for (const ShownReward& reward : giftToShow.rewards)
+        InventoryManager::grantReward(reward.item, reward.count);
+}
+
 void ItemVillaBar::refreshDisplay(bool animate) {
+    if (animate && giftToShow.villa != villa_)
+        collectCompleteVilla(villa_);
+    const bool showsGift = animate && giftToShow.villa == villa_;
     const int placed = getIntSetting(placedKey(villa_), 0);
-    // A damaged count reads as the last step of the table, never past it.
-    const int collected = std::clamp(getIntSetting(collectedKey(villa_), 0), 0, kCollectSteps - 1);
+    // A paid gift is shown filling the bar to the target it met.
+    const int collected = showsGift ? giftToShow.collected : collectedCount(villa_);
     const int goal = target(villa_, collected);
     setLabelText(label_, std::to_string(placed) + "/" + std::to_string(goal));
     // A collected villa (goal -1, or 0 past the foreseen collections) has nothing left to fill or pay.
@@ -90,17 +124,14 @@ void ItemVillaBar::refreshDisplay(bool animate) {
     } else if (bar_) {
         bar_->setPercent(percent);
     }
-    if (placed >= goal && animate)
-        collect(collected, placed);
+    if (showsGift)
+        showGift();
 }
 
-void ItemVillaBar::collect(int collected, int placed) {
-    // Recorded and paid in one step, so the gift is neither lost nor paid twice.
-    setIntSetting(collectedKey(villa_), collected + 1);
-    const std::vector<ShownReward> gift = drawGift();
-    for (const ShownReward& reward : gift)
-        InventoryManager::grantReward(reward.item, reward.count);
-    const bool withGift = villa_ <= 3 && placed >= kGiftThresholds[villa_];
+void ItemVillaBar::showGift() {
+    const std::vector<ShownReward> gift = std::move(giftToShow.rewards);
+    const bool withGift = giftToShow.withGift;
+    giftToShow = {};
     if (withGift)
         bShowVillaGift = true;
     callAfterDelay(

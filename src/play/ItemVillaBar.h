@@ -8,8 +8,9 @@ class Text;
 }  // namespace engine::ui
 
 // The villa bar of the home scene: how much furniture of villa v (0..4) has been placed. A complete
-// villa pays its gift once, when the placement that completes it is shown; the gift is granted then,
-// and the reward popup that follows only shows it. A collected villa's bar hides.
+// villa pays its gift once, in the step that places its last piece (or, for a placement made
+// elsewhere, when the bar next animates); the bar's fill and the reward popup that follow only show
+// it. A collected villa's bar hides.
 class ItemVillaBar : public HudItem {
   public:
     static constexpr int kVillas = 5;
@@ -25,6 +26,11 @@ class ItemVillaBar : public HudItem {
     // Refreshes with animation 1.3 s from now.
     void playCollectEffect(engine::Vec2 point);
 
+    // Collects villa v when all its furniture is placed and it is not yet collected: the collection
+    // is counted and the gift granted in one step, and the bar of v shows it on its next animated
+    // refresh.
+    static void collectCompleteVilla(int villa);
+
     // The furniture target of villa v after `collected` collections; -1 once collected, 0 past the
     // foreseen collections; 0 for a villa or count outside the table.
     static int target(int villa, int collected);
@@ -33,7 +39,7 @@ class ItemVillaBar : public HudItem {
 
   private:
     void onTouch(engine::ui::Widget* button, engine::ui::TouchEventType type) override;
-    void collect(int collected, int placed);
+    void showGift();
 
     int villa_ = 0;
     engine::ui::Text* label_ = nullptr;

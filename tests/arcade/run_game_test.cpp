@@ -177,6 +177,44 @@ TEST_F(RunPlay, AWonRunIsCollectedOnceAndTheEntryShowsTheStageComplete) {
     EXPECT_EQ(ItemBananaCount::count(), 14);
 }
 
+// The win layer keeps the run's bananas with the won stage: stopped before the collect, or during the
+// fly-in after it, the app pays them once, and the entry screen completes the stage once.
+TEST_F(RunPlay, AWonRunStoppedOnItsWinLayerIsPaidOnceAndItsStageCompletedOnce) {
+    struct Cut {
+        bool collected;
+        int frames;
+    };
+    // Every 20th frame of the win layer before its collect, and of the fly-in and the way home after.
+    std::vector<Cut> cuts = {{false, 1}, {true, 1}};
+    for (int frames = 0; frames <= 240; frames += 20)
+        cuts.insert(cuts.end(), {{false, frames}, {true, frames}});
+    for (const Cut& cut : cuts) {
+        relaunchOnScene();
+        setIntSetting(ItemBananaCount::kKey, 0);
+        sendVideoStatus(0);
+        ASSERT_NE(startRun(1), nullptr);
+        ASSERT_TRUE(stepUntil([this] { return state() == MonkeyState::Finished; }, 20));
+        stepFrames(1);
+        if (cut.collected) {
+            step(1);
+            Node* win = engine::Director::instance().getRunningScene()->getChildByName("Layer");
+            ASSERT_NE(win, nullptr);
+            tap(win, "win_collect_button");
+        }
+        stepFrames(cut.frames);
+        for (int launch = 0; launch < 2; ++launch) {
+            relaunchOnScene();
+            auto* start = LayerMonkeyRunStart::create();
+            ASSERT_NE(start, nullptr);
+            scene->addChild(start, 0, nameFromTable(LayerMonkeyRunStart::kNameSlot));
+            step(5);
+            EXPECT_EQ(ItemBananaCount::count(), 14) << cut.collected << " " << cut.frames;
+            EXPECT_EQ(LayerMonkeyRunStart::level(), 2) << cut.collected << " " << cut.frames;
+            EXPECT_FALSE(LayerMonkeyRunStart::isLevelFinished());
+        }
+    }
+}
+
 TEST_F(RunPlay, ARevivedRunRestartsFromTheLatestPointAfterACountdown) {
     SceneRun::reviveState().reviving = true;
     ASSERT_NE(startRun(1), nullptr);

@@ -115,18 +115,18 @@ TEST_F(SuperRouletteRules, TheAutomaticShowWaitsFiveMinutesAndNeedsTheRunAndASpi
     EXPECT_FALSE(State::canAutoShow());
 }
 
-TEST_F(SuperRouletteRules, ASavedSectorOrMeterOffItsRangeStartsTheRunOver) {
+TEST_F(SuperRouletteRules, ASavedSectorOrMeterOffItsRangeIsHeldInItAndTheRestIsKept) {
     struct Case {
         std::string saved;
         std::vector<int> loaded;
     };
     const Case cases[] = {
         {"45*7*2*7*100*1", {45, 7, 2, 7, 100, 1}},
-        {"45*8*1*0*0*0", {30, 0, 0, 0, 0, 0}},
-        {"45*-1*1*0*0*0", {30, 0, 0, 0, 0, 0}},
-        {"45*0*3*0*0*0", {30, 0, 0, 0, 0, 0}},
-        {"45*0*-1*0*0*0", {30, 0, 0, 0, 0, 0}},
-        {"45*0*0*9*0*0", {30, 0, 0, 0, 0, 0}},
+        {"45*8*1*0*0*0", {45, 7, 1, 0, 0, 0}},
+        {"45*-1*1*0*0*0", {45, 0, 1, 0, 0, 0}},
+        {"45*0*3*0*0*0", {45, 0, 2, 0, 0, 0}},
+        {"45*0*-1*0*0*0", {45, 0, 0, 0, 0, 0}},
+        {"45*0*0*9*0*0", {45, 0, 0, 7, 0, 0}},
         {"45", {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -192,4 +192,26 @@ TEST_F(DecorateBoard, AChapterChangeRebuildsTheRewardCellsOnce) {
     EXPECT_NE(cell->getChildren().front()->getUserData(), "before");
     EXPECT_EQ(textOf(screen, nameFromTable(131)), "0/5");
 }
+
+// A damaged target cell costs nothing and gives nothing: the tickets and the bought pack stay, and
+// the item lies under the board's blocks again rather than off the board, found for free.
+TEST_F(DecorateBoard, ADamagedTargetKeepsTheTicketsAndTheBoughtPack) {
+    std::vector<int> v = State::configs().values();
+    v[0] = 9;
+    v[3] = 1;
+    v[11] = v[12] = 7;
+    std::string text;
+    for (int value : v)
+        text += (text.empty() ? "" : "*") + std::to_string(value);
+    setStringSetting("decorate_home_config", text);
+    restartApp();
+    LayerDecorateHome* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(textOf(screen, nameFromTable(121)), "9");
+    EXPECT_TRUE(State::slotIsSet(3));
+    EXPECT_FALSE(State::bCollectBlock());
+    EXPECT_FALSE(DecorateHomeRules::isEmpty(DecorateHomeRules::targetGrid()));
+    ASSERT_NE(screen->picture(), nullptr);
+    EXPECT_EQ(screen->picture()->getPosition(), engine::Vec2(267, 239));
+}
 }  // namespace

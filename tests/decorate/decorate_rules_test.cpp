@@ -387,14 +387,19 @@ TEST_F(DecorateRules, TheLastCantingChapterSwitchesBackToKetingAtItsClaim) {
     EXPECT_EQ(CoinWallet::coins(), coins + 24000 + 90000);
 }
 
-TEST_F(DecorateRules, ADamagedPendingSaveOffersNothing) {
-    setStringSetting("decorate_home_pending", "9000*1*1*1*0");
+TEST_F(DecorateRules, ADamagedPendingSaveIsHeldInRangeSlotBySlot) {
+    // A prize past the table's largest is the largest; a room past canting is canting.
+    setStringSetting("decorate_home_pending", "9000*1*7*2*0");
     relaunchNow();
     const Rules::Pending waiting = Rules::pending();
-    EXPECT_EQ(waiting.foundAmount, 0);
-    EXPECT_EQ(waiting.chapterRoom, -1);
+    EXPECT_EQ(waiting.foundAmount, 6000);
+    EXPECT_EQ(waiting.chapterRoom, 1);
+    EXPECT_EQ(waiting.chapter, 1);
+    EXPECT_EQ(waiting.roomRewardRoom, -1);
+    const int coins = CoinWallet::coins();
+    EXPECT_EQ(Rules::claimFoundPrize(), 12000);
+    EXPECT_EQ(CoinWallet::coins(), coins + 12000);
     EXPECT_EQ(Rules::claimFoundPrize(), 0);
-    EXPECT_FALSE(Rules::claimChapterReward().claimed);
 }
 
 TEST_F(DecorateRules, FreeOffersAreClaimedOnceInEitherOrderAfterThePaidOne) {

@@ -65,7 +65,7 @@ TEST_F(DecorateState, AMissingOrMalformedSaveReadsAsZeros) {
         {"", {}},
         {"5", {}},
         {"7*1*3", {7, 1, 3}},
-        {"a*b*-c*4x", {0, 0, 0, 4}},
+        {"a*b*4x*-c", {0, 0, 4, 0}},
     };
     for (const auto& c : cases) {
         loadSaved(c.saved);
@@ -77,15 +77,39 @@ TEST_F(DecorateState, AMissingOrMalformedSaveReadsAsZeros) {
     EXPECT_FALSE(State::isBlockCovered(0));
 }
 
-TEST_F(DecorateState, AStoredIndexOutOfItsTablesFallsBackToANewRun) {
-    for (const auto& [slot, value] :
-         std::vector<std::pair<int, int>>{{7, 5}, {8, 22}, {8, -1}, {11, 6}, {12, -2}}) {
+TEST_F(DecorateState, ADamagedSaveKeepsTicketsAndFlagsAndHoldsEachSlotInRange) {
+    const struct {
+        int slot, value, held;
+    } cases[] = {{7, 5, 4}, {8, -1, 0}, {11, 6, -1}, {12, -2, -1}, {3, 4, 1}, {20, 3, 1}, {0, -8, 0}};
+    for (const auto& c : cases) {
         std::vector<int> v = freshRun();
-        v[static_cast<std::size_t>(slot)] = value;
         v[0] = 9;
+        v[4] = 1;
+        v[static_cast<std::size_t>(c.slot)] = c.value;
         loadSaved(joined(v));
-        EXPECT_EQ(State::configs().values(), freshRun()) << slot << " = " << value;
+        std::vector<int> expected = v;
+        expected[static_cast<std::size_t>(c.slot)] = c.held;
+        EXPECT_EQ(State::configs().values(), expected) << c.slot << " = " << c.value;
     }
+    // A target cell past the grid is held at its edge, and kept where that lies on the item's board
+    // (keting's ninth item lies under 6 x 6); off the board, it is none and is chosen again.
+    for (const auto& [found, held] : std::vector<std::pair<int, int>>{{8, 5}, {0, -1}}) {
+        std::vector<int> v = freshRun();
+        v[8] = found;
+        v[11] = 9;
+        v[12] = 3;
+        loadSaved(joined(v));
+        EXPECT_EQ(State::targetRow(), held) << found;
+        EXPECT_EQ(State::targetColumn(), held < 0 ? -1 : 3) << found;
+    }
+    // Found past keting's last item is keting done: canting starts, the tickets go with it.
+    std::vector<int> v = freshRun();
+    v[0] = 9;
+    v[8] = 22;
+    loadSaved(joined(v));
+    EXPECT_EQ(State::roomIndex(), 1);
+    EXPECT_EQ(State::foundCount(), 0);
+    EXPECT_EQ(State::tickets(), 9);
 }
 
 TEST_F(DecorateState, ARoomOutsideZeroAndOneReadsAsKeting) {
@@ -190,7 +214,6 @@ TEST_F(DecorateState, PlacedCountersRiseByOneAndFallBackToZero) {
     State::raisePlacedKeting(-1);
     EXPECT_EQ(State::placedKeting(), 0);
     State::configs().set(10, -7);
-    State::raisePlacedCanting(1);
     EXPECT_EQ(State::placedCanting(), 0);
 }
 

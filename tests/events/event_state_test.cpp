@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -55,16 +56,18 @@ TEST_F(EventStateTest, SavesEveryValueJoinedWithoutATrailingSeparator) {
     EXPECT_EQ(plainState().values(), many);
 }
 
-TEST_F(EventStateTest, ADamagedSlotFallsBackToTheResetValues) {
-    const std::vector<int> resetValues = {10, 1, 0};
-    const std::vector<EventState::SlotRange> ranges = {{1, {1, 8}}};
-    static EventState state("test_event", resetValues, ranges);
-    setStringSetting("test_event", "50*99*3");
-    relaunch();
-    EXPECT_EQ(state.values(), resetValues);
-    setStringSetting("test_event", "50*8*3");
-    relaunch();
-    EXPECT_EQ(state.values(), (std::vector<int>{50, 8, 3}));
+TEST_F(EventStateTest, ADamagedSlotIsHeldInItsRangeAndEveryOtherSlotIsKept) {
+    static EventState state("test_event", {10, 1, 0, 0}, {{0, {0, INT_MAX}}, {1, {1, 8}}, {2, {0, 1}}});
+    const LoadCase cases[] = {
+        {"50*99*3*-4", {50, 8, 1, -4}},  // stage past its table, flag past 1; a slot with no range as read
+        {"-7*0*-1*6", {0, 1, 0, 6}},     // tickets and flags at their floor, stage at its first
+        {"50*8*1*3", {50, 8, 1, 3}},
+    };
+    for (const LoadCase& c : cases) {
+        setStringSetting("test_event", c.saved);
+        relaunch();
+        EXPECT_EQ(state.values(), c.expected) << '"' << c.saved << '"';
+    }
 }
 
 TEST_F(EventStateTest, AListIsMendedAsItIsReadAndSavedOnlyWhenTheMendAsks) {

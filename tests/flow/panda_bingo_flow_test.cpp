@@ -291,4 +291,18 @@ TEST_F(PandaBingoFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(State::tickets(), 13);
 }
+TEST_F(PandaBingoFlow, ADamagedSaveOpensWithTheBoughtTicketsAndTheLastStage) {
+    setStringSetting("panda_bingo_config", "400*13*0*0*5*3*1");
+    relaunch();
+    boot(40);
+    step(2);
+    LayerPandaBingo* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* tickets = engine::findChild<engine::ui::Text>(screen, nameFromTable(3326));
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->getString(), "400");
+    EXPECT_EQ(State::stage(), 12);
+    EXPECT_EQ(State::saleStep(), 3);
+}
+
 }  // namespace

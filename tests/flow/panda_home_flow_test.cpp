@@ -413,4 +413,33 @@ TEST_F(PandaHomeFlow, ABoardLaidOutWithItsItemUncoveredFindsItAtOnce) {
     EXPECT_NE(screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot)), nullptr);
 }
 
+TEST_F(PandaHomeFlow, ADamagedTargetKeepsTheTicketsAndThePackAndIsChosenOnTheBoardAgain) {
+    layOut(3, 1, 1, 50);
+    State::markSlotDone(3);
+    std::vector<int> values = State::configs().values();
+    values[10] = values[11] = 7;
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : "*") + std::to_string(v);
+    setStringSetting("panda_home_config", text);
+    relaunch();
+    boot(40);
+    step(2);
+    const int coins = CoinWallet::coins();
+    LayerPandaHome* screen = openScreen();
+    ASSERT_NE(screen, nullptr);
+    // The item lies under the board's blocks again: nothing is found for free.
+    EXPECT_EQ(CoinWallet::coins(), coins);
+    EXPECT_FALSE(Rules::isFound(Rules::footprint()));
+    auto* tickets = engine::findChild<engine::ui::Text>(screen, nameFromTable(121));
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->getString(), "50");
+    EXPECT_TRUE(State::slotDone(3));
+    EXPECT_EQ(State::boardIndex(), 3);
+    EXPECT_GE(State::targetRow(), 0);
+    EXPECT_LT(State::targetRow(), State::gridSize());
+    EXPECT_GE(State::targetColumn(), 0);
+    EXPECT_LT(State::targetColumn(), State::gridSize());
+}
+
 }  // namespace

@@ -2,62 +2,23 @@
 
 #include <array>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/Node.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "support/NodeTree.h"
 
 namespace {
+
+using node_tree::contains;
+using node_tree::Drawn;
+using node_tree::pathOf;
+using node_tree::sizeText;
+using node_tree::touchable;
 
 constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 720;
 // The screen widths the game lays out for; on the wider one it moves a screen's root to the middle.
 constexpr std::array<float, 2> kScreenWidths = {1280, 1440};
-// Layout coordinates are whole units; allow for rounding in the transforms.
-constexpr float kSlack = 0.5f;
-
-std::string pathOf(const engine::Node* node, const engine::Node* root) {
-    std::string path = node->getName().empty() ? "?" : node->getName();
-    for (const engine::Node* n = node; n != root && n->getParent(); n = n->getParent())
-        path = (n->getParent()->getName().empty() ? "?" : n->getParent()->getName()) + "/" + path;
-    return path;
-}
-
-struct Drawn {
-    engine::Node* node;
-    bool shown;  // it and all its ancestors are visible
-};
-
-// The nodes in the order the engine draws them: children below zero first, then the node, then the rest.
-void collectInDrawOrder(engine::Node* node, bool shown, std::vector<Drawn>& out) {
-    shown = shown && node->isVisible();
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectInDrawOrder(children[i], shown, out);
-    out.push_back({node, shown});
-    for (; i < children.size(); ++i)
-        collectInDrawOrder(children[i], shown, out);
-}
-
-engine::ui::Widget* touchable(engine::Node* node) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    return widget && widget->isTouchEnabled() ? widget : nullptr;
-}
-
-bool contains(const engine::Rect& outer, const engine::Rect& inner) {
-    return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
-           inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
-}
-
-std::string sizeText(engine::Size size) {
-    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
-}
 
 bool isScreen(const engine::Node* root) {
     const engine::Size size = root->getContentSize();
@@ -111,36 +72,10 @@ void checkCovered(engine::Node* root, const std::vector<Drawn>& nodes, std::vect
     }
 }
 
-// The text a layout gives a label, or none for a node that is not a label.
-const std::string* labelText(const engine::Node* node) {
-    if (auto* text = dynamic_cast<const engine::ui::Text*>(node))
-        return &text->getString();
-    if (auto* bitmap = dynamic_cast<const engine::ui::TextBMFont*>(node))
-        return &bitmap->getString();
-    if (auto* label = dynamic_cast<const engine::Label*>(node))
-        return &label->getString();
-    return nullptr;
-}
-
-// A fit box, or a label's own overflow mode, makes the game scale the text into place.
-bool hasFitMode(const engine::Node* node) {
-    if (node->getComponentProperty("ComExtensionData"))
-        return true;
-    auto* label = dynamic_cast<const engine::Label*>(node);
-    return label && label->getOverflow() != engine::Label::Overflow::None;
-}
-
-// A label's box is the picture or button it sits on; a plain node's size only places its children.
-bool isBox(const engine::Node* node) {
-    return dynamic_cast<const engine::ui::Button*>(node) ||
-           dynamic_cast<const engine::ui::ImageView*>(node) ||
-           dynamic_cast<const engine::ui::LoadingBar*>(node) || dynamic_cast<const engine::Sprite*>(node);
-}
-
 void checkText(engine::Node* root, const Drawn& d, std::vector<LayoutFault>& faults) {
-    const std::string* text = labelText(d.node);
+    const std::string* text = node_tree::labelText(d.node);
     const engine::Node* parent = d.node->getParent();
-    if (!text || text->empty() || !parent || !isBox(parent) || hasFitMode(d.node))
+    if (!text || text->empty() || !parent || !node_tree::isBox(parent) || node_tree::hasFitMode(d.node))
         return;
     const engine::Size box = parent->getContentSize();
     if (box.width <= 0 || box.height <= 0)
@@ -159,8 +94,7 @@ std::string describe(const LayoutFault& fault) {
 }
 
 std::vector<LayoutFault> checkLayout(engine::Node* root) {
-    std::vector<Drawn> nodes;
-    collectInDrawOrder(root, true, nodes);
+    const std::vector<Drawn> nodes = node_tree::inDrawOrder(root);
     std::vector<LayoutFault> faults;
     if (isScreen(root))
         checkDesignArea(root, nodes, faults);

@@ -79,24 +79,39 @@ TEST_F(BingoRules, TheNextStageKeepsTicketsStepsAndTheDoneFlagAndWrapsAfterTwelv
     EXPECT_EQ(saved()[1], 1);
 }
 
-TEST_F(BingoRules, ADamagedSaveFallsBackToAFreshRunAndABadCardIsDealtAgain) {
-    for (const char* damage : {"stage 13", "number 76", "mark 2"}) {
-        State::reset();
-        std::vector<int> values = State::configs().values();
-        if (std::string(damage) == "stage 13")
-            values[1] = 13;
-        else if (std::string(damage) == "number 76")
-            values[7] = 76;
-        else
-            values[140] = 2;
-        values[0] = 55;
-        std::string text;
-        for (int v : values)
-            text += (text.empty() ? "" : "*") + std::to_string(v);
-        setStringSetting("panda_bingo_config", text);
-        EXPECT_EQ(saved()[0], 10) << damage;
-        EXPECT_EQ(saved()[1], 1) << damage;
-    }
+TEST_F(BingoRules, ADamagedSaveKeepsItsTicketsAndHoldsEachSlotInRangeAndABadCardIsDealtAgain) {
+    // A stage past the last is the last; the bought tickets, the steps and the done flag are kept.
+    setStringSetting("panda_bingo_config", "400*13*0*0*5*3*1");
+    std::vector<int> expected(State::kSlots, 0);
+    expected[0] = 400;
+    expected[1] = 12;
+    expected[4] = 5;
+    expected[5] = 3;
+    expected[6] = 1;
+    EXPECT_EQ(saved(), expected);
+
+    // A number past 75 is 75, a mark past 1 is 1, negative tickets are none; a drawn number seen
+    // before, or after a gap, is dropped from the stage's draws.
+    std::vector<int> values = expected;
+    values[0] = -5;
+    values[7] = 76;
+    values[8] = 75;
+    values[9] = 30;
+    values[11] = 44;
+    values[90] = 80;
+    values[140] = 2;
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : "*") + std::to_string(v);
+    setStringSetting("panda_bingo_config", text);
+    const std::vector<int> loaded = saved();
+    EXPECT_EQ(loaded[0], 0);
+    EXPECT_EQ(std::vector<int>(loaded.begin() + 7, loaded.begin() + 12), (std::vector<int>{75, 30, 0, 0, 0}));
+    EXPECT_EQ(State::calledCount(), 2);
+    EXPECT_EQ(loaded[90], 75);
+    EXPECT_EQ(loaded[140], 1);
+
+    State::reset();
     // A repeated number cannot be a dealt card: the card is dealt again and its marks go with it.
     writeCard(0);
     State::setCellNumber(0, 3, 1);

@@ -147,6 +147,7 @@ TEST_F(SnowmanRideTest, ThePackKeptAtTheRequestIsPaidAfterTheNextStageStarted) {
     tapWidget(popup(), nameFromTable(12));
     step(0.5);
     ASSERT_TRUE(tapButton(L::NextStage));
+    EXPECT_FALSE(S::requestOnItsWay()) << "the next stage's ride may be offered";
     const int coins = CoinWallet::coins();
     const int robots = InventoryManager::itemCount(GameItem::Robot);
     buy(60);
@@ -155,9 +156,51 @@ TEST_F(SnowmanRideTest, ThePackKeptAtTheRequestIsPaidAfterTheNextStageStarted) {
     EXPECT_FALSE(S::isBought()) << "stage 2 has its own pack";
     EXPECT_NE(named(LayerSnowmanRiderComplete::kChildName), nullptr);
     EXPECT_FALSE(layer->button(L::Offer)->isEnabled());
-    // A second unit with nothing on offer grants nothing more.
+    // A second unit paid for is the same pack again.
+    buy(60);
+    EXPECT_EQ(CoinWallet::coins(), coins + 3600);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 12);
+}
+
+// Closing and reopening the popup, or the app, while the purchase is on its way offers nothing a
+// second time; every unit that completes pays its pack.
+TEST_F(SnowmanRideTest, ARequestOnItsWayRefusesASecondOneAndEveryUnitBoughtIsPaid) {
+    rideOverSaved();
+    open();
+    ASSERT_TRUE(tapButton(L::Offer));
+    step(0.5);
+    ASSERT_TRUE(tapWidget(popup(), nameFromTable(44)));
+    ASSERT_EQ(java.messages(), (std::vector<int>{110}));
+    tapWidget(popup(), nameFromTable(12));
+    step(0.5);
+    for (int launch = 0; launch < 2; ++launch) {
+        ASSERT_TRUE(tapButton(L::Offer)) << launch;
+        step(0.5);
+        ASSERT_NE(popup(), nullptr) << launch;
+        auto* offer = dynamic_cast<engine::ui::Widget*>(popup()->findChild(nameFromTable(44)));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(offer->isEnabled()) << launch;
+        const std::vector<int> sent = java.messages();
+        tapWidget(popup(), nameFromTable(44));
+        EXPECT_FALSE(S::requestPack()) << launch;
+        EXPECT_EQ(java.messages(), sent) << launch;
+        tapWidget(popup(), nameFromTable(12));
+        step(0.5);
+        restart();
+        open();
+    }
+    const int coins = CoinWallet::coins();
+    const int robots = InventoryManager::itemCount(GameItem::Robot);
     buy(60);
     EXPECT_EQ(CoinWallet::coins(), coins + 1800);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 6);
+    EXPECT_TRUE(S::isBought());
+    buy(60);
+    EXPECT_EQ(CoinWallet::coins(), coins + 3600);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 12);
+    restart();
+    EXPECT_EQ(CoinWallet::coins(), coins + 3600);
+    EXPECT_FALSE(S::requestOnItsWay());
 }
 
 TEST_F(SnowmanRideTest, ThePackIsPaidWithTheScreenClosedAndOnce) {

@@ -81,6 +81,7 @@ void VillaTest::reachVilla(int newest) {
         setPlaced(v, v < newest ? villa::shape(v).pieces : 0);
         setBoolSetting("unlock_pet_" + std::to_string(v), v <= newest);
         setBoolSetting("complete_pet_" + std::to_string(v), v < newest);
+        setIntSetting("villaCollectTimes_" + std::to_string(v), v < newest ? 1 : 0);
     }
     setIntSetting("maxPetIndex", newest);
 }

@@ -48,7 +48,7 @@ class VillaTest : public GameTest {
     static int stars();
     static void setPlaced(int villa, int placed);
     static int placed(int villa);
-    // Villas before `newest` complete, `newest` unlocked with nothing placed and the later ones locked,
-    // as the game leaves them.
+    // Villas before `newest` complete and their gifts collected, `newest` unlocked with nothing placed
+    // and the later ones locked, as the game leaves them.
     static void reachVilla(int newest);
 };

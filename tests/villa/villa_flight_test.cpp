@@ -9,7 +9,10 @@
 #include "decorate/villa/GameVillaView.h"
 #include "decorate/villa/LayerVillaGive.h"
 #include "decorate/villa/VillaTables.h"
+#include "engine/Random.h"
 #include "flow/SceneHome.h"
+#include "play/CoinWallet.h"
+#include "play/InventoryManager.h"
 #include "play/ItemVillaBar.h"
 
 namespace {
@@ -59,6 +62,40 @@ TEST_F(VillaFlight, ARelaunchAtAnyFrameOfTheFlightKeepsThePurchaseOnce) {
         EXPECT_EQ(stars(), 4) << frames;
         EXPECT_TRUE(view()->piece(5)->isVisible()) << frames;
         EXPECT_FALSE(view()->piece(6)->isVisible()) << frames;
+    }
+}
+
+// The gift for a villa's last piece is paid in the purchase's tap; the flight, the bar and the reward
+// popup only show it, so the app may stop at any frame of them.
+TEST_F(VillaFlight, TheLastPiecesGiftIsPaidOnceWhereverTheAppStops) {
+    std::vector<int> cut;
+    for (int frames = 0; frames <= 372; frames += 12)
+        cut.push_back(frames);
+    for (int frames : {95, 96, 97, 173, 174, 175, 203, 204, 347, 348, 349})
+        cut.push_back(frames);
+    for (int frames : cut) {
+        relaunch();
+        reachVilla(1);
+        setPlaced(1, 28);
+        setStars(6);
+        boot();
+        const int coins = CoinWallet::coins();
+        const int addFive = InventoryManager::itemCount(GameItem::AddFive);
+        engine::Random::script({2, 1, 0, 3});  // 7000 coins, one +5 cards, the robot for 30 minutes
+        buy();
+        stepFrames(frames);
+        if (frames == 372) {  // the whole show: the bar fills and the popup shows the gift
+            EXPECT_NE(home()->findChild("LayerChestReward3"), nullptr);
+        }
+        relaunchHome();
+        step(6);
+        EXPECT_EQ(getIntSetting("villaCollectTimes_1", 0), 1) << frames;
+        EXPECT_EQ(CoinWallet::coins(), coins + 7000) << frames;
+        EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 1) << frames;
+        EXPECT_GT(InventoryManager::unlimitedSecondsLeft(GameItem::UnlimitedRobot), 1700) << frames;
+        EXPECT_TRUE(getBoolSetting("complete_pet_1", false)) << frames;
+        EXPECT_EQ(getIntSetting("maxPetIndex", 0), 2) << frames;
+        EXPECT_EQ(stars(), 0) << frames;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "decorate/villa/VillaState.h"
 #include "engine/Sprite.h"
 #include "flow/SceneHome.h"
+#include "play/CoinWallet.h"
 #include "play/ItemVillaBar.h"
 
 namespace {
@@ -30,8 +31,9 @@ TEST_F(VillaState_, AChosenVillaShowsOnceAndThenTheNewestAgain) {
     EXPECT_EQ(view()->villa(), 1);
     EXPECT_EQ(getIntSetting("petIndex", -1), 1);
     EXPECT_EQ(getIntSetting("villa2InIndex", 0), -1);
-    // The villa bar counts the villa on display.
-    EXPECT_EQ(textAt(home(), "root/middle_group/villa_bar/tap_button/Text"), "29/29");
+    // The villa bar counts the villa on display; its gift collected, the bar hides.
+    EXPECT_EQ(textAt(home(), "root/middle_group/villa_bar/tap_button/Text").rfind("29/", 0), 0u);
+    EXPECT_FALSE(home()->findChild("root/middle_group/villa_bar")->isVisible());
     EXPECT_FALSE(home()->findChild("home_background")->isVisible());
     EXPECT_EQ(view()->getLocalZOrder(), -2);
 
@@ -109,11 +111,16 @@ TEST_F(VillaState_, DamagedKeysReadAsTheirDefaultsOrWithinTheirRange) {
 }
 
 // A purchase that placed the newest villa's last piece is saved before its flight ends: when the app
-// stopped in between, the next load records the completion, without the gift.
+// stopped in between, the next load records the completion, without the gift popup. A save from
+// before the gift was paid with the piece has it paid now, once.
 TEST_F(VillaState_, ALoadRecordsTheCompletionThatAnInterruptedFlightLeftUndone) {
     reachVilla(1);
     setPlaced(1, 29);
+    const int coins = CoinWallet::coins();
     boot();
+    EXPECT_EQ(getIntSetting("villaCollectTimes_1", 0), 1);
+    EXPECT_GE(CoinWallet::coins(), coins + 5000);
+    const int paid = CoinWallet::coins();
     EXPECT_TRUE(getBoolSetting("complete_pet_1", false));
     EXPECT_EQ(getIntSetting("maxPetIndex", 0), 2);
     EXPECT_TRUE(getBoolSetting("unlock_pet_2", false));
@@ -123,6 +130,9 @@ TEST_F(VillaState_, ALoadRecordsTheCompletionThatAnInterruptedFlightLeftUndone) 
     EXPECT_FALSE(ItemVillaBar::bShowVillaGift);
     step(1);
     EXPECT_EQ(home()->getChildByName("GameVillaView"), nullptr);
+    relaunchHome();
+    EXPECT_EQ(CoinWallet::coins(), paid);
+    EXPECT_EQ(getIntSetting("villaCollectTimes_1", 0), 1);
 
     relaunch();
     reachVilla(4);

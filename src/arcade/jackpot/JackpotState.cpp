@@ -22,6 +22,7 @@ constexpr const char* kShownKey = "last_jack_showtime";
 constexpr const char* kMeterTimeKey = "JackpotGoodTime";
 constexpr const char* kMeterPressesKey = "goodPercentIndex";
 constexpr const char* kGuestKey = "guestIndex";
+constexpr const char* kInFlightKey = "jackpot_drop_in_flight";
 constexpr float kWideShift = 80;
 constexpr int kPrizeCoins = 2800;
 constexpr int kLongLives = 7200;
@@ -37,6 +38,9 @@ const engine::Rect kLandings[] = {
     {510, 203, 32, 32}, {538, 168, 32, 32}, {567, 148, 32, 32}, {596, 138, 32, 32}, {623, 64, 32, 50},
     {653, 138, 32, 32}, {682, 148, 32, 32}, {710, 168, 32, 32}, {740, 203, 32, 32},
 };
+
+// What the drop in flight was paid with.
+enum InFlight { kNoDrop = 0, kFreeDrop = 1, kCoinDrop = 2 };
 
 enum class Prize { Item, Lives, Coins, RandomBooster, FreeDrop };
 struct PrizeRow {
@@ -164,4 +168,30 @@ void SceneJackpotDrop::grantPrize(int slot) {
         case Prize::FreeDrop:
             return addFreeDrops(prize.amount);
     }
+}
+
+bool SceneJackpotDrop::payDrop() {
+    if (freeDrops() > 0) {
+        addFreeDrops(-1);
+        setIntSetting(kInFlightKey, kFreeDrop);
+        return true;
+    }
+    if (CoinWallet::coins() < kPrice)
+        return false;
+    CoinWallet::addCoins(-kPrice);
+    setIntSetting(kInFlightKey, kCoinDrop);
+    return true;
+}
+
+void SceneJackpotDrop::settleDrop() {
+    setIntSetting(kInFlightKey, kNoDrop);
+}
+
+void SceneJackpotDrop::giveBackDropInFlight() {
+    const int paid = getIntSetting(kInFlightKey, kNoDrop);
+    if (paid == kFreeDrop)
+        addFreeDrops(1);
+    else if (paid == kCoinDrop)
+        CoinWallet::addCoins(kPrice);
+    settleDrop();
 }

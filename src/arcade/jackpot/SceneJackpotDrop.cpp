@@ -171,6 +171,7 @@ bool SceneJackpotDrop::init() {
     bindButtons();
     bindLabels();
     showGuest();
+    giveBackDropInFlight();
     refreshDropPanels();
     refreshMeter();
     addSkeleton(root_, "wor_corner/wor_wedding/jackpot.skel", "wor_corner/wor_wedding/jackpot.atlas",
@@ -288,16 +289,11 @@ void SceneJackpotDrop::onDrop() {
     // A prize on show (from the meter or a video) puts the ball back when its panel opens.
     if (playing_ || prizeShown_)
         return;
-    const bool free = freeDrops() > 0;
-    if (!free && CoinWallet::coins() < kPrice) {
+    // The drop is paid as it is asked for; the ball only falls a moment later.
+    if (!payDrop()) {
         engine::NotificationCenter::instance().postNotification("show_coins_store");
         return;
     }
-    // The drop is paid as it is asked for; the ball only falls a moment later.
-    if (free)
-        addFreeDrops(-1);
-    else
-        CoinWallet::addCoins(-kPrice);
     refreshDropPanels();
     playing_ = true;
     moveCameraTo(cameraStart_ + kDropCamera, kDropCameraSeconds);
@@ -392,6 +388,7 @@ void SceneJackpotDrop::checkLanded(float dt) {
 }
 
 void SceneJackpotDrop::endDrop() {
+    settleDrop();
     moveCameraTo(cameraStart_, kBackCameraSeconds);
     resetBall();
 }
@@ -403,6 +400,8 @@ void SceneJackpotDrop::showPrize(int slot) {
     ballBody_->setVelocity({});
     if (slot == kExitSlot)
         ballBody_->setAngularVelocity(0);
+    if (playing_)
+        settleDrop();
     grantPrize(slot);
     if (slot == kFreeDropSlot) {
         refreshDropPanels();

@@ -22,7 +22,9 @@ class Text;
 // drop or coins, falls through pegs and turning obstacles into one of nine cups or out through the
 // bottom exit, and wins the prize of where it lands. Free drops also come from tickets of won
 // levels, a rewarded video and a bonus meter pressed once every three hours. Every spend and every
-// prize is saved in the step that decides it; the ball, the panels and the camera only show it.
+// prize is saved in the step that decides it; the ball, the panels and the camera only show it. The
+// ball's fall decides the prize, so a drop paid and not yet landed is kept as in flight; the board
+// gives it back when it next opens if the app stopped meanwhile.
 class SceneJackpotDrop : public engine::Layer {
   public:
     static constexpr int kSpan = 172800;
@@ -79,6 +81,12 @@ class SceneJackpotDrop : public engine::Layer {
     static std::optional<int> landingSlot(engine::Vec2 layerPoint);
     // Grants the prize of a slot in full.
     static void grantPrize(int slot);
+    // Takes a drop's price, a free drop or else the coins, and keeps the drop as in flight, in one
+    // step; false, and nothing taken, when neither is there.
+    static bool payDrop();
+    // A drop that was in flight when the board went away (the app stopped before the ball landed)
+    // is given back: its free drop or its coins.
+    static void giveBackDropInFlight();
 
     void showPrize(int slot);
     void resetBall();
@@ -120,6 +128,9 @@ class SceneJackpotDrop : public engine::Layer {
     void hidePegGlows();
     void moveCameraTo(engine::Vec3 position, float seconds);
     void popPrizeIcon(int slot);
+    // The drop in flight is over: the ball landed (its prize granted in the same step) or the drop
+    // ended with nothing.
+    static void settleDrop();
     void runPrizePanel();
 
     engine::Node* root_ = nullptr;

@@ -42,10 +42,17 @@ class LayerMonkeyRunStart : public StageMapScreen {
     static PlaysAffordable playableLevels();
     static void setLevelFinished(bool finished);
     static bool isLevelFinished();
+    // A run reached its finish: the stage is marked won and the run's bananas kept as its payout, in
+    // one step, until they are collected.
+    static void finishLevel(int bananas);
+    // Pays the won run's bananas, times the multiplier (at least 1), once: the payout is cleared in
+    // the same step.
+    static void collectWonBananas(int multiplier);
     // Pays the current stage; false (nothing paid) without the tickets.
     static bool payLevel();
-    // The step that ends a won stage: the flag cleared, the stage raised (8 stays 8 until the
-    // restart) and an even stage's chest granted, all at once; the screen only shows it.
+    // The step that ends a won stage: the flag cleared, the run's bananas paid if they were never
+    // collected, the stage raised (8 stays 8 until the restart) and an even stage's chest granted,
+    // all at once; the screen only shows it.
     static StageMap::Completion completeLevel();
 
     static LayerMonkeyRunStart* create() { return engine::createRef<LayerMonkeyRunStart>(); }

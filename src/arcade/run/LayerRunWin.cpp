@@ -157,7 +157,7 @@ bool LayerRunWin::init() {
     for (engine::ui::Widget* collect : collectButtons_)
         setTextAt(collect, "Text", 360);
 
-    LayerMonkeyRunStart::setLevelFinished(true);
+    LayerMonkeyRunStart::finishLevel(LayerRunPause::bananaCount);
     engine::NotificationCenter::instance().addObserver(this, "msg_video_watched", [this](engine::Ref*) {
         if (VideoAdManager::watchedFor(kVideoLevelStart))
             collect();
@@ -223,7 +223,7 @@ void LayerRunWin::collect() {
     for (engine::ui::Widget* button : collectButtons_)
         if (button)
             button->setEnabled(false);
-    ItemBananaCount::addBananas(multiplier_ * LayerRunPause::bananaCount);
+    LayerMonkeyRunStart::collectWonBananas(multiplier_);
     ItemBananaCount::addAnimation(counterNode_, source_ ? source_->convertToWorldSpace({}) : engine::Vec2{});
     callAfterDelay(
         this, [this] { closeWith(95, 115, 1.0f / 3, [] { leaveRun(); }); }, kLeaveAfter);

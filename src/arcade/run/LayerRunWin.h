@@ -9,7 +9,8 @@ class Text;
 
 // The layer over a run that reached the end of its track, on the frozen picture of the run: the
 // bananas of the run, multiplied by the gauge under a swinging needle when a rewarded video is
-// watched, paid into the banana wallet once, and the way home. Opening marks the stage won.
+// watched, paid into the banana wallet once, and the way home. Opening marks the stage won and keeps
+// the bananas as its payout, so that a win never collected is paid when the entry screen next opens.
 class LayerRunWin : public FramedPopup {
   public:
     static constexpr float kLeaveAfter = 1.8f;

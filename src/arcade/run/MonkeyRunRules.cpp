@@ -6,6 +6,7 @@
 #include "app/GameClock.h"
 #include "app/ProcessState.h"
 #include "app/Settings.h"
+#include "arcade/run/ItemBananaCount.h"
 #include "arcade/run/LayerMonkeyRunStart.h"
 #include "events/EventClock.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kLevelKey = "monkey_level";
 constexpr const char* kTicketKey = "monkey_run_ticket";
 constexpr const char* kFinishKey = "monkey_level_finish";
+constexpr const char* kWonBananasKey = "monkey_level_bananas";
 constexpr const char* kRestartKey = "monkey_restart_times";
 constexpr const char* kShowTimeKey = "monkey_run_showtime";
 constexpr const char* kEndTimeKey = "monkey_run_endtime";
@@ -47,6 +49,8 @@ int LayerMonkeyRunStart::endTime() {
 }
 
 void LayerMonkeyRunStart::resetData() {
+    // A win of the last period that was never collected is paid before its flag goes.
+    collectWonBananas(1);
     setIntSetting(kLevelKey, 1);
     setIntSetting(kTicketKey, kDefaultTickets);
     setDoubleSetting(kEndTimeKey, static_cast<double>(nowSeconds()) + kWindow);
@@ -104,6 +108,18 @@ bool LayerMonkeyRunStart::isLevelFinished() {
     return getIntSetting(kFinishKey, 0) != 0;
 }
 
+void LayerMonkeyRunStart::finishLevel(int bananas) {
+    setIntSetting(kWonBananasKey, std::max(bananas, 0));
+    setLevelFinished(true);
+}
+
+void LayerMonkeyRunStart::collectWonBananas(int multiplier) {
+    const int bananas = std::max(0, getIntSetting(kWonBananasKey, 0));
+    setIntSetting(kWonBananasKey, 0);
+    ItemBananaCount::addBananas(static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{bananas} * std::max(multiplier, 1), 0, INT_MAX)));
+}
+
 bool LayerMonkeyRunStart::payLevel() {
     if (!hasTicketsForLevel())
         return false;
@@ -114,6 +130,8 @@ bool LayerMonkeyRunStart::payLevel() {
 StageMap::Completion LayerMonkeyRunStart::completeLevel() {
     StageMap::Completion done;
     done.level = level();
+    // A won run that was never collected (the app stopped on its win layer) pays its bananas here.
+    collectWonBananas(1);
     setLevelFinished(false);
     if (done.level < kStages)
         setIntSetting(kLevelKey, done.level + 1);

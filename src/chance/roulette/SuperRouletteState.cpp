@@ -36,7 +36,7 @@ const std::array<int, State::kSectors> SuperRouletteState::paidRewardCount = {50
                                                                               100000, 10, 30,    20};
 
 EventState& SuperRouletteState::configs() {
-    // A sector or a meter that cannot be means the save is damaged: the run starts over.
+    // A damaged sector or meter is held in its range; the spins and the shown time are kept.
     static EventState state(
         "super_roulette_config", {kSpinCost, 0, 0, 0, 0, 0},
         {{kFreeSector, kSectorRange}, {kMeter, {0, kMeterFull}}, {kPaidSector, kSectorRange}});

@@ -128,8 +128,11 @@ void GameVillaView::loadState() {
     setBoolSetting("unlock_pet_0", true);
     VillaState::setRedDot(false);
     // A purchase that finished the newest villa is saved before its flight ends; the completion
-    // that the flight would have made is made now, without the gift.
+    // that the flight would have made is made now. A finished villa's gift is paid with its last
+    // piece; one that a cut flight left unpaid in an older save is paid now.
     VillaState::recordCompletion(VillaState::maxPetIndex());
+    for (int v = 0; v < villa::kVillas; ++v)
+        ItemVillaBar::collectCompleteVilla(v);
     const int newest = VillaState::maxPetIndex();
     isShow = !VillaState::isComplete(villa::kVillas - 1);
     const int chosen = VillaState::takeChosenVilla();
@@ -555,6 +558,8 @@ void GameVillaView::refreshMarker() {
 bool GameVillaView::buyNextPiece() {
     if (!VillaState::buyNextPiece(villa_))
         return false;
+    // The last piece's gift is paid with it; the villa bar shows it when the stars arrive.
+    ItemVillaBar::collectCompleteVilla(villa_);
     index_ = VillaState::furnitureIndex(villa_);
     playStarFlight(villa::piecePrice(villa_));
     return true;

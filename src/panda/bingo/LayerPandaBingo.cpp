@@ -76,7 +76,9 @@ bool LayerPandaBingo::init() {
     }
     if (auto* list =
             engine::findChild<engine::ui::ScrollView>(group_, nameFromTable(105) + "/" + nameFromTable(21))) {
+        // The list spans the whole screen, so on a wide one it starts where the screen does, not the layout.
         list->setContentSize({isWideLayout() ? 1440.0f : 1280.0f, 420});
+        list->setPositionX(list->getPositionX() - wide);
         scroll_ = list;
     }
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);

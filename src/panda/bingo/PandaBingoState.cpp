@@ -25,8 +25,7 @@ std::vector<int> resetValues() {
     return values;
 }
 
-// Every slot used as a stage, a step, a number or a mark; anything else read back means the saved
-// state was damaged.
+// Tickets and every slot used as a stage, a step, a flag, a number or a mark.
 std::vector<EventState::SlotRange> ranges() {
     std::vector<EventState::SlotRange> result = {{kTickets, {0, EventState::Range{}.max}},
                                                  {kStage, {1, PandaBingoState::kStages}},
@@ -39,6 +38,24 @@ std::vector<EventState::SlotRange> ranges() {
     for (std::size_t slot = kMarksOf[0]; slot < PandaBingoState::kSlots; ++slot)
         result.push_back({slot, {0, 1}});
     return result;
+}
+
+// The stage's drawn numbers are read as a list of distinct numbers: a repeat, or a number after a gap,
+// cannot have been drawn and is dropped. A card that is no dealt card is dealt again when it is next
+// played.
+bool repairHistory(std::vector<int>& values) {
+    const auto first = values.begin() + kHistory;
+    const auto last = values.begin() + kNumbersOf[0];
+    std::array<bool, PandaBingoState::kNumbers + 1> seen{};
+    std::vector<int> kept;
+    for (auto it = first; it != last && *it != 0; ++it)
+        if (!seen[static_cast<std::size_t>(*it)]) {
+            seen[static_cast<std::size_t>(*it)] = true;
+            kept.push_back(*it);
+        }
+    kept.resize(static_cast<std::size_t>(last - first), 0);
+    std::copy(kept.begin(), kept.end(), first);
+    return false;
 }
 
 std::size_t cardIndex(int card) {
@@ -83,7 +100,7 @@ const std::array<std::vector<ShownReward>, PandaBingoState::kSaleOffers> PandaBi
 }};
 
 EventState& PandaBingoState::configs() {
-    static EventState state("panda_bingo_config", resetValues(), ranges());
+    static EventState state("panda_bingo_config", resetValues(), ranges(), repairHistory);
     return state;
 }
 

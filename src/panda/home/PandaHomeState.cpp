@@ -42,6 +42,16 @@ std::vector<EventState::SlotRange> ranges() {
         result.push_back({slot, {0, 1}});
     return result;
 }
+// A target cell off its board, or half of one, is none: the board chooses it again rather than find
+// the item under no block.
+bool holdTargetOnBoard(std::vector<int>& v) {
+    const int board = v[8];
+    const int n =
+        board < PandaHomeState::kBoards ? PandaHomeState::blockRowCol[static_cast<std::size_t>(board)] : 0;
+    if (v[10] < 0 || v[11] < 0 || v[10] >= n || v[11] >= n)
+        v[10] = v[11] = -1;
+    return false;
+}
 }  // namespace
 
 const std::array<int, PandaHomeState::kBoards> PandaHomeState::blockRowCol = {
@@ -63,7 +73,7 @@ const std::array<std::array<ShownReward, 3>, 3> PandaHomeState::shopRewardItems 
 }};
 
 EventState& PandaHomeState::configs() {
-    static EventState state("panda_home_config", resetValues(), ranges());
+    static EventState state("panda_home_config", resetValues(), ranges(), holdTargetOnBoard);
     if (!finishedOnLoad) {
         finishedOnLoad = true;
         if (state.get(8) >= kBoards || state.get(7) >= kChapters) {

@@ -73,7 +73,7 @@ bool LayerSnowmanRiderPopup::init() {
     wire(child<engine::ui::Widget>(name(12)), 0);
     auto* offer = wire(child<engine::ui::Widget>(name(44)), 1);
     if (offer)
-        offer->setEnabled(!S::isBought());
+        offer->setEnabled(!S::isBought() && !S::requestOnItsWay());
     return true;
 }
 
@@ -83,7 +83,8 @@ void LayerSnowmanRiderPopup::onButton(engine::ui::Widget* widget, int tag) {
         return;
     }
     playEffect(kSoundButton);
-    // One request for the offer; the purchase that comes back pays the pack kept with it.
+    // One request for the offer, refused while one is on its way; the purchase that comes back pays
+    // the pack kept with it.
     widget->setEnabled(false);
     S::requestPack();
 }

@@ -121,6 +121,7 @@ void SnowmanRiderState::startNextStage() {
     v[kStage] = saturatingAdd(v[kStage], 1);
     clearRide(v);
     save();
+    setBoolSetting(kRequestKey, false);
 }
 
 void SnowmanRiderState::setBought() {
@@ -216,13 +217,21 @@ RiderPack SnowmanRiderState::currentPack() {
     return pack;
 }
 
-void SnowmanRiderState::requestPack() {
+bool SnowmanRiderState::requestOnItsWay() {
+    return getBoolSetting(kRequestKey, false);
+}
+
+bool SnowmanRiderState::requestPack() {
+    if (requestOnItsWay())
+        return false;
     const RiderPack pack = currentPack();
     std::vector<int> values = {pack.stage};
     values.insert(values.end(), pack.kinds.begin(), pack.kinds.end());
     values.insert(values.end(), pack.counts.begin(), pack.counts.end());
     setIntListSetting(kOfferKey, values);
+    setBoolSetting(kRequestKey, true);
     PurchaseRegistry::requestPurchase(kProduct);
+    return true;
 }
 
 void SnowmanRiderState::grantPack(const RiderPack& pack) {
@@ -236,7 +245,7 @@ void SnowmanRiderState::grantPack(const RiderPack& pack) {
 
 RiderPack SnowmanRiderState::takeOfferedPack() {
     const std::vector<int> kept = getIntListSetting(S::kOfferKey, kOfferValues, 2);
-    setStringSetting(S::kOfferKey, "");
+    setBoolSetting(kRequestKey, false);
     RiderPack pack;
     pack.stage = kept[0];
     for (size_t i = 0; i < RiderPack::kRewards; ++i) {

@@ -27,8 +27,11 @@ class SnowmanRiderState {
     static constexpr int kLastGuideStep = 5;
     static constexpr int kProduct = 60;
     static constexpr const char* kKey = "snowman_rider_config";
-    // The pack offered when its purchase was asked for, granted when the purchase comes back.
+    // The pack offered when its purchase was asked for, granted when the purchase comes back, and
+    // again by any further unit of the product that completes.
     static constexpr const char* kOfferKey = "snowman_rider_offer";
+    // Set while a purchase asked for is on its way; a second request is refused meanwhile.
+    static constexpr const char* kRequestKey = "snowman_rider_offer_requested";
 
     // The activity's end time as last read, -1 before the first read.
     static int endTime();
@@ -72,10 +75,14 @@ class SnowmanRiderState {
 
     // The ride's pack as it is now.
     static RiderPack currentPack();
-    // Keeps the pack on offer and asks the Java side to sell it.
-    static void requestPack();
-    // The pack kept when its purchase was asked for, taken once; without one, the ride's pack while
-    // the ride is over and not bought; else an empty pack.
+    // Keeps the pack on offer and asks the Java side to sell it, once: false, and nothing sent, while
+    // an earlier request is on its way. The next stage forgets a request (its purchase, should it
+    // still complete, pays the pack kept with it).
+    static bool requestPack();
+    static bool requestOnItsWay();
+    // A unit of the pack's product came back: the pack kept at its request (kept for any further
+    // unit); without one, the ride's pack while the ride is over and not bought; else an empty pack.
+    // The request is no longer on its way.
     static RiderPack takeOfferedPack();
     // Grants the pack's rewards with a count and a kind of 0 or more.
     static void grantPack(const RiderPack& pack);

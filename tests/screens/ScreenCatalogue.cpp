@@ -1,0 +1,321 @@
+// The catalogue of the game's screens and popups, each opened on the game's own path: the home
+// scene's buttons and ELayers values, an event's home icon and the buttons of its screens, a
+// purchase paid through the Java side, a level won with the event running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <string>
+
+#include "app/ActivityRegistry.h"
+#include "app/LayerRegistry.h"
+#include "dice/asiajourney/AsiaJourneyManager.h"
+#include "engine/Node.h"
+#include "flow/SceneHome.h"
+#include "screens/ScreenTest.h"
+
+namespace {
+
+using A = EActivitiesType;
+
+constexpr int kHomeLevel = 40;
+constexpr int kAsiaGuidesDone = 6;
+
+constexpr std::array<const char*, kActivityCount> kEventNames = {
+    "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",
+    "DreamDash",   "TreasureWheel", "WishWheel",   "TreasureExpress", "MagicalContract", "FlowerSale",
+    "JigsawBoard", "AsiaJourney",   "WonderDeals", "CarRace",         "SuperRoulette",   "SnowmanRider",
+    "PandaHome",   "EggSmash",      "PandaMaze",   "JollySanta",      "DecorateHome",    "PandaBingo",
+};
+
+void add(std::vector<ScreenEntry>& c, std::string name, bool popup,
+         std::function<engine::Node*(ScreenTest&)> open) {
+    ScreenEntry entry;
+    entry.name = std::move(name);
+    entry.popup = popup;
+    entry.open = std::move(open);
+    c.push_back(std::move(entry));
+}
+
+engine::Node* homeWith(ScreenTest& t, A type) {
+    return t.bootHome(kHomeLevel, {type});
+}
+
+engine::Node* eventMain(ScreenTest& t, A type) {
+    return homeWith(t, type) ? t.openFromIcon(type) : nullptr;
+}
+
+engine::Node* coreLayer(ScreenTest& t, ELayers layer) {
+    return t.bootHome() ? t.openLayer(layer) : nullptr;
+}
+
+// The home scene's button at the path below its layout root.
+engine::Node* homeButton(ScreenTest& t, const std::string& name) {
+    return t.bootHome() ? t.openByName(t.home(), name) : nullptr;
+}
+
+engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
+    t.writeLevel(kHomeLevel, ScreenTest::oneCardLevel());
+    if (!t.bootHome(kHomeLevel, running))
+        return nullptr;
+    t.playLevel();
+    return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
+}
+
+// A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
+// for what the button sells, and the screen is the purchase-complete popup.
+engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
+    size_t begin = 0;
+    while (from && begin < taps.size()) {
+        size_t end = taps.find('>', begin);
+        if (end == std::string::npos)
+            end = taps.size();
+        const std::string name = taps.substr(begin, end - begin);
+        from = name[0] == '$' ? t.buy(from, name.substr(1)) : t.openByName(from, name);
+        begin = end + 1;
+    }
+    return from;
+}
+
+struct Reached {
+    const char* name;
+    const char* taps;
+};
+
+void addCore(std::vector<ScreenEntry>& c) {
+    add(c, "Home", false, [](ScreenTest& t) { return t.bootHome(); });
+    add(c, "Level", false, [](ScreenTest& t) { return t.bootLevel(); });
+    add(c, "LevelWon", true, [](ScreenTest& t) { return wonWith(t, {}); });
+    add(c, "LevelQuit", true, [](ScreenTest& t) { return t.bootLevel() ? t.openQuit() : nullptr; });
+    add(c, "LevelLost", true, [](ScreenTest& t) { return t.loseLevel(); });
+    add(c, "LevelSettings", true,
+        [](ScreenTest& t) { return t.bootLevel() ? t.openByName(t.running(), "settings_button") : nullptr; });
+    add(c, "Settings", true, [](ScreenTest& t) { return homeButton(t, "settings_button"); });
+    add(c, "Inbox", true,
+        [](ScreenTest& t) { return follow(t, homeButton(t, "settings_button"), "btn_inbox"); });
+    add(c, "ExitConfirm", true,
+        [](ScreenTest& t) { return follow(t, homeButton(t, "settings_button"), "btn_quit"); });
+    add(c, "Lives", true, [](ScreenTest& t) { return homeButton(t, "lives_icon/tap_button"); });
+    add(c, "FarmPassIcon", true, [](ScreenTest& t) { return homeButton(t, "FarmPassIcon/button"); });
+    add(c, "InventoryOverview", true,
+        [](ScreenTest& t) { return t.bootHome() ? t.openInventory() : nullptr; });
+    add(c, "CoinStore", true, [](ScreenTest& t) { return t.bootHome() ? t.openCoinStore() : nullptr; });
+    add(c, "CoinStoreBought", true,
+        [](ScreenTest& t) { return t.bootHome() ? follow(t, t.openCoinStore(), "$pack_1") : nullptr; });
+    add(c, "FreeCoins", true, [](ScreenTest& t) { return homeButton(t, "free_coins_icon/button"); });
+    add(c, "DailyReward", true, [](ScreenTest& t) { return t.bootHome() ? t.openDailyReward() : nullptr; });
+    // The home scene's popups by their ELayers value, and what their buttons open.
+    static const struct {
+        const char* name;
+        ELayers layer;
+        std::vector<Reached> screens;
+    } kLayers[] = {
+        {"LevelStart", ELayers::LevelStart, {}},
+        {"FarmPass", ELayers::FarmPass, {{"Unlock", "unlock_button"}, {"Bought", "$buy_button"}}},
+        {"MonthlyVip", ELayers::MonthlyVip, {{"Rewards", "rewards_button"}, {"Bought", "$buy_vip_button"}}},
+        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {"Sales", ELayers::Sales, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer1", ELayers::SaleOffer1, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer2", ELayers::SaleOffer2, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer3", ELayers::SaleOffer3, {{"Bought", "$confirm_button"}}},
+        {"SaleOffer4", ELayers::SaleOffer4, {{"Bought", "$confirm_button"}}},
+        {"FirstPurchase", ELayers::FirstPurchase, {{"Bought", "$buy_button"}}},
+        {"CarRacePlan", ELayers::CarRacePlan, {}},
+    };
+    for (const auto& l : kLayers) {
+        const ELayers layer = l.layer;
+        add(c, l.name, true, [layer](ScreenTest& t) { return coreLayer(t, layer); });
+        for (const Reached& r : l.screens) {
+            const std::string taps = r.taps;
+            add(c, std::string(l.name) + r.name, true,
+                [layer, taps](ScreenTest& t) { return follow(t, coreLayer(t, layer), taps); });
+        }
+    }
+}
+
+struct EventScreens {
+    A type;
+    const char* name;
+    std::vector<Reached> screens;
+    // Makes the player one who has followed the event's first guide, for the screens behind it.
+    std::function<void()> guidesSeen = [] {};
+};
+
+// Each event's main screen from its home icon, and what its buttons open.
+const std::vector<EventScreens>& eventScreens() {
+    static const std::vector<EventScreens> events = {
+        {A::Tournament, "Tournament", {}},
+        {A::MonkeyRun,
+         "MonkeyRun",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::JackpotDrop, "JackpotDrop", {}},
+        {A::MagicPair,
+         "MagicPair",
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Board", "play_button"}}},
+        {A::ShellGame, "ShellGame", {}},
+        {A::MonopolyBoard, "MonopolyBoard", {{"Building", "spot_button"}}},
+        {A::DreamDash,
+         "DreamDash",
+         {{"Help", "dash_help_button"},
+          {"Sale", "dash_sale_button"},
+          {"Bought", "dash_sale_button>$pack_buy_button"},
+          {"Board", "btn_level_1/level_button"}}},
+        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},
+        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Bought", "$buy_button"}}},
+        {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
+        {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
+        {A::JigsawBoard,
+         "JigsawBoard",
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"DiceInfo", "dice_area/info_button"}}},
+        {A::AsiaJourney,
+         "AsiaJourney",
+         {{"Help", "help_button"},
+          {"Tasks", "task_cell/content/button"},
+          {"ExtraCoins", "extra_coins_item/button"},
+          {"Board", "play_button"}}},
+        {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
+        {A::CarRace, "CarRace", {}},
+        {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
+        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::PandaHome,
+         "PandaHome",
+         {{"Help", "help_button"},
+          {"TicketShop", "tickets_button"},
+          {"Bought", "tickets_button>$buy_button"},
+          {"Chapters", "chapters_button"},
+          {"Album", "album_button"},
+          {"Shop", "shop_button"}}},
+        {A::EggSmash,
+         "EggSmash",
+         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::PandaMaze,
+         "PandaMaze",
+         {{"Help", "help_button"},
+          {"Stash", "stash_button"},
+          {"Pumpkin", "pumpkin_button"},
+          {"TicketShop", "ticket_shop_button"},
+          {"Bought", "ticket_shop_button>$buy_button"},
+          {"Build", "build_button"},
+          {"Board", "play_button"}}},
+        {A::JollySanta, "JollySanta", {{"Help", "top_box/help_button"}, {"Bought", "$buy_button"}}},
+        {A::DecorateHome,
+         "DecorateHome",
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Sale", "sale_button"},
+          {"SaleBought", "sale_button>$buy_button"},
+          {"Chapters", "chapters_button"},
+          {"Build", "build_button"}}},
+        {A::PandaBingo,
+         "PandaBingo",
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Sale", "sale_button"},
+          {"SaleBought", "sale_button>$buy_button"},
+          {"Board", "play_button"}}},
+    };
+    return events;
+}
+
+// The merge game runs in seasons of its own: its entry sits on the home scene's bottom row.
+engine::Node* mergeMain(ScreenTest& t) {
+    return t.bootHome() ? t.openByName(t.home(), "ItemMergeEntry/root/button") : nullptr;
+}
+
+void addMerge(std::vector<ScreenEntry>& c) {
+    add(c, "Merge", true, mergeMain);
+    static const Reached kScreens[] = {
+        {"Help", "help_button"},
+        {"Orders", "order_icon/button"},
+        {"Collection", "collection_icon/button"},
+        {"Build", "build_icon/button"},
+        {"Storage", "storage_button"},
+        {"Sale", "sale_button"},
+        {"SaleBought", "sale_button>$buy_button"},
+    };
+    for (const Reached& r : kScreens) {
+        const std::string taps = r.taps;
+        add(c, std::string("Merge") + r.name, true,
+            [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
+    }
+}
+
+void addEvents(std::vector<ScreenEntry>& c) {
+    for (const EventScreens& e : eventScreens()) {
+        const A type = e.type;
+        const std::string name = e.name;
+        add(c, name, true, [type](ScreenTest& t) { return eventMain(t, type); });
+        for (const Reached& r : e.screens) {
+            const std::string taps = r.taps;
+            add(c, name + r.name, true,
+                [type, taps](ScreenTest& t) { return follow(t, eventMain(t, type), taps); });
+        }
+    }
+    // Every event's panel of the level-won dialog, on its own.
+    for (int type = 0; type < kActivityCount; ++type)
+        add(c, std::string(kEventNames[static_cast<size_t>(type)]) + "LevelWon", true,
+            [type](ScreenTest& t) { return wonWith(t, {static_cast<A>(type)}); });
+}
+
+ScreenRule ruleNamed(const std::string& name) {
+    for (int r = 0; r <= static_cast<int>(ScreenRule::TextOverflows); ++r)
+        if (name == ruleName(static_cast<ScreenRule>(r)))
+            return static_cast<ScreenRule>(r);
+    ADD_FAILURE() << "known_faults.tsv: no rule \"" << name << "\"";
+    return ScreenRule::TextOverflows;
+}
+
+// The faults each screen is known to have while the changes that mend them are on their way: one a
+// line, "entry<TAB>rule<TAB>node path prefix<TAB>why" ("does not open" as the rule for an entry
+// that cannot be opened yet).
+void readKnownFaults(std::vector<ScreenEntry>& catalogue) {
+    std::ifstream in(std::string(FERN_SCREENS_DIR) + "/known_faults.tsv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        for (size_t begin = 0, tab; begin <= line.size(); begin = tab + 1) {
+            tab = line.find('\t', begin);
+            if (tab == std::string::npos)
+                tab = line.size();
+            fields.push_back(line.substr(begin, tab - begin));
+        }
+        const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const ScreenEntry& e) {
+            return !fields.empty() && e.name == fields[0];
+        });
+        if (fields.size() != 4 || entry == catalogue.end()) {
+            ADD_FAILURE() << "known_faults.tsv: cannot read \"" << line << "\"";
+            continue;
+        }
+        if (fields[1] == "does not open")
+            entry->unopened = fields[3];
+        else
+            entry->known.push_back({ruleNamed(fields[1]), fields[2], fields[3]});
+    }
+}
+
+std::vector<ScreenEntry> makeCatalogue() {
+    std::vector<ScreenEntry> c;
+    addCore(c);
+    addEvents(c);
+    addMerge(c);
+    readKnownFaults(c);
+    return c;
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& screenCatalogue() {
+    static const std::vector<ScreenEntry> catalogue = makeCatalogue();
+    return catalogue;
+}
