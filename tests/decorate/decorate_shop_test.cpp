@@ -130,7 +130,7 @@ TEST_F(DecorateShop, LockedOffersShakeAndFreeOffersAreClaimedOnceInEitherOrder) 
     EXPECT_TRUE(tapOffer(shop, 2));
     EXPECT_EQ(State::tickets(), 2);
     EXPECT_TRUE(engine::findChild<engine::Node>(shop->packButton(2), "lock")->isVisible());
-    // The lock is drawn over the offer's price face, where the player sees it.
+    // The lock is drawn over the offer's price face, where the player sees it, and under its text.
     for (int k : {1, 2}) {
         engine::Node* button = shop->packButton(k);
         const auto& drawn = button->getChildren();
@@ -138,7 +138,7 @@ TEST_F(DecorateShop, LockedOffersShakeAndFreeOffersAreClaimedOnceInEitherOrder) 
             return std::find(drawn.begin(), drawn.end(), button->getChildByName(name)) - drawn.begin();
         };
         EXPECT_GT(at("lock"), at("btn")) << k;
-        EXPECT_GT(at("lock"), at("Text")) << k;
+        EXPECT_GT(at("Text"), at("lock")) << k;
     }
 
     notifyItemBought(LayerDecorateHomeShop::kProduct);
