@@ -53,6 +53,8 @@ void GameTest::startProcess() {
     engine::Clock::setTimeZoneOffset(0);
     engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
     engine::Random::reset();
+    // Start-up seeds its draws from the device: a fixed device makes every run of a test deal alike.
+    engine::Random::seedDevice(1);
     engine::Audio::instance().reset();
     engine::NotificationCenter::instance().reset();
     platform::JavaBridge::setHost(&java);
