@@ -1,6 +1,7 @@
 #include "panda/bingo/PandaBingoPopups.h"
 
 #include <string>
+#include <vector>
 
 #include "app/GameClock.h"
 #include "app/LabelText.h"
@@ -169,6 +170,8 @@ bool LayerPandaBingoShopComplete::init(int pack) {
         showIf(find(popup, named(40, k)), k == pack + 1);
     engine::Node* panel = find(popup, named(40, pack + 1));
     const auto& items = State::shopRewardItems[static_cast<std::size_t>(pack)];
+    // The pack's coin amount shows only for a pack that holds coins.
+    showIf(find(panel, nameFromTable(194)), false);
     for (std::size_t p = 0; p < items.size(); ++p) {
         const bool coins = items[p].item == GameItem::Coins;
         engine::Node* icon = addIcon(find(panel, named(116, static_cast<int>(p) + 1)),
@@ -176,7 +179,8 @@ bool LayerPandaBingoShopComplete::init(int pack) {
                                      true, coins ? 0.55f : 0.8f);
         showIf(find(icon, nameFromTable(194)), !coins);
         if (coins)
-            setLabelText(find(panel, nameFromTable(194)), LocalText::formatThousands(items[p].count));
+            setLabelText(showIf(find(panel, nameFromTable(194)), true),
+                         LocalText::formatThousands(items[p].count));
     }
     return true;
 }
@@ -222,6 +226,10 @@ bool LayerPandaBingoSale::init() {
         showIf(find(cardBody, "Node1"), !second);
         engine::Node* row = showIf(find(cardBody, second ? "Node2" : "Node1"), true);
         showIf(find(cardBody, "Node2"), second);
+        // A card with fewer items than its row's places leaves the spare count labels unseen.
+        for (engine::Node* label : row ? row->getChildren() : std::vector<engine::Node*>{})
+            if (label->getName().starts_with(nameFromTable(3619)))
+                label->setVisible(false);
         int j = 0;
         for (const ShownReward& reward : State::saleRewardItems[static_cast<std::size_t>(t)]) {
             ++j;
@@ -229,7 +237,7 @@ bool LayerPandaBingoSale::init() {
             engine::Node* icon = addIcon(find(row, named(2644, j)), reward, 18, false,
                                          t == 4 ? 0.56f : (coins ? 0.85f : 0.9f));
             showIf(find(icon, "Text"), false);
-            setLabelText(find(row, named(3619, j)), amountOf(reward));
+            setLabelText(showIf(find(row, named(3619, j)), true), amountOf(reward));
         }
         showIf(find(cardBody, nameFromTable(3614)), t != kPaidOffer);
         showIf(find(cardBody, nameFromTable(3615)), t == kPaidOffer);

@@ -89,6 +89,8 @@ bool LayerPandaMazeGhostlyGoodsComplete::init() {
         showIf(engine::findChild<engine::Node>(panel, numbered(40, p)), p == pack + 1);
     engine::Node* packNode = engine::findChild<engine::Node>(panel, numbered(40, pack + 1));
     const std::vector<MazeReward>& items = PandaMazeRewards::pack(pack);
+    // The pack's coin amount shows only for a pack that holds coins.
+    showIf(engine::findChild<engine::Node>(packNode, name(194)), false);
     for (size_t i = 0; i < items.size(); ++i) {
         const MazeReward& r = items[i];
         engine::Node* holder =
@@ -108,7 +110,7 @@ bool LayerPandaMazeGhostlyGoodsComplete::init() {
         if (r.item == kCoinPile) {
             icon->setScale(0.55f);
             showIf(amount, false);
-            setLabelText(engine::findChild<engine::ui::Text>(packNode, name(194)),
+            setLabelText(showIf(engine::findChild<engine::ui::Text>(packNode, name(194)), true),
                          LocalText::formatThousands(r.count));
         } else {
             setLabelText(amount, mazeAmountText(r.item, r.count));
