@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
@@ -121,6 +122,14 @@ const Drawn* panelOf(const Checked& c, const Drawn& text, const engine::Rect& bo
     return nullptr;
 }
 
+// A text's drop shadow is a copy of it drawn a few units off, under it.
+constexpr float kShadowOffset = 4;
+bool isShadowOf(const std::string& text, const engine::Rect& box, const std::string& other,
+                const engine::Rect& otherBox) {
+    return text == other && std::abs(box.midX() - otherBox.midX()) <= kShadowOffset &&
+           std::abs(box.midY() - otherBox.midY()) <= kShadowOffset;
+}
+
 void checkTexts(Checked& c) {
     for (size_t i = 0; i < c.nodes.size(); ++i) {
         const Drawn& d = c.nodes[i];
@@ -139,7 +148,8 @@ void checkTexts(Checked& c) {
             const Drawn& other = c.nodes[j];
             const std::string* otherText = shownText(other);
             if (otherText && !otherText->empty() && !related(d.node, other.node) &&
-                overlaps(box, textBox(other), kTextTouch))
+                overlaps(box, textBox(other), kTextTouch) &&
+                !isShadowOf(*text, box, *otherText, textBox(other)))
                 c.fault(d.node, ScreenRule::TextOverlapsText,
                         "\"" + *text + "\" under \"" + *otherText + "\" of " + pathOf(other.node, c.root));
         }
