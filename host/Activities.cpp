@@ -3,7 +3,10 @@
 #include <array>
 
 #include "app/ActivityScheduler.h"
+#include "app/Settings.h"
 #include "merge/screen/LayerMergeMain.h"
+#include "play/InventoryManager.h"
+#include "play/ItemQuest.h"
 #include "play/LevelDataManager.h"
 
 namespace {
@@ -44,4 +47,14 @@ std::string startMergeSeason() {
         LevelDataManager::setLevel(LayerMergeMain::kLowestLevel);
     return std::string(kMergeActivity) + " started, " + std::to_string(LayerMergeMain::secondsLeft()) +
            " s left";
+}
+
+void startAtLevel(int level) {
+    LevelDataManager::setLevel(level);
+    for (int item = toInt(GameItem::Light); item <= toInt(GameItem::Robot); ++item)
+        if (InventoryManager::boosterUnlockLevel(static_cast<GameItem>(item)) < level)
+            setIntSetting("booster_guide" + std::to_string(item), 1);
+    // The level quest's guide shows on the home scene once the quest unlocks.
+    if (level > ItemQuest::kUnlockLevel)
+        setIntSetting("level_quest", 1);
 }

@@ -12,3 +12,8 @@ std::string startActivity(int type);
 // and starts the season; says how long it runs.
 inline constexpr const char* kMergeActivity = "merge";
 std::string startMergeSeason();
+
+// Puts the player at level N as the game saves it once the levels before N are won: the level, and
+// the guides those levels showed as seen (each booster's at its unlock level, the level quest's once
+// it unlocks).
+void startAtLevel(int level);

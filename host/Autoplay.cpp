@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "Touches.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Tap.h"
+#include "engine/ui/Widget.h"
 #include "flow/LayerConfirmQuitLevel.h"
 #include "flow/LayerGuide.h"
 #include "flow/LayerLevelStart.h"
@@ -114,12 +117,14 @@ bool Autoplay::act() {
     if (scene != scene_) {
         scene_ = scene;
         outOfCoins_ = false;
+        tries_.clear();
     }
     if (auto* level = dynamic_cast<SceneLevel*>(scene))
         return actOnLevel(*level);
     if (auto* home = dynamic_cast<SceneHome*>(scene))
         return actOnHome(*home);
-    return false;
+    // An event's own scene, opened by itself: leave it the way a player would.
+    return scene && (answerGuide(scene) || answerOpened(false));
 }
 
 bool Autoplay::tap(engine::Node* root, const char* path) {
@@ -143,21 +148,54 @@ bool Autoplay::answerDialogs(engine::Node* scene) {
     return false;
 }
 
-// Any other popup over the home scene (an offer, a reward, a guide): take what it gives, else close
-// it, as a player in a hurry would.
-bool Autoplay::answerOtherPopup(SceneHome& home) {
-    static constexpr const char* kAnswers[] = {"claim_button", "close_button", "btn_close", "confirm_button"};
-    if (LayerGuide* guide = home.guide(); guide && guide->isVisible() && guide->tapArea())
-        return tap(guide, guide->tapArea()->getName().c_str());
-    const auto& children = home.getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (!(*it)->isVisible() || typeName(*it).rfind("Layer", 0) != 0 || *it == home.guide())
+namespace {
+// The buttons that answer a popup or an event's screen opened by itself, in the order a player in a
+// hurry takes them: a free claim first (closing alone may leave it waiting), then a close.
+constexpr const char* kAnswers[] = {
+    "claim_button",         "claim_all_button",   "collect_button",     "btn_collect",
+    "prize_collect_button", "run_collect_button", "win_collect_button", "ok_button",
+    "close_button",         "btn_close",          "jackpot_close",      "confirm_button"};
+// Taps on one button that changed nothing before it is left for another.
+constexpr int kTriesPerButton = 3;
+
+int answerRank(const engine::Node* widget) {
+    const auto* at = std::find(std::begin(kAnswers), std::end(kAnswers), widget->getName());
+    return at == std::end(kAnswers) ? -1 : static_cast<int>(at - std::begin(kAnswers));
+}
+}  // namespace
+
+// A guide that waits for a tap on its area.
+bool Autoplay::answerGuide(engine::Node* scene) {
+    auto* guide = findDialog<LayerGuide>(scene);
+    engine::ui::Widget* area = guide ? guide->tapArea() : nullptr;
+    if (!area || !area->isEnabled() || !shownOnScreen(area))
+        return false;
+    return tapNode(area).onTarget;
+}
+
+// The topmost popup (or the screen) the game opened: its best answer among the buttons a touch
+// reaches now. A button whose taps land elsewhere or change nothing is left for the next.
+bool Autoplay::answerOpened(bool dialogsOnly) {
+    engine::Node* popup = nullptr;
+    engine::ui::Widget* best = nullptr;
+    for (engine::ui::Widget* widget : touchableWidgets()) {
+        const int rank = answerRank(widget);
+        if (rank < 0 || tries_[widget->serial()] >= kTriesPerButton)
             continue;
-        for (const char* answer : kAnswers)
-            if (tap(*it, answer))
-                return true;
+        engine::Node* layer = owningLayer(widget);
+        if (dialogsOnly && !isDialog(layer))
+            continue;
+        if (!popup)
+            popup = layer;
+        if (layer == popup && (!best || rank < answerRank(best)))
+            best = widget;
     }
-    return false;
+    if (!best)
+        return false;
+    ++tries_[best->serial()];
+    if (!tapNode(best).onTarget)
+        tries_[best->serial()] = kTriesPerButton;
+    return true;
 }
 
 bool Autoplay::actOnHome(SceneHome& home) {
@@ -168,11 +206,17 @@ bool Autoplay::actOnHome(SceneHome& home) {
         stopped_ = true;
         return false;
     }
-    if (answerDialogs(&home) || answerOtherPopup(home))
+    if (answerDialogs(&home) || answerGuide(&home))
         return true;
     if (waitForLife())
         return false;
+    if (answerOpened(false))
+        return true;
     return home.isInputOpen() && tap(&home, "root/top_group/play_group/play_button");
+}
+
+int Autoplay::secondsAway() const {
+    return enabled_ && waitingForLife_ ? LivesManager::secondsToNextLife() : 0;
 }
 
 // Out of lives and of coins to refill them: wait for the next life, and say so once.
@@ -209,8 +253,18 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
         return tap(confirm, "give_up_button");
     if (auto* quit = findDialog<LayerQuitLevel>(root))
         return tap(quit, "confirm_button");
-    if (answerDialogs(&level))
+    // The in-level guides wait for the card they point at; a player follows them while playing.
+    if (answerDialogs(&level) || answerOpened(true))
         return true;
+    // A level guide waits for its own tap, once the table has settled: on the card it points at,
+    // else on its tap area.
+    if (LayerGuide* guide = level.guide(); guide && guide->isVisible()) {
+        if (LayerGameTable::isForbid)
+            return false;
+        return guide->cardTarget() && guide->cardTarget()->isVisible()
+                   ? tap(guide, guide->cardTarget()->getName().c_str())
+                   : guide->tapArea() && tap(guide, guide->tapArea()->getName().c_str());
+    }
     return play(level);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,7 +19,7 @@ class SceneLevel;
 // A player for the host's --autoplay: after each frame it looks at the running scene and, when the
 // game waits for the player, taps through the real touch path as a finger would. It starts levels
 // through the level-start popup, plays a card that fits the open card, deals from the stock, buys
-// extra cards or quits when out of moves, and answers the level dialogs. Special cards that act
+// extra cards or quits when out of moves, and answers the level dialogs and guides. Special cards that act
 // when tapped (flowers, magnets, project cards, keys, mole chasers, mirrors) are tapped once each.
 // It also reports how every level ends ("level-won N STARS", "level-lost N"), with or without
 // --autoplay.
@@ -33,6 +34,9 @@ class Autoplay {
     // loaded.
     bool afterFrame(float dt);
     int finishedLevels() const { return won_ + lost_; }
+    // While it waits for a life with nothing else to do: the seconds until the life is due, which a
+    // player spends with the app in the background; 0 otherwise.
+    int secondsAway() const;
     // "won W lost L stars S coins C": the levels that ended in this run and the wallet now.
     std::string summary() const;
 
@@ -44,7 +48,9 @@ class Autoplay {
     bool actOnLevel(SceneLevel& level);
     // The dialogs a level or the home scene may show over everything else.
     bool answerDialogs(engine::Node* scene);
-    bool answerOtherPopup(SceneHome& home);
+    bool answerGuide(engine::Node* scene);
+    // Answers the popup or screen the game opened by itself; with dialogsOnly, only a dialog's.
+    bool answerOpened(bool dialogsOnly);
     bool play(SceneLevel& level);
     // Every open card shows its face: a new desk has finished landing.
     static bool dealt(const LayerGameTable& table);
@@ -73,4 +79,5 @@ class Autoplay {
     const engine::Scene* scene_ = nullptr;
     bool outOfCoins_ = false;
     bool stopped_ = false;
+    std::map<unsigned long long, int> tries_;  // taps on each answer button of the running scene
 };

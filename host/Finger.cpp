@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Touches.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Tap.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -56,22 +56,30 @@ std::vector<engine::Node*> findByPath(engine::Node* node, const std::string& pat
     return once;
 }
 
+struct Spot {
+    engine::Vec2 point;
+    // Every node the path names: a tap that lands on any of them reached what was named.
+    std::vector<const engine::Node*> named;
+};
+
 // The design-space point of a target: the world centre of the first node of the path that is
 // running and, for a widget, takes a touch there (of the same buttons on a map, the one that can be
 // pressed).
-std::optional<engine::Vec2> locate(const ScriptTarget& target, std::string& why) {
+std::optional<Spot> locate(const ScriptTarget& target, std::string& why) {
     if (target.path.empty())
-        return target.point;
+        return Spot{target.point, {}};
     engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const std::vector<engine::Node*> found =
+        scene ? findByPath(scene, target.path) : std::vector<engine::Node*>{};
     bool running = false;
-    for (engine::Node* node : scene ? findByPath(scene, target.path) : std::vector<engine::Node*>{}) {
+    for (engine::Node* node : found) {
         if (!node->isRunning())
             continue;
         running = true;
         const engine::Rect box = node->getWorldBoundingBox();
         const engine::Vec2 centre(box.midX(), box.midY());
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); !widget || widget->hitTest(centre))
-            return centre;
+            return Spot{centre, {found.begin(), found.end()}};
     }
     why = running ? "node " + target.path + " cannot be touched now"
                   : "no node " + target.path + " on the running scene";
@@ -82,9 +90,14 @@ std::optional<engine::Vec2> locate(const ScriptTarget& target, std::string& why)
 
 std::string Finger::tap(const ScriptTarget& target) {
     std::string why;
-    if (const auto point = locate(target, why))
-        engine::tapWorldPoint(*point);
-    return why;
+    const auto spot = locate(target, why);
+    if (!spot)
+        return why;
+    // Something drawn above the node (a popup) takes the touch instead.
+    const Landing landing = tapAt(spot->point, spot->named);
+    if (!spot->named.empty() && landing.taken && !landing.onTarget)
+        return "tap " + target.path + " landed on " + landing.holder;
+    return {};
 }
 
 std::string Finger::startDrag(const ScriptTarget& from, const ScriptTarget& to, double seconds) {
@@ -93,8 +106,8 @@ std::string Finger::startDrag(const ScriptTarget& from, const ScriptTarget& to, 
     const auto end = start ? locate(to, why) : std::nullopt;
     if (!start || !end)
         return why;
-    engine::EventDispatcher::instance().touchBegan(toView(*start));
-    drag_ = Drag{*start, *end, seconds, 0};
+    engine::EventDispatcher::instance().touchBegan(toView(start->point));
+    drag_ = Drag{start->point, end->point, seconds, 0};
     // A drag of no time lands at once.
     if (seconds <= 0)
         step(0);

@@ -37,7 +37,9 @@ HostJava::HostJava(platform::DesktopJavaConfig config, Report& report)
 void HostJava::sendMessage(int message) {
     report_.line("message", std::to_string(message) + " " + messageMeaning(message));
     DesktopJavaHost::sendMessage(message);
-    if (message == kMessageRewardedVideo)
+    if (watcher_)
+        watcher_(message);
+    else if (message == kMessageRewardedVideo)
         videoDue_ = kVideoSeconds;
 }
 

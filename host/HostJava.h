@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Report.h"
 #include "platform/DesktopJavaHost.h"
 
@@ -13,8 +15,12 @@ class HostJava : public platform::DesktopJavaHost {
     void logEvent(const std::string& name, const std::string& payload) override;
     // Fires the video callback once its delay has passed.
     void afterFrame(float dt);
+    // Hands every message the game sends to `watcher`, which then answers videos itself: no video
+    // is reported watched by this side any more.
+    void watchMessages(std::function<void(int message)> watcher) { watcher_ = std::move(watcher); }
 
   private:
     Report& report_;
     float videoDue_ = -1;
+    std::function<void(int)> watcher_;
 };

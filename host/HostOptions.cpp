@@ -10,6 +10,7 @@
 #include "Script.h"
 #include "app/ActivityRegistry.h"
 #include "app/LocalText.h"
+#include "play/LevelDataManager.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr double kAutoplaySeconds = 3600;
 constexpr int kMaxLevels = 100000;
+constexpr int kMaxSeed = 2147483647;
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2037;  // the game keeps its times in 32-bit seconds
 
@@ -91,10 +93,32 @@ const std::vector<Option>& hostOptions() {
              return {};
          }},
         {"--realtime", nullptr, "pace the frames at 60 a second of real time", flag(&HostOptions::realtime)},
-        {"--autoplay", nullptr, "play by itself: start levels, play the cards, answer dialogs",
+        {"--autoplay", nullptr,
+         "play by itself: start levels, play the cards, answer dialogs\n"
+         "                                 and what opens by itself; waits for a life in the background",
          flag(&HostOptions::autoplay)},
         {"--levels", "N", "with --autoplay: stop after N levels, 0 to 100000; 0 plays on",
          integer(&HostOptions::levels, 0, kMaxLevels)},
+        {"--monkey", "SEED",
+         "play at random among what the screen offers, checking what must\n"
+         "                                 always hold; seeded, 0 to 2147483647, a seed replays",
+         [](HostOptions& o, const std::string& value) -> std::string {
+             const auto seed = parseInteger(value, 0, kMaxSeed);
+             if (!seed)
+                 return "a seed from 0 to 2147483647";
+             o.monkeySeed = static_cast<unsigned>(*seed);
+             return {};
+         }},
+        {"--monkey-kill-every", "S",
+         "with --monkey: end abruptly, as a kill would, at a random frame\n"
+         "                                 of the first S seconds, 1 to 604800",
+         [](HostOptions& o, const std::string& value) -> std::string {
+             const auto seconds = parseReal(value, 1, kMaxSeconds);
+             if (!seconds)
+                 return "a number of seconds from 1 to 604800";
+             o.monkeyKillEvery = *seconds;
+             return {};
+         }},
         {"--script", "FILE", "run the commands of FILE (see Script below)",
          [](HostOptions& o, const std::string& value) -> std::string {
              std::error_code ec;
@@ -104,6 +128,10 @@ const std::vector<Option>& hostOptions() {
              o.script = value;
              return {};
          }},
+        {"--level", "N",
+         "start as a player who has reached level N, 1 to 4600, as the game\n"
+         "                                 saves it once the levels before N are won",
+         integer(&HostOptions::level, 1, LevelDataManager::kLastLevel)},
         {"--activity", "N",
          "start activity N at launch, 0 to 23 (see below), or \"merge\":\n"
          "                                 the merge season, at level 23 at least; repeatable",
@@ -199,14 +227,24 @@ void printHostUsage(std::FILE* out) {
         "Output: one line a happening on stdout, \"<simulated seconds> <kind> <details>\":\n"
         "  scene NAME, popup NAME, message N MEANING (to the Java side), event NAME PAYLOAD\n"
         "  (analytics), coins A -> B, lives A -> B, level A -> B, level-won LEVEL STARS,\n"
-        "  level-lost LEVEL, activity N NAME, autoplay ..., script FILE:LINE ..., snapshot FILE,\n"
-        "  and at the end summary won W lost L stars S coins C seconds T.\n"
+        "  level-lost LEVEL, activity N NAME, autoplay ..., monkey ..., script FILE:LINE ...,\n"
+        "  snapshot FILE, and at the end summary won W lost L stars S coins C seconds T.\n"
         "  With --verbose also sound FILE, notify NAME and placeholder LAYOUT, and the game's debug\n"
         "  lines on stderr (without it only its ERROR lines).\n"
         "Errors go to stderr. Exit status: 0 done, 1 no resources, the save in use by another game\n"
-        "or start-up failed, 2 bad option or script.\n\n"
+        "or start-up failed, 2 bad option or script, 3 the monkey found a break.\n\n"
         "Save: settings.db in the data folder (see --data); the next run continues from it.\n\n"
-        "Activities (--activity N):%s\n",
+        "Activities (--activity N):%s\n\n"
+        "Trying an event from its home icon, as a player who has reached level 30:\n"
+        "  fernhollow --fresh --level 30 --activity 4    a board (MonopolyBoard)\n"
+        "  fernhollow --fresh --level 30 --activity 7    a wheel (TreasureWheel)\n"
+        "  fernhollow --fresh --level 30 --activity 1    a run (MonkeyRun)\n"
+        "  fernhollow --fresh --level 30 --activity 19   the egg smash board (EggSmash)\n\n"
+        "Random player: --monkey SEED plays among the widgets on screen and checks after every step\n"
+        "that nothing crashed or logged an ERROR, the save passes its integrity check, no count the\n"
+        "player owns is negative, no label shows a negative time, the game is not stuck for 10 s and\n"
+        "the purchase books balance (monkey-books.txt beside the save); a break prints \"monkey break\n"
+        "seed S step K: WHAT\" and exits 3. scripts/monkey runs soaks of it with kills.\n",
         scriptVerbHelp().c_str(), activityList().c_str());
 }
 
@@ -224,6 +262,14 @@ std::optional<HostOptions> parseHostOptions(int argc, char** argv) {
     }
     if (options.help)
         return options;
+    if (options.monkeyKillEvery > 0 && !options.monkeySeed) {
+        fail("--monkey-kill-every ends a --monkey run; give --monkey as well");
+        return std::nullopt;
+    }
+    if (options.monkeySeed && (options.autoplay || !options.script.empty() || options.autoBuy)) {
+        fail("--monkey plays and pays by itself; leave out --autoplay, --script and --auto-buy");
+        return std::nullopt;
+    }
     if (levelsGiven && !options.autoplay) {
         fail("--levels counts the levels --autoplay plays; give --autoplay as well");
         return std::nullopt;

@@ -19,13 +19,16 @@ struct HostOptions {
     int levels = 0;  // with autoplay: stop after this many finished levels (0: play on)
     int screenKind = 0;
     int language = 0;
+    int level = 0;                // --level: the player starts as one who reached it; 0: as saved
     std::vector<int> activities;  // started at launch, in order
     bool mergeSeason = false;     // --activity merge: the merge season runs from launch
     std::string resources;
     std::string dataDir;
     std::string script;
-    std::string startTime;    // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
-    std::string snapshotDir;  // a picture each time a scene or popup opens; empty: none
+    std::string startTime;               // "YYYY-MM-DD HH:MM:SS" local time; empty: the machine's clock
+    std::string snapshotDir;             // a picture each time a scene or popup opens; empty: none
+    std::optional<unsigned> monkeySeed;  // --monkey: the random player's seed
+    double monkeyKillEvery = 0;          // with --monkey: end abruptly within this many seconds; 0: never
 };
 
 // Reads the command line; none (after printing why to stderr) when it is wrong.

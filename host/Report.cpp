@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "app/FramedPopup.h"
+#include "app/LayerMessageBox.h"
+#include "app/LayerPopup.h"
 #include "app/LivesManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -14,16 +19,29 @@
 #include "play/CoinWallet.h"
 #include "play/LevelDataManager.h"
 
+bool isDialog(const engine::Node* node) {
+    return dynamic_cast<const LayerMessageBox*>(node) || dynamic_cast<const LayerPopup*>(node) ||
+           dynamic_cast<const FramedPopup*>(node);
+}
+
 std::string typeName(const engine::Node* node, bool* engineClass) {
-    const char* mangled = typeid(*node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    std::string text = status == 0 && name ? name.get() : mangled;
-    const bool ofEngine = text.rfind("engine::", 0) == 0;
+    // Demangled once a class: the report and the players ask every frame.
+    static std::unordered_map<std::type_index, std::pair<std::string, bool>> known;
+    const std::type_index type(typeid(*node));
+    auto it = known.find(type);
+    if (it == known.end()) {
+        const char* mangled = type.name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+        const std::string text = status == 0 && name ? name.get() : mangled;
+        const bool ofEngine = text.rfind("engine::", 0) == 0;
+        it = known.emplace(type, std::pair(ofEngine ? text.substr(text.rfind("::") + 2) : text, ofEngine))
+                 .first;
+    }
     if (engineClass)
-        *engineClass = ofEngine;
-    return ofEngine ? text.substr(text.rfind("::") + 2) : text;
+        *engineClass = it->second.second;
+    return it->second.first;
 }
 
 void Report::line(const std::string& kind, const std::string& details) const {
@@ -41,18 +59,20 @@ void Report::reportScene() {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     Popups now;
     opened_.clear();
+    changed_ = false;
     if (scene)
         collectPopups(scene, 0, now);
     const unsigned long long serial = scene ? scene->serial() : 0;
     if (serial != scene_) {
-        // What a scene builds for itself is not a popup.
+        // What a scene builds for itself is not a popup; a dialog it opens at once is.
         scene_ = serial;
+        changed_ = true;
         shown_.clear();
         for (const auto& entry : now)
-            shown_.insert(entry.first);
+            if (!isDialog(entry.second))
+                shown_.insert(entry.first);
         if (scene)
             line("scene", opened_.emplace_back(typeName(scene)));
-        return;
     }
     std::set<unsigned long long> serials;
     for (const auto& [id, popup] : now) {
@@ -60,6 +80,7 @@ void Report::reportScene() {
         if (!shown_.count(id))
             line("popup", opened_.emplace_back(typeName(popup)));
     }
+    changed_ = changed_ || serials != shown_;
     shown_ = std::move(serials);
 }
 

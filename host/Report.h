@@ -22,6 +22,8 @@ class Report {
     void afterFrame();
     // The type names of the scene and popups that opened in the last frame.
     const std::vector<std::string>& opened() const { return opened_; }
+    // Whether the last frame changed the scene or opened or closed a popup.
+    bool changed() const { return changed_; }
 
   private:
     void reportScene();
@@ -42,7 +44,11 @@ class Report {
     std::optional<int> lives_;
     std::optional<int> level_;
     std::vector<std::string> opened_;
+    bool changed_ = false;
 };
 
+// Whether the node is one of the game's dialog forms (a message box, a popup), which is a popup even
+// when it opens together with its scene.
+bool isDialog(const engine::Node* node);
 // The node's class without its namespace; `engineClass` tells whether it is one of the engine's.
 std::string typeName(const engine::Node* node, bool* engineClass = nullptr);

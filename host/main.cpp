@@ -1,5 +1,6 @@
 // The desktop host: boots the library the way the device does, drives its frames at 60 a second
 // on a simulated clock and prints what the game did.
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "Finger.h"
 #include "HostJava.h"
 #include "HostOptions.h"
+#include "Monkey.h"
 #include "Report.h"
 #include "Script.h"
 #include "app/GameApp.h"
@@ -37,6 +39,7 @@ struct Host {
     HostJava java;
     std::optional<Script> script;
     Finger finger;
+    std::optional<Monkey> monkey;
     double time = 0;
 
     explicit Host(const HostOptions& o)
@@ -46,6 +49,7 @@ struct Host {
     void snapshot(const std::string& name);
     void snapshotOpened();
     void run();
+    long awayFor(long count, float step);
     // A line whose turn came but that could not be carried out; the script goes on.
     void reportFailure(const ScriptCommand& command, const std::string& why);
 };
@@ -153,10 +157,27 @@ void Host::run() {
         report.afterFrame();
         snapshotOpened();
         running = running && autoplay.afterFrame(step);
+        running = running && (!monkey || monkey->afterFrame(step, time));
+        if (const int away = autoplay.secondsAway(); running && away > 0)
+            frame += awayFor(std::min<long>(std::lround(away / step), frames - frame - 1), step);
         if (options.realtime)
             std::this_thread::sleep_for(std::chrono::duration<float>(step));
     }
+    if (monkey && !monkey->broken())
+        monkey->reportEnd();
     report.line("summary", autoplay.summary() + " seconds " + std::to_string(std::lround(time)));
+}
+
+// The app spends `count` frames in the background, the clock running on; returns the count.
+long Host::awayFor(long count, float step) {
+    if (count <= 0)
+        return 0;
+    gameApp()->enterBackground();
+    engine::Clock::advance(static_cast<double>(count) * step);
+    time += static_cast<double>(count) * step;
+    report.setTime(time);
+    gameApp()->enterForeground();
+    return count;
 }
 
 void startClock(const std::string& text) {
@@ -169,13 +190,24 @@ void startClock(const std::string& text) {
         engine::Clock::setFixed(y, mo, d, h, mi, s);
 }
 
+// The saves the store moved aside as damaged.
+int damagedSaves(const fs::path& save) {
+    std::error_code ec;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(save.parent_path(), ec))
+        count += entry.path().filename().string().rfind(save.filename().string() + ".damaged-", 0) == 0;
+    return count;
+}
+
 bool openSave(const HostOptions& options) {
     std::error_code ec;
     fs::create_directories(options.dataDir, ec);
     const fs::path save = fs::path(options.dataDir) / "settings.db";
-    if (options.fresh)
-        for (const char* suffix : {"", "-wal", "-shm"})
+    if (options.fresh) {
+        for (const char* suffix : {"", "-wal", "-shm", ".backup"})
             fs::remove(save.string() + suffix, ec);
+        fs::remove(fs::path(options.dataDir) / Monkey::kBooksFile, ec);
+    }
     engine::FileUtils::instance().setWritablePath(options.dataDir);
     return engine::SettingsStore::open(save.string());
 }
@@ -207,11 +239,20 @@ int main(int argc, char** argv) {
     Host host(*options);
     if (!options->script.empty() && !(host.script = Script::load(options->script)))
         return 2;
-    if (!openSave(*options)) {
+    const int damagedBefore = damagedSaves(fs::path(options->dataDir) / "settings.db");
+    const bool opened = openSave(*options);
+    if (!opened) {
         // Two games on one save would overwrite each other's progress.
         if (engine::SettingsStore::inUseElsewhere())
             return 1;
         std::fprintf(stderr, "fernhollow: the save could not be opened; playing without one\n");
+    }
+    if (options->monkeySeed) {
+        host.monkey.emplace(*options, host.report, host.java, host.finger);
+        const bool reopened =
+            opened && damagedSaves(fs::path(options->dataDir) / "settings.db") == damagedBefore;
+        if (!host.monkey->checkLaunch(reopened))
+            return Monkey::kBrokeStatus;
     }
     engine::FileUtils::instance().setResourceRoot(options->resources);
     platform::JavaBridge::setHost(&host.java);
@@ -220,7 +261,9 @@ int main(int argc, char** argv) {
     view->setFrameSize(options->screenKind == 1 ? engine::Size(2880, 1440) : engine::Size(2560, 1440));
     engine::Director::instance().setOpenGLView(view);
     nativeInit(nullptr);
-    // Granted before the first scene is built, so the home scene finds them running.
+    // Set before the first scene is built, so the home scene finds them running.
+    if (options->level > 0)
+        startAtLevel(options->level);
     for (int type : options->activities)
         host.report.line("activity", startActivity(type));
     if (options->mergeSeason)
@@ -230,11 +273,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     host.run();
+    const bool broke = host.monkey && host.monkey->broken();
     if (options->verbose)
         for (const std::string& name : engine::LayoutLoader::instance().placeholders())
             host.report.line("placeholder", name);
     engine::Director::instance().reset();
     platform::JavaBridge::setHost(nullptr);
     engine::SettingsStore::close();
-    return 0;
+    return broke ? Monkey::kBrokeStatus : 0;
 }

@@ -162,6 +162,15 @@ void EventDispatcher::finish(Vec2 viewPoint, int id, Phase phase) {
     }
 }
 
+std::vector<Node*> EventDispatcher::holders(int id) const {
+    std::vector<Node*> nodes;
+    if (auto it = active_.find(id); it != active_.end())
+        for (const auto& listener : it->second.claimers)
+            if (listener->getNode())
+                nodes.push_back(listener->getNode());
+    return nodes;
+}
+
 void EventDispatcher::tap(Vec2 viewPoint, int id) {
     touchBegan(viewPoint, id);
     touchEnded(viewPoint, id);

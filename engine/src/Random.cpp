@@ -19,6 +19,7 @@ std::uint64_t stateFor(unsigned seed) {
 
 std::uint64_t Random::state_ = stateFor(1);
 std::deque<int> Random::scripted_;
+std::optional<std::uint64_t> Random::deviceState_;
 
 void Random::seed(unsigned value) {
     state_ = stateFor(value);
@@ -38,7 +39,15 @@ void Random::script(std::vector<int> draws) {
     scripted_.assign(draws.begin(), draws.end());
 }
 
+void Random::seedDevice(unsigned value) {
+    deviceState_ = stateFor(value);
+}
+
 unsigned Random::deviceSeed() {
+    if (deviceState_) {
+        *deviceState_ = *deviceState_ * kMultiplier + kIncrement;
+        return static_cast<unsigned>(*deviceState_ >> 32);
+    }
     unsigned value = 0;
     std::ifstream device("/dev/urandom", std::ios::binary);
     if (device.read(reinterpret_cast<char*>(&value), sizeof value)) {
@@ -51,6 +60,7 @@ unsigned Random::deviceSeed() {
 void Random::reset() {
     seed(1);
     scripted_.clear();
+    deviceState_.reset();
 }
 
 }  // namespace engine

@@ -133,14 +133,16 @@ TEST_F(InputTest, SwallowingClaimerKeepsTheTouchFromListenersBelow) {
     struct Case {
         bool swallow, claim;
         std::vector<std::string> expected;
+        std::vector<std::string> holders;  // who holds the touch while it is down, topmost first
     };
     const std::vector<Case> cases = {
-        {true, true, {"top began", "top moved", "top ended"}},
+        {true, true, {"top began", "top moved", "top ended"}, {"top"}},
         {false,
          true,
-         {"top began", "bottom began", "top moved", "bottom moved", "top ended", "bottom ended"}},
+         {"top began", "bottom began", "top moved", "bottom moved", "top ended", "bottom ended"},
+         {"top", "bottom"}},
         // A listener that does not claim does not swallow either.
-        {true, false, {"top began", "bottom began", "bottom moved", "bottom ended"}},
+        {true, false, {"top began", "bottom began", "bottom moved", "bottom ended"}, {"bottom"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "swallow " << c.swallow << " claim " << c.claim);
@@ -150,9 +152,14 @@ TEST_F(InputTest, SwallowingClaimerKeepsTheTouchFromListenersBelow) {
         listen(addNode(scene, "top"), c.swallow, c.claim);
         auto& dispatcher = EventDispatcher::instance();
         dispatcher.touchBegan(view({5, 5}));
+        std::vector<std::string> holders;
+        for (Node* node : dispatcher.holders())
+            holders.push_back(node->getName());
+        EXPECT_EQ(holders, c.holders);
         dispatcher.touchMoved(view({6, 6}));
         dispatcher.touchEnded(view({6, 6}));
         EXPECT_EQ(log, c.expected);
+        EXPECT_TRUE(dispatcher.holders().empty());
     }
 }
 

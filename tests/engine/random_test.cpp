@@ -35,6 +35,31 @@ TEST_F(RandomTest, ASeedRepeatsItsSequence) {
     EXPECT_EQ(draws(10), afterReset);
 }
 
+TEST_F(RandomTest, SeededDeviceSeedsRepeatForASeedAndLeaveTheRulesSequenceAlone) {
+    auto deviceSeeds = [](unsigned seed) {
+        Random::seedDevice(seed);
+        std::vector<unsigned> values;
+        for (int i = 0; i < 20; ++i)
+            values.push_back(Random::deviceSeed());
+        return values;
+    };
+    Random::seed(7);
+    const std::vector<unsigned> first = deviceSeeds(99);
+    EXPECT_EQ(deviceSeeds(99), first);
+    EXPECT_NE(deviceSeeds(100), first);
+    Random::seed(7);
+    const std::vector<int> rules = draws(10);
+    Random::seed(7);
+    deviceSeeds(99);
+    EXPECT_EQ(draws(10), rules);
+    // After a reset the seeds come from the device again: twenty equal draws are not the seeded ones.
+    Random::reset();
+    std::vector<unsigned> device;
+    for (int i = 0; i < 20; ++i)
+        device.push_back(Random::deviceSeed());
+    EXPECT_NE(device, first);
+}
+
 TEST_F(RandomTest, DrawsCoverTheRangeEvenlyInTheLowBits) {
     // The rules take draws mod 2, 4 and 100; weak low bits would show here.
     Random::seed(7);

@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -120,6 +123,12 @@ class Host : public ::testing::Test {
         ASSERT_EQ(run(game("--seconds 0")).exitCode, 0) << errors();
         ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
         engine::SettingsStore::instance().setInt("card_level", level);
+        // The guides of the first levels are behind such a player: the streak guide of level 3, and
+        // the miss guide, which the first deal past a playable card shows.
+        if (level > 3) {
+            engine::SettingsStore::instance().setInt("streak_guide", 1);
+            engine::SettingsStore::instance().setInt("miss_guide", 1);
+        }
         engine::SettingsStore::close();
     }
     // An integer list of the save the last run left, read as the next launch would.
@@ -262,7 +271,13 @@ TEST_F(Host, HelpNamesEveryOptionVerbAndActivityAndExitsZero) {
                                  "11 FlowerSale",
                                  "23 PandaBingo",
                                  "--snapshot DIR",
-                                 "snapshot NAME"})
+                                 "snapshot NAME",
+                                 "--level N",
+                                 "--level 30 --activity 19",
+                                 "--level 30 --activity 7",
+                                 "--level 30 --activity 1",
+                                 "--monkey SEED",
+                                 "--monkey-kill-every S"})
             EXPECT_NE(text.find(word), std::string::npos) << flag << " lacks " << word;
     }
 }
@@ -282,6 +297,11 @@ TEST_F(Host, EachBadOptionIsRefusedWithItsValidRange) {
         {"--autoplay --levels -3", "--levels -3: wants an integer from 0 to 100000"},
         {"--script " + dir, "--script " + dir + ": wants a readable file"},
         {"--activity 24", "--activity 24: wants an activity number from 0 to 23"},
+        {"--level 0", "--level 0: wants an integer from 1 to 4600"},
+        {"--level 4601", "--level 4601: wants an integer from 1 to 4600"},
+        {"--monkey -1", "--monkey -1: wants a seed from 0 to 2147483647"},
+        {"--monkey-kill-every 60", "--monkey-kill-every ends a --monkey run"},
+        {"--monkey 1 --autoplay", "--monkey plays and pays by itself"},
         {"--seconds", "--seconds wants a value"},
         {"--bogus", "unknown option --bogus"},
     };
@@ -471,6 +491,85 @@ TEST_F(Host, AutoplayStopsAtALevelTheBuildDoesNotShip) {
     EXPECT_LT(std::stod(played.lines.back()), 60);
 }
 
+// Every event screen and popup that opens by itself on the way (the merge season's screen and help
+// after level 22, rewards, offers) is answered, so a new player's autoplay wins every shipped level
+// in order and stops at the first level the build does not ship; its box is reported as it opens with
+// the home scene.
+TEST_F(Host, AutoplayFromAFreshSaveWinsEveryShippedLevelAndStopsAtTheFirstMissing) {
+    const std::vector<int> shipped = shippedLevels();
+    int missing = 1;
+    while (std::binary_search(shipped.begin(), shipped.end(), missing))
+        ++missing;
+    const HostRun played = run(game("--fresh --autoplay --levels 100 --seconds 86400"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<int> won;
+    for (const std::string& details : detailsOf(played, "level-won"))
+        won.push_back(std::stoi(details));
+    std::vector<int> expected(static_cast<size_t>(missing - 1));
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(won, expected);
+    EXPECT_EQ(detailsOf(played, "autoplay").back(),
+              "level " + std::to_string(missing) + " cannot be loaded; stopping");
+    std::vector<Line> lines;
+    for (const std::string& text : played.lines)
+        lines.push_back(parse(text));
+    const auto home =
+        std::find_if(lines.rbegin(), lines.rend(), [](const Line& l) { return l.kind == "scene"; });
+    ASSERT_NE(home, lines.rend());
+    EXPECT_EQ(home->details, "SceneHome");
+    EXPECT_TRUE(std::any_of(lines.rbegin(), home, [](const Line& l) {
+        return l.kind == "popup" && l.details == "LayerMessageBox";
+    }));
+}
+
+TEST_F(Host, LevelStartsANewPlayerAtHomeWithTheEventIconAsTheGameSavesIt) {
+    const std::string path = writeScript("wait 1\ntap ItemEggSmashIcon/button\nwait 2\nquit\n");
+    const HostRun played = run(game("--fresh --level 30 --activity 19 --seconds 20 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    const std::vector<std::string> scenes = detailsOf(played, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front(), "SceneHome");
+    // The icon is on the home scene; the season's guides over it take the first taps.
+    for (const std::string& line : detailsOf(played, "script"))
+        EXPECT_EQ(line.find("no node"), std::string::npos) << line;
+    // The guides of the levels before, each shown at its own level only, count as seen.
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("card_level", 0), 30);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("level_quest", 0), 1);
+    for (int booster = 3; booster <= 6; ++booster)
+        EXPECT_EQ(engine::SettingsStore::instance().getInt("booster_guide" + std::to_string(booster), 0), 1);
+    engine::SettingsStore::close();
+}
+
+// A popup above the node takes the touch: the script says where it landed, with its line.
+TEST_F(Host, AScriptTapThatLandsOnAPopupAboveTheNodeIsReportedWithItsLine) {
+    const std::string path = writeScript("wait 2\ntap root/top_group/play_group/play_button\nquit\n");
+    const HostRun played = run(game("--fresh --level 5 --seconds 10 --script " + path));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "popup"), "LayerDailyReward"));
+    EXPECT_EQ(
+        detailsOf(played, "script"),
+        std::vector<std::string>{path + ":2: tap root/top_group/play_group/play_button landed on backdrop "
+                                        "of LayerDailyReward"});
+    EXPECT_TRUE(detailsOf(played, "level").empty());
+}
+
+// A new player's first level that cannot be loaded: the home scene is made with the box that says
+// so, and the box is reported as a popup with it.
+TEST_F(Host, ABoxMadeTogetherWithItsSceneIsReportedAsAPopup) {
+    const fs::path resources = data_ / "resources";
+    fs::copy(FERN_TEST_RESOURCES, resources, fs::copy_options::recursive);
+    std::ofstream(resources / "take" / "genericity1.data", std::ios::binary | std::ios::trunc)
+        << "not a level";
+    const HostRun played = run("--resources " + resources.string() + " --fresh --seconds 1");
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    std::vector<std::string> shown;
+    for (const std::string& text : played.lines)
+        if (const Line line = parse(text); line.kind == "scene" || line.kind == "popup")
+            shown.push_back(line.kind + " " + line.details);
+    EXPECT_EQ(shown, (std::vector<std::string>{"scene SceneHome", "popup LayerMessageBox"}));
+}
+
 class AutoplayLevel : public Host, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutoplayLevel, IsWonWithinThreeTries) {
@@ -653,6 +752,39 @@ TEST_F(Host, TheJackpotIsPlayedFromItsIcon) {
     EXPECT_EQ(engine::SettingsStore::instance().getInt("dropFreeCount", -1), 0);
     EXPECT_GT(engine::SettingsStore::instance().getInt("last_jack_showtime", 0), 0);
     engine::SettingsStore::close();
+}
+
+// The two scenes that make physics worlds, a run and the jackpot's drop, print nothing but report
+// lines: the physics library has no output of its own.
+TEST_F(Host, ARunAndTheJackpotPrintOnlyReportLines) {
+    const std::regex reportLine(R"(\d+\.\d{3} [a-z][a-z-]* .*)");
+    saveAtLevel(2);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("dropFreeCount", 1);
+    engine::SettingsStore::close();
+    const struct {
+        std::string activity;
+        std::string script;
+        std::string scene;
+    } runs[] = {
+        {"1",
+         "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap play_button\nwait 4\ntouch 640 360\nwait 2\n",
+         "SceneRun"},
+        {"5",
+         "wait 1\ntap root/bottom_group/LayerJackpotTicket/root/button\nwait 1\n"
+         "tap SceneJackpotDrop/root/drop_button\nwait 5\n",
+         "Scene"},
+    };
+    for (const auto& [activity, script, scene] : runs) {
+        SCOPED_TRACE(scene);
+        const HostRun played =
+            run(game("--activity " + activity + " --seconds 10 --script " + writeScript(script)));
+        ASSERT_EQ(played.exitCode, 0) << errors();
+        EXPECT_TRUE(detailsOf(played, "script").empty());
+        EXPECT_TRUE(contains(detailsOf(played, "scene"), scene));
+        for (const std::string& line : played.lines)
+            EXPECT_TRUE(std::regex_match(line, reportLine)) << line;
+    }
 }
 
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block
@@ -1308,6 +1440,85 @@ TEST_F(Host, TheMergeStoreSellsAPackFromTheMergeScreen) {
     EXPECT_EQ(settings.getInt("merge_chest_count1", 0), 1);
     EXPECT_EQ(settings.getInt("gold_count", 0), 25000);
     engine::SettingsStore::close();
+}
+
+// The random player: the same seed on the same save plays the same game, line for line, and a run
+// that ends says what it reached and bought.
+TEST_F(Host, AMonkeyRunReplaysForItsSeedAndSaysWhatItReached) {
+    const std::string arguments =
+        game("--fresh --level 30 --activity 19 --activity 7 --monkey 7 --seconds 60");
+    const HostRun first = run(arguments);
+    ASSERT_EQ(first.exitCode, 0) << errors();
+    const HostRun again = run(arguments);
+    ASSERT_EQ(again.exitCode, 0) << errors();
+    EXPECT_EQ(again.lines, first.lines);
+    const std::vector<std::string> monkey = detailsOf(first, "monkey");
+    ASSERT_EQ(monkey.size(), 2u);
+    EXPECT_EQ(monkey[0].rfind("reached ", 0), 0u) << monkey[0];
+    EXPECT_NE(monkey[0].find("SceneHome"), std::string::npos) << monkey[0];
+    EXPECT_EQ(monkey[1].rfind("steps ", 0), 0u) << monkey[1];
+    EXPECT_NE(monkey[1].find(" purchases requested "), std::string::npos) << monkey[1];
+}
+
+// A kill within the stretch leaves the save as a real one would; the next launch on it finds the
+// save whole and the purchase books balanced, and plays on.
+TEST_F(Host, AMonkeyKilledWithinItsStretchRelaunchesOnAWholeSave) {
+    const HostRun killed =
+        run(game("--fresh --level 30 --activity 19 --monkey 3 --monkey-kill-every 20 --seconds 100"));
+    EXPECT_EQ(killed.exitCode, 128 + SIGKILL) << "the shell's word for a child ended by SIGKILL";
+    ASSERT_FALSE(killed.lines.empty());
+    EXPECT_NE(killed.lines.back().find(" monkey kill at step "), std::string::npos) << killed.lines.back();
+    EXPECT_LT(std::stod(killed.lines.back()), 20);
+    EXPECT_EQ(errors().find("ERROR"), std::string::npos) << errors();
+
+    const HostRun relaunched = run(game("--monkey 4 --seconds 20"));
+    ASSERT_EQ(relaunched.exitCode, 0) << errors();
+    EXPECT_TRUE(detailsOf(relaunched, "scene").size() >= 1);
+    for (const std::string& line : detailsOf(relaunched, "monkey"))
+        EXPECT_EQ(line.find("break"), std::string::npos) << line;
+}
+
+// Each rule that must always hold stops the run at its first break, naming the seed, the step and
+// what broke, with exit status 3.
+TEST_F(Host, AMonkeyStopsAtTheFirstBreakWithItsSeedStepAndWhat) {
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path& data)> spoil;
+        std::string broke;
+    };
+    const fs::path save = data_ / "settings.db";
+    auto setInt = [save](const char* key, int value) {
+        ASSERT_TRUE(engine::SettingsStore::open(save.string()));
+        engine::SettingsStore::instance().setInt(key, value);
+        engine::SettingsStore::close();
+    };
+    const std::vector<Case> cases = {
+        {"a negative count", [&](const fs::path&) { setInt("gold_count", -5); }, "step 0: coins -5"},
+        {"a purchase reported and neither waiting nor granted",
+         [](const fs::path& data) {
+             std::ofstream(data / "monkey-books.txt") << "requested 5\nreported 5\n";
+         },
+         "step 0: purchase books of product 5: requested 1, reported 1, granted 0, waiting 0"},
+        {"more reported than asked for", [&](const fs::path&) { setInt("item_bought9", 1); },
+         "step 0: purchase books of product 9: requested 0, reported 0, granted 0, waiting 1"},
+        {"a save that does not reopen",
+         [](const fs::path& data) {
+             std::ofstream(data / "settings.db", std::ios::binary | std::ios::trunc)
+                 << std::string(4096, 'x');
+         },
+         "step 0: the save did not reopen as it was left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(data_))
+            fs::remove_all(entry.path(), ec);
+        saveAtLevel(30);
+        c.spoil(data_);
+        const HostRun broken = run(game("--monkey 11 --seconds 30"));
+        EXPECT_EQ(broken.exitCode, 3) << errors();
+        EXPECT_TRUE(contains(detailsOf(broken, "monkey"), "break seed 11 " + c.broke));
+    }
 }
 
 }  // namespace

@@ -122,10 +122,10 @@ const Drawn* panelOf(const Checked& c, const Drawn& text, const engine::Rect& bo
     return nullptr;
 }
 
-// A text's drop shadow is a copy of it drawn a few units off, under it.
-constexpr float kShadowOffset = 4;
-bool isShadowOf(const std::string& text, const engine::Rect& box, const std::string& other,
-                const engine::Rect& otherBox) {
+// The same words drawn again a few units off are a text's shadow.
+bool isShadow(const std::string& text, const engine::Rect& box, const std::string& other,
+              const engine::Rect& otherBox) {
+    constexpr float kShadowOffset = 4;
     return text == other && std::abs(box.midX() - otherBox.midX()) <= kShadowOffset &&
            std::abs(box.midY() - otherBox.midY()) <= kShadowOffset;
 }
@@ -149,7 +149,7 @@ void checkTexts(Checked& c) {
             const std::string* otherText = shownText(other);
             if (otherText && !otherText->empty() && !related(d.node, other.node) &&
                 overlaps(box, textBox(other), kTextTouch) &&
-                !isShadowOf(*text, box, *otherText, textBox(other)))
+                !isShadow(*text, box, *otherText, textBox(other)))
                 c.fault(d.node, ScreenRule::TextOverlapsText,
                         "\"" + *text + "\" under \"" + *otherText + "\" of " + pathOf(other.node, c.root));
         }

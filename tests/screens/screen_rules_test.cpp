@@ -134,22 +134,16 @@ TEST_F(ScreenRules, TextsLieInTheirPanelsAndClearOfEachOther) {
          {"screen/panel/title: text outside its panel (\"Magic Pair\" at (565, 392) 150x36 leaves "
           "screen/panel)",
           "screen/panel/title: text overflows (\"Magic Pair\" leaves its 400x100 screen/panel)"}},
-        {"two texts on each other, and two that only touch",
+        {"two texts on each other; two that only touch, and a text over its shadow",
          [](engine::Node* r) {
              r->addChild(text("caption", "Level coins", 640, 360));
              r->addChild(text("amount", "100", 700, 360));
              r->addChild(text("left", "Left", 100, 100));
              r->addChild(text("right", "Right", 100 + 30 + 37.5f + 1, 100));
+             r->addChild(text("count_shadow", "+0K", 400, 98));
+             r->addChild(text("count_text", "+0K", 402, 100));
          },
          {"screen/caption: texts overlap (\"Level coins\" under \"100\" of screen/amount)"}},
-        {"a count over its drop shadow, and a copy too far off to be one",
-         [](engine::Node* r) {
-             r->addChild(text("count_shadow", "+5K", 642, 358));
-             r->addChild(text("count", "+5K", 640, 360));
-             r->addChild(text("copy", "+5K", 640, 200));
-             r->addChild(text("copy_over", "+5K", 650, 200));
-         },
-         {"screen/copy: texts overlap (\"+5K\" under \"+5K\" of screen/copy_over)"}},
         {"a neighbour's timer across a button's edge, and a text drawn under a button",
          [](engine::Node* r) {
              engine::Node* first = at(engine::Node::create(), "first_icon", 640, 380);

@@ -111,6 +111,9 @@ class EventDispatcher {
     void touchEnded(Vec2 viewPoint, int id = 0);
     void touchCancelled(Vec2 viewPoint, int id = 0);
     void tap(Vec2 viewPoint, int id = 0);
+    // The nodes whose listeners claimed touch `id` while it is in progress, topmost first; empty
+    // when no touch of that id is held. Lets a driver tell which node a touch landed on.
+    std::vector<Node*> holders(int id = 0) const;
     void keyPressed(int keyCode);
     void keyReleased(int keyCode);
 

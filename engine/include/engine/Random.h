@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,14 +21,17 @@ class Random {
     static void script(std::vector<int> draws);
     // Whether scripted draws are still pending: draws from other generators take them first.
     static bool hasScripted() { return !scripted_.empty(); }
-    // A seed from /dev/urandom, or from the clock when the device cannot be read.
+    // A seed from /dev/urandom, or from the clock when the device cannot be read; after seedDevice,
+    // the next number of a generator of its own instead, so that a whole run can be replayed.
     static unsigned deviceSeed();
-    // Back to the start-up state: seed 1, nothing scripted.
+    static void seedDevice(unsigned value);
+    // Back to the start-up state: seed 1, nothing scripted, device seeds from the device.
     static void reset();
 
   private:
     static std::uint64_t state_;
     static std::deque<int> scripted_;
+    static std::optional<std::uint64_t> deviceState_;
 };
 
 }  // namespace engine
