@@ -123,6 +123,21 @@ TEST_F(MergeWidgets, ANewTipReplacesTheLastAndStartsAgain) {
     EXPECT_LT(tips->getTimeline()->getCurrentFrame(), 5);
 }
 
+TEST_F(MergeWidgets, TheTipBubbleShowsOnlyWhileItPlays) {
+    LayerMergeMain* main = open();
+    engine::Node* bubble = nullptr;
+    for (engine::Node* child : main->getChildren())
+        if (child->getLocalZOrder() == 10 && child->findChild("Text"))
+            bubble = child;
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->isVisible());
+    ItemMergeShowTips::show("first");
+    stepFrames(1);
+    EXPECT_TRUE(bubble->isVisible());
+    stepFrames(90);
+    EXPECT_FALSE(bubble->isVisible());
+}
+
 TEST_F(MergeWidgets, AnItemsPutInCellFillsAndGoes) {
     setStringSetting("merge_plate2", plateWith({{0, 0, {29, 3}}, {1, 0, {13, 6}}, {2, 0, {29, 3}}}));
     open();

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -66,6 +68,20 @@ const std::string* shownText(const Drawn& d) {
 // Where a text shows: its letters, cut by its clipping ancestors.
 engine::Rect textBox(const Drawn& d) {
     return node_tree::intersection(d.clip, node_tree::textWorldRect(d.node));
+}
+
+// Whether a picture covers the screen point. A picture of a render texture (a guide's bright copy of
+// the controls it points at) is clear except where it painted something.
+bool coversPoint(const Drawn& d, engine::Vec2 point) {
+    if (!d.box.containsPoint(point))
+        return false;
+    auto* sprite = dynamic_cast<const engine::Sprite*>(d.node);
+    auto* rendered = sprite ? dynamic_cast<const engine::RenderedTexture*>(sprite->getTexture()) : nullptr;
+    if (!rendered)
+        return true;
+    const engine::Vec2 pixel = d.node->convertToNodeSpace(point);
+    return std::any_of(rendered->painted().begin(), rendered->painted().end(),
+                       [&](const engine::PaintedArea& area) { return area.covers(pixel); });
 }
 
 // A widget over most of the screen is a backdrop or a touch shield, not a control.
@@ -155,8 +171,10 @@ void checkTexts(Checked& c) {
         }
         for (size_t j = 0; j < c.nodes.size(); ++j) {
             const Drawn& button = c.nodes[j];
+            // A button drawn fully transparent (a guide's tap area) has no face to spoil.
             if (!button.shown || !dynamic_cast<engine::ui::Button*>(button.node) ||
-                related(d.node, button.node) || !overlaps(box, button.box, kTextTouch))
+                button.node->getDisplayedOpacity() == 0 || related(d.node, button.node) ||
+                !overlaps(box, button.box, kTextTouch))
                 continue;
             // Drawn over a button and inside it, a text is its caption; drawn over it and across its edge
             // within the same piece, the piece's own label (an icon's timer). Anything else spoils its face.
@@ -170,7 +188,7 @@ void checkTexts(Checked& c) {
             const Drawn& above = c.nodes[j];
             if (above.shown && !dynamic_cast<engine::ui::Button*>(above.node) &&
                 !related(d.node, above.node) && node_tree::isOpaquePicture(above.node) &&
-                above.box.containsPoint({box.midX(), box.midY()})) {
+                coversPoint(above, {box.midX(), box.midY()})) {
                 c.fault(d.node, ScreenRule::TextHidden,
                         "\"" + *text + "\" under " + pathOf(above.node, c.root));
                 break;
@@ -189,7 +207,7 @@ void checkGround(Checked& c) {
         const engine::Vec2 middle(box.midX(), box.midY());
         const bool grounded =
             std::any_of(c.nodes.begin(), c.nodes.begin() + static_cast<long>(i), [&](const Drawn& d) {
-                return d.shown && node_tree::isOpaquePicture(d.node) && d.box.containsPoint(middle);
+                return d.shown && node_tree::isOpaquePicture(d.node) && coversPoint(d, middle);
             });
         if (!grounded)
             c.fault(c.nodes[i].node, ScreenRule::NothingUnderText,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Label.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -171,6 +172,23 @@ TEST_F(ScreenRules, TextsLieInTheirPanelsAndClearOfEachOther) {
              r->addChild(text("caption", "OK", 640, 360));
          },
          {}},
+        {"a guide's bright copy of one control drawn over the whole screen, and its clear tap area",
+         [](engine::Node* r) {
+             r->addChild(text("caption", "Tap the dice", 640, 360));
+             r->addChild(text("dice_count", "3", 100, 100));
+             engine::RefPtr<engine::Sprite> dice(picture("dice", 100, 100, 80, 80));
+             engine::RenderTexture* copy = engine::RenderTexture::create(1280, 720);
+             copy->begin();
+             dice->visit();
+             copy->end();
+             engine::Sprite* bright =
+                 at(engine::Sprite::createWithTexture(copy->getTexture()), "bright", 640, 360);
+             r->addChild(bright);
+             engine::ui::Button* tap = button("tap_area", 640, 360, 300, 120);
+             tap->setOpacity(0);
+             r->addChild(tap);
+         },
+         {"screen/dice_count: text hidden (\"3\" under screen/bright)"}},
         {"a text under a picture drawn above it",
          [](engine::Node* r) {
              r->addChild(text("caption", "Level coins", 640, 360));

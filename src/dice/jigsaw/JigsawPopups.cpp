@@ -26,6 +26,7 @@ constexpr int kConvertSlot = 2779;
 constexpr int kShopSlot = 2754;
 constexpr int kCompleteSlot = 2788;
 constexpr int kHelpSlot = 2744;
+constexpr float kShopIconScale = 0.75f;
 constexpr int kWinSlot = 2798;
 constexpr int kTitleSlot = 6;
 constexpr int kNoteSlot = 8;
@@ -71,8 +72,9 @@ T* find(engine::Node* parent, int slot) {
     return engine::findChild<T>(parent, nameFromTable(slot));
 }
 
-// The pack's rewards in the holders "reward_holder1".. and its dice as "x3".
-void showPack(engine::Node* node, const JigsawPack& pack) {
+// The pack's rewards in the holders "reward_holder1".. and its dice as "x3". A shop slot holds three
+// icons in its width, so they are drawn smaller there than in the purchase-complete popup.
+void showPack(engine::Node* node, const JigsawPack& pack, float iconScale) {
     for (std::size_t i = 0; i < pack.rewards.size(); ++i) {
         engine::Node* holder =
             engine::findChild<engine::Node>(node, nameFromTable(kHolderSlot) + std::to_string(i + 1));
@@ -80,8 +82,10 @@ void showPack(engine::Node* node, const JigsawPack& pack) {
         showIf(holder, reward.item != GameItem::None);
         if (holder && reward.item != GameItem::None)
             if (engine::Node* icon =
-                    RewardIcons::createRewardNode(reward.item, reward.count, 1, true, false, 1))
+                    RewardIcons::createRewardNode(reward.item, reward.count, 1, true, false, 1)) {
+                icon->setScale(iconScale);
                 holder->addChild(icon);
+            }
     }
     setLabelText(find<engine::ui::Text>(node, kCountSlot), "x" + std::to_string(pack.dice));
 }
@@ -189,7 +193,7 @@ bool LayerJigsawShop::init() {
     for (int p = 1; p <= LayerJigsawComplete::kPacks; ++p) {
         engine::Node* node =
             engine::findChild<engine::Node>(panel(), nameFromTable(kPackSlot) + std::to_string(p - 1));
-        showPack(node, kPacks[static_cast<std::size_t>(p - 1)]);
+        showPack(node, kPacks[static_cast<std::size_t>(p - 1)], kShopIconScale);
         wire(find<engine::ui::Widget>(node, kBuySlot), p);
     }
     return true;
@@ -230,7 +234,7 @@ bool LayerJigsawComplete::init() {
     if (!pack || !openLayout(kCompleteSlot, 20))
         return false;
     setRow(nameFromTable(kTitleSlot), 4);
-    showPack(panel(), *pack);
+    showPack(panel(), *pack, 1);
     wire(find<engine::ui::Widget>(panel(), kCloseSlot), 0);
     return true;
 }

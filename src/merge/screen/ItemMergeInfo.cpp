@@ -187,7 +187,7 @@ void ItemMergeInfo::refreshDisplay() {
     if (!item_ || item_->empty()) {
         show(kDefault);
         setLabelTextById(panels_[kDefault].name, 390);
-        setLabelTextById(panels_[kDefault].detail, 391);
+        setLabelTextByIdWrapped(panels_[kDefault].detail, 391, 3);
         return;
     }
     setNodeVisible(infoButton_, true);

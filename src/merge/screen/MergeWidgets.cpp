@@ -144,7 +144,13 @@ void ItemMergeShowTips::bindNode(engine::Node* node, engine::Node* parent) {
         return;
     node->setLocalZOrder(kTipsZOrder);
     label_ = child<engine::Node>("Text");
-    observe(kShowTips, [this] {
+    // The layout's timeline carries no fade, so the bubble's hidden end state is kept by hand: shown
+    // while its animation plays, hidden when parked at the end.
+    node->setVisible(false);
+    if (engine::Timeline* timeline = getTimeline())
+        timeline->setLastFrameCallFunc([node] { node->setVisible(false); });
+    observe(kShowTips, [this, node] {
+        node->setVisible(true);
         playFrames(0, kTipsHiddenFrame, false);
         setLabelText(label_, contentString);
     });
