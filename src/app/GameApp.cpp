@@ -17,9 +17,11 @@
 #include "app/Settings.h"
 #include "app/Subsystems.h"
 #include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
@@ -122,6 +124,13 @@ void sendStartEvents(int deviceLanguage) {
         logEvent("game_day7", payload);
 }
 
+// The rules' generator starts every process at the same seed: until something reseeds it, every
+// launch would deal the same boards and draw the same prizes.
+void seedDraws() {
+    const std::int64_t millis = engine::Clock::epochSeconds() * 1000 + engine::Clock::now().millis;
+    engine::Random::seed(engine::Random::deviceSeed() ^ static_cast<std::uint32_t>(millis));
+}
+
 void runFirstScene() {
     const FirstScene choice = LevelDataManager::level() == 1 ? FirstScene::Level : FirstScene::Home;
     engine::Scene* scene = handover().createFirstScene ? handover().createFirstScene(choice) : nullptr;
@@ -155,6 +164,7 @@ void GameApp::initGLContextAttributes() {
 }
 
 bool GameApp::launch() {
+    seedDraws();
     const int screenKind = getValueFromJava(kValueScreenKind);
     const int deviceLanguage = getValueFromJava(kValueLanguage);
     setWideLayout(screenKind != 0);

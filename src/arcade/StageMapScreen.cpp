@@ -136,7 +136,22 @@ void StageMapScreen::onButton(engine::ui::Widget*, int tag) {
     }
 }
 
+void StageMapScreen::offerRestart() {
+    if (spec_.makeRestart)
+        addBeside(this, spec_.restartName, spec_.makeRestart);
+}
+
+bool StageMapScreen::offerDueRestart() {
+    if (completing_ || !spec_.restartDue || !spec_.restartDue())
+        return false;
+    runAction(engine::CallFunc::create([this] { offerRestart(); }));
+    return true;
+}
+
 void StageMapScreen::play() {
+    // The last stage is not played again before the restart.
+    if (spec_.restartDue && spec_.restartDue())
+        return offerRestart();
     if (!spec_.hasTickets())
         return openShop();
     if (timeline())

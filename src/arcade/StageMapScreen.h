@@ -16,7 +16,8 @@ class Text;
 
 // The entry screen of a stage-map event: the framed panel with its close, play, help and shop
 // buttons, the ticket count, the stage's cost and its hint, the countdown and the curtain that opens
-// on play. The map itself and what a play leads to are the event's.
+// on play, and the restart owed after the last stage. The map itself and what a play leads to are
+// the event's.
 class StageMapScreen : public FramedPopup {
   public:
     ~StageMapScreen() override;
@@ -47,6 +48,10 @@ class StageMapScreen : public FramedPopup {
         int (*ticketCount)() = nullptr;
         int (*ticketCost)() = nullptr;
         bool (*hasTickets)() = nullptr;
+        // The restart after the last stage, saved as due with its completion, and its popup.
+        bool (*restartDue)() = nullptr;
+        engine::Node* (*makeRestart)() = nullptr;
+        const char* restartName = "";
     };
 
     // Builds the panel; the event then finds its map in `panel()` and calls `start`.
@@ -59,6 +64,11 @@ class StageMapScreen : public FramedPopup {
     engine::FiniteTimeAction* enablePlayAction();
     // The popup of a chest the completion opened and granted; the last stage's chest has the big one.
     void showChestReward(const StageMap::Completion& done);
+    // The restart popup, once under its name.
+    void offerRestart();
+    // A due restart is offered on every opening until answered (once the screen is on its scene);
+    // false when none is due or a completion runs.
+    bool offerDueRestart();
     bool completing_ = false;
 
     virtual void openHelp() = 0;

@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
@@ -232,6 +233,29 @@ TEST_F(Startup, WithoutTheLevelFlowItOpensAnEmptyScene) {
     ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
     stepFrames(2);
     EXPECT_EQ(engine::Director::instance().getTotalFrames(), 2u);
+}
+
+// Two launches at the same second on the same save draw apart; a test's scripted draws outlive
+// the start-up's seeding.
+TEST_F(Startup, EachLaunchSeedsTheDrawsAfreshAndScriptedDrawsStay) {
+    std::vector<std::vector<int>> dealt;
+    for (int run = 0; run < 2; ++run) {
+        engine::Random::reset();
+        relaunch();
+        engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
+        launch();
+        std::vector<int> draws;
+        for (int i = 0; i < 4; ++i)
+            draws.push_back(engine::Random::next());
+        dealt.push_back(draws);
+    }
+    EXPECT_NE(dealt[0], dealt[1]);
+
+    engine::Random::script({7, 3});
+    relaunch();
+    launch();
+    EXPECT_EQ(engine::Random::next(), 7);
+    EXPECT_EQ(engine::Random::next(), 3);
 }
 
 TEST_F(Startup, TheBackgroundStopsFramesAndAudioUntilTheForeground) {

@@ -6,6 +6,10 @@
 
 void ArcadeTest::SetUp() {
     GameTest::SetUp();
+    runScene();
+}
+
+void ArcadeTest::runScene() {
     installSubsystems();
     engine::LayoutLoader::instance().setStrict(true);
     scene = engine::Scene::create();
@@ -20,8 +24,5 @@ std::string ArcadeTest::textAt(engine::Node* root, const std::string& path) {
 
 void ArcadeTest::relaunchOnScene() {
     relaunch();
-    installSubsystems();
-    scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    stepFrames(1);
+    runScene();
 }

@@ -40,5 +40,7 @@ class ArcadeTest : public GameTest {
     static void tap(engine::Node* root, const std::string& path) {
         ASSERT_TRUE(tapWidget(root, path)) << path;
     }
+    // The wiring and an empty running scene, as after start-up.
+    void runScene();
     void relaunchOnScene();
 };

@@ -189,6 +189,44 @@ TEST_F(MagicPairScreen, AfterLevelEightEitherRestartButtonStartsAgainAtLevelOne)
     }
 }
 
+// Level 8's completion pays the last chest and makes the restart due in one step: closed or killed at
+// any frame of the sequence, the next opening offers the restart, never the chest again.
+TEST_F(MagicPairScreen, ARelaunchAtAnyFrameOfLevelEightsCompletionStillRestartsOnce) {
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            runScene();
+            loadLocalTexts();
+            runActivity(EActivitiesType::MagicPair, 100000);
+            setIntSetting("gold_count", 0);
+            setIntSetting("magicpair_level", 8);
+            MagicPair::setLevelFinished(true);
+            scene->addChild(MagicPair::create(), 0, nameFromTable(MagicPair::kNameSlot));
+            cut.seconds(8.5);
+        },
+        [&](int cutAt) {
+            runScene();
+            loadLocalTexts();
+            // Cut before the completion step, the next opening completes the level.
+            const bool completed = !MagicPair::isLevelFinished();
+            EXPECT_EQ(CoinWallet::coins(), completed ? 10000 : 0) << cutAt;
+            EXPECT_EQ(MagicPair::level(), 8);
+            LayerMagicPairStart* screen = openStart();
+            if (!completed)
+                step(8);
+            EXPECT_EQ(CoinWallet::coins(), 10000);
+            auto* restart = onScene<LayerMagicPairRestart>();
+            ASSERT_NE(restart, nullptr);
+            tap(restart, "confirm_button");
+            EXPECT_EQ(MagicPair::level(), 1);
+            EXPECT_FALSE(MagicPair::restartDue());
+            EXPECT_EQ(CoinWallet::coins(), 10000);
+            step(1);
+            EXPECT_EQ(onScene<LayerMagicPairRestart>(), nullptr);
+            EXPECT_EQ(barOf(screen), 5);
+        },
+        8);
+}
+
 TEST_F(MagicPairScreen, CloseAsksTheHomeSceneForItsNextPopup) {
     LayerMagicPairStart* screen = openStart();
     clearNotifications();

@@ -155,6 +155,39 @@ TEST_F(MonkeyRunEntry, StageEightWonPaysTheLastChestThenEitherRestartButtonGoesB
     }
 }
 
+// Stage 8's completion pays the last chest and makes the restart due in one step: closed or killed
+// at any frame of the sequence, the next opening offers the restart, never chest 4 again.
+TEST_F(MonkeyRunEntry, ARelaunchAtAnyFrameOfStageEightsCompletionStillRestartsOnce) {
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            runScene();
+            runActivity(EActivitiesType::MonkeyRun, 100000);
+            setIntSetting("gold_count", 0);
+            setIntSetting("monkey_level", 8);
+            MonkeyRun::setLevelFinished(true);
+            scene->addChild(MonkeyRun::create(), 0, nameFromTable(MonkeyRun::kNameSlot));
+            cut.seconds(8.5);
+        },
+        [&](int) {
+            runScene();
+            EXPECT_EQ(CoinWallet::coins(), 10000);
+            EXPECT_EQ(MonkeyRun::level(), 8);
+            MonkeyRun* screen = openStart();
+            auto* restart = onScene<LayerMonkeyRunRestart>();
+            ASSERT_NE(restart, nullptr);
+            EXPECT_EQ(onScene<LayerChestReward3>(), nullptr);
+            tap(restart, "confirm_button");
+            EXPECT_EQ(MonkeyRun::level(), 1);
+            EXPECT_EQ(LayerMonkeyRunRestart::restartCount(), 1);
+            EXPECT_FALSE(LayerMonkeyRunRestart::restartDue());
+            EXPECT_EQ(CoinWallet::coins(), 10000);
+            step(1);
+            EXPECT_EQ(onScene<LayerMonkeyRunRestart>(), nullptr);
+            EXPECT_FLOAT_EQ(markerX(screen), stageX(screen, 1));
+        },
+        8);
+}
+
 TEST_F(MonkeyRunEntry, AnOddStageWonOnlyMovesTheMarker) {
     MonkeyRun* screen = openWon(3);
     step(1.5);

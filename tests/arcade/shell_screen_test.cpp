@@ -180,6 +180,44 @@ TEST_F(ShellScreen, TheGhostAsksForATreatOrTheRunIsGivenUp) {
     EXPECT_FALSE(at(game->mainPanel(), "game_panel")->isVisible());
 }
 
+// The ghost's choice is saved with the pick that finds it: at whatever frame the app dies, the
+// next opening asks for the treat again, and the shells stay away until it is answered.
+TEST_F(ShellScreen, ARelaunchAtAnyFrameAfterTheGhostOffersTheTreatAgain) {
+    const auto lay = [this] {
+        runActivity(EActivitiesType::ShellGame, 100000);
+        setIntSetting("gold_count", 20000);
+        setIntSetting("shell_floor", 5);  // six floors without the ghost: it is certain
+        setIntSetting("treat_idx", 1);    // the second treat: 15000 coins
+        Shell::saveRewards({2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            runScene();
+            lay();
+            Shell* game = open();
+            scriptShells(3);
+            tap(game->mainPanel(), shell(2));
+            cut.seconds(4);
+        },
+        [&](int) {
+            runScene();
+            Shell* game = open();
+            EXPECT_TRUE(Shell::ghostWaits());
+            EXPECT_TRUE(at(game->mainPanel(), "game_panel/treat_panel")->isVisible());
+            EXPECT_FALSE(at(game->mainPanel(), "game_panel/shell_area")->isVisible());
+            EXPECT_EQ(textAt(game->mainPanel(), "game_panel/treat_panel/treat_button/price_text"), "15000");
+            EXPECT_FALSE(tapWidget(game->mainPanel(), shell(0)));
+            tap(game->mainPanel(), "game_panel/treat_panel/treat_button");
+            EXPECT_EQ(CoinWallet::coins(), 5000);
+            EXPECT_EQ(stored("treat_idx"), 2);
+            EXPECT_EQ(Shell::storedFloor(), 5);
+            EXPECT_EQ(Shell::loadRewards(), (Shell::Counts{2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            EXPECT_FALSE(Shell::ghostWaits());
+            EXPECT_TRUE(at(game->mainPanel(), "game_panel/shell_area")->isVisible());
+        },
+        6);
+}
+
 TEST_F(ShellScreen, CashingOutOnTheFirstFloorOnlyClosesTheScreen) {
     Shell* game = open();
     tap(game->mainPanel(), "button");

@@ -212,6 +212,50 @@ TEST_F(EggSmashScreen, ARelaunchAfterTheLastTouchShowsTheNextBoardAndPaysNothing
     EXPECT_EQ(home()->getChildByName(LayerEggSmashMysteryEggs::kName), nullptr);
 }
 
+// The last smash of a board relaunched at every few frames from its touch: the smash is paid once,
+// its prize once, and the next board is laid out once.
+TEST_F(EggSmashScreen, ARelaunchAtEveryFrameOfTheLastSmashPaysItOnce) {
+    int coins = 0;
+    const auto bootBoard = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::EggSmash, nowSeconds() + 200000);
+        bootHome();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootBoard();
+            State::reset();
+            boardWithSmashesDone(8);
+            coins = CoinWallet::coins();
+            LayerEggSmash* screen = openBoard();
+            ASSERT_NE(screen, nullptr);
+            paySet();
+            cut.seconds(1);
+            engine::Random::script({0, 0, 99, 99, 0});
+            tapAt(eggCentre(screen, 8));
+            cut.seconds(5);
+        },
+        [&](int cutAt) {
+            bootBoard();
+            // Cut before the smash: the paid set waits for it.
+            if (cutAt < 60) {
+                EXPECT_TRUE(State::isArmed());
+                LayerEggSmash* screen = openBoard();
+                ASSERT_NE(screen, nullptr);
+                engine::Random::script({0, 0, 99, 99, 0});
+                tapAt(eggCentre(screen, 8));
+                step(5);
+                relaunch();
+                bootBoard();
+            }
+            EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+            EXPECT_EQ(State::boardNumber(), 2);
+            EXPECT_EQ(State::revealsDone(), 0);
+            EXPECT_EQ(State::tickets(), 0);
+        },
+        12);
+}
+
 TEST_F(EggSmashScreen, ATwoBoxRewardShowsItsBoxesAndNoNotice) {
     engine::Random::script({2, 1, 3, 4, 5, 6, 7, 8, 9, 1});  // cell 2 first: two boxes
     State::layOutBoard();

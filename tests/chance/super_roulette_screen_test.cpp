@@ -256,6 +256,42 @@ TEST_F(SuperRouletteScreen, ARelaunchMidSpinKeepsTheTicketsThePrizeAndTheMeterOn
     EXPECT_EQ(CoinWallet::coins(), coins + 110000);
 }
 
+// A spin relaunched at every few frames from its tap to its end: the tickets paid once, the prize
+// and the meter's step paid once.
+TEST_F(SuperRouletteScreen, ARelaunchAtEveryFrameOfASpinPaysItOnce) {
+    int coins = 0;
+    const auto bootWheel = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::SuperRoulette, nowSeconds() + 80000);
+        bootHome();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootWheel();
+            State::reset();
+            State::setGuideStep(1);
+            coins = CoinWallet::coins();
+            LayerSuperRoulette* roulette = openWheel();
+            ASSERT_NE(roulette, nullptr);
+            engine::Random::script({4});
+            tap(roulette, kPanel + "spin_button");
+            cut.seconds(7);
+        },
+        [&](int) {
+            bootWheel();
+            EXPECT_EQ(State::ticketCount(), 0);
+            EXPECT_EQ(CoinWallet::coins(), coins + 10000);
+            EXPECT_EQ(State::meterCount(), 1);
+            LayerSuperRoulette* roulette = openWheel();
+            ASSERT_NE(roulette, nullptr);
+            EXPECT_FLOAT_EQ(barOf(roulette), 50);
+            step(7);
+            EXPECT_EQ(CoinWallet::coins(), coins + 10000);
+            EXPECT_EQ(State::ticketCount(), 0);
+        },
+        12);
+}
+
 TEST_F(SuperRouletteScreen, WithoutThirtyTicketsTheTipShowsAndNothingIsSpent) {
     State::configs().set(0, 29);
     LayerSuperRoulette* roulette = openWheel();

@@ -126,6 +126,58 @@ TEST_F(TreasureExpressScreen, ARelaunchMidSpinKeepsTheTicketsAndTheWagon) {
     EXPECT_EQ(express->marker()->getPosition(), express->ringCell(3)->getPosition());
 }
 
+// The train's last spin, its purchase, the complete popup and the departure, relaunched at every
+// few frames: the tickets are paid once, the load is granted once and the train leaves empty.
+TEST_F(TreasureExpressScreen, ARelaunchAtEveryFrameFromTheLastSpinToTheDeparturePaysTheLoadOnce) {
+    int coins = 0;
+    int addFive = 0;
+    int undo = 0;
+    const auto bootTrain = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::TreasureExpress, nowSeconds() + 80000);
+        bootHome();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootTrain();
+            State::reset();
+            loadTrain({2, 0, 5}, 10);
+            coins = CoinWallet::coins();
+            addFive = InventoryManager::itemCount(GameItem::AddFive);
+            undo = InventoryManager::itemCount(GameItem::Undo);
+            LayerTreasureExpress* express = openScreen();
+            ASSERT_NE(express, nullptr);
+            engine::Random::script({6});  // the fourth wagon takes cell 3
+            tap(express, kRing + "spin_button");
+            // The buy button takes a tap once the marker has stopped and the train is full.
+            for (int frame = 0; frame < 600 && !tapWidget(express, kPanel + "buy_button"); ++frame)
+                cut.frames(1);
+            ASSERT_EQ(java.messages().back(), 83);
+            notifyItemBought(33);
+            cut.seconds(1.5);
+            engine::Node* popup = home()->getChildByName(LayerTreasureExpressComplete::kName);
+            ASSERT_NE(popup, nullptr);
+            tap(popup, "root/group/popup/confirm_button");
+            cut.seconds(6);
+        },
+        [&](int) {
+            bootTrain();
+            // Cut before the store's report: it comes now.
+            if (State::isTrainFull()) {
+                EXPECT_EQ(State::wagonCell(3), 3);
+                notifyItemBought(33);
+                step(1.5);
+            }
+            EXPECT_EQ(State::ticketCount(), 0);
+            EXPECT_EQ(State::wagonsFilled(), 0);
+            EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 3);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::Undo), undo + 10);
+            EXPECT_EQ(getIntSetting(boughtCounterKey(33), -1), 0);
+        },
+        15);
+}
+
 TEST_F(TreasureExpressScreen, TheRingAndTheWagonsShowTheRunsCounts) {
     loadTrain({2, 5}, 10);
     LayerTreasureExpress* express = openScreen();
@@ -216,6 +268,40 @@ TEST_F(TreasureExpressScreen, ALoadBoughtWithTheScreenClosedIsGrantedOnceAndEmpt
     bootHome();
     EXPECT_EQ(CoinWallet::coins(), coins + 50000);
     EXPECT_EQ(State::wagonsFilled(), 0);
+}
+
+// A purchase reported twice (the store's repeat, or a report that outlives a relaunch) finds the
+// train emptied by the first: the load is granted once, and only what the wagons hold.
+TEST_F(TreasureExpressScreen, ASecondReportAfterARelaunchMidPopupGrantsNothing) {
+    loadTrain({2, 0, 5, 9}, 0);
+    LayerTreasureExpress* express = openScreen();
+    ASSERT_NE(express, nullptr);
+    const int coins = CoinWallet::coins();
+    const int addFive = InventoryManager::itemCount(GameItem::AddFive);
+    const int undo = InventoryManager::itemCount(GameItem::Undo);
+    notifyItemBought(33);
+    step(1.5);
+    ASSERT_NE(home()->getChildByName(LayerTreasureExpressComplete::kName), nullptr);
+    relaunch();
+    bootHome();
+    notifyItemBought(33);
+    step(1.5);
+    EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 3);
+    EXPECT_EQ(home()->getChildByName(LayerTreasureExpressComplete::kName), nullptr);
+    EXPECT_EQ(getIntSetting(boughtCounterKey(33), -1), 0);
+    EXPECT_EQ(State::configs().values(), (std::vector<int>{0, 1, 8, 0, 0, 0, 0, 0, 1}));
+
+    // Two wagons loaded: their two prizes, not what earlier trains left in the others.
+    loadTrain({2, 0, 5, 9}, 0);
+    std::vector<int>& v = State::configs().values();
+    v[3] = 2;
+    State::configs().save();
+    notifyItemBought(33);
+    step(1.5);
+    EXPECT_EQ(CoinWallet::coins(), coins + 2 * 50000);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 3 + 3);
+    EXPECT_EQ(InventoryManager::itemCount(GameItem::Undo), undo + 10);
 }
 
 TEST_F(TreasureExpressScreen, ALoadBoughtOnTheScreenLeavesWithTheTrain) {

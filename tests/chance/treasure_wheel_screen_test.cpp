@@ -228,6 +228,78 @@ TEST_F(TreasureWheelScreen, TwoPurchasesBeforeASpinGiveTwoSpins) {
     EXPECT_EQ(State::eliteMarks(), "0*1*0*0*0*0*1*0");
 }
 
+// Spins bought ahead draw by their own turn in the run, not by the purchases so far: the first
+// three avoid the elite sectors and the fourth finds one, however the app is relaunched between.
+TEST_F(TreasureWheelScreen, SpinsBoughtAheadDrawByTheirOwnTurnThroughRelaunchesMidSpin) {
+    for (int i = 0; i < 4; ++i)
+        buy();
+    const Saved start = saved();
+    EXPECT_EQ(start.waiting, 4);
+    // Each spin's booster draw, then its coin draw.
+    const std::vector<std::vector<int>> draws = {{2, 4}, {3, 1}, {5, 0}, {0, 6}};
+    for (const std::vector<int>& draw : draws) {
+        LayerSaleTreasureWheel* s = openSale();
+        ASSERT_NE(s, nullptr);
+        engine::Random::script(draw);
+        tap(s, kSpin);
+        EXPECT_FALSE(engine::Random::hasScripted()) << draw[0];
+        step(2);
+        relaunch();
+        bootHome();
+    }
+    const Saved end = saved();
+    EXPECT_EQ(end.waiting, 0);
+    EXPECT_EQ(end.purchases, 4);
+    EXPECT_EQ(end.marks, "0*0*1*1*0*1*0*0");
+    EXPECT_EQ(end.boosters - start.boosters, 16 + 14 + 12 + 100);
+    EXPECT_EQ(end.coins - start.coins, 11500 + 13000 + 22000 + 17500);
+}
+
+// The sale's paid sequence from the purchase to the claim's end, relaunched at every few frames: the
+// spin bought is spun once, its coins and boosters paid once, its sector marked once.
+TEST_F(TreasureWheelScreen, ARelaunchAtEveryFrameFromThePurchaseToTheClaimPaysTheSpinOnce) {
+    Saved start{};
+    const auto bootSale = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::TreasureWheel, nowSeconds() + 80000);
+        bootHome();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootSale();
+            State::reset();
+            start = saved();
+            LayerSaleTreasureWheel* s = openSale();
+            ASSERT_NE(s, nullptr);
+            notifyItemBought(State::kProduct);
+            cut.seconds(1.1);
+            engine::Random::script({0, 2, 4});
+            tap(s, kSpin);
+            cut.seconds(5.5);
+            ASSERT_NE(complete(), nullptr);
+            tap(complete(), kConfirm);
+            cut.seconds(4);
+        },
+        [&](int) {
+            bootSale();
+            if (State::waitingSpins() == 1) {
+                LayerSaleTreasureWheel* s = sale() ? sale() : openSale();
+                ASSERT_NE(s, nullptr);
+                engine::Random::script({0, 2, 4});
+                tap(s, kSpin);
+                step(10);
+            }
+            const Saved end = saved();
+            EXPECT_EQ(end.coins, start.coins + 11500);
+            EXPECT_EQ(end.boosters, start.boosters + 16);
+            EXPECT_EQ(end.waiting, 0);
+            EXPECT_EQ(end.purchases, 1);
+            EXPECT_EQ(end.marks, "0*0*1*0*0*0*0*0");
+            EXPECT_EQ(getIntSetting(boughtCounterKey(State::kProduct), -1), 0);
+        },
+        20);
+}
+
 TEST_F(TreasureWheelScreen, TheCountdownRunsOutAtZeroAndTheScreenStays) {
     ActivityScheduler::setEndTime(EActivitiesType::TreasureWheel, nowSeconds() + 3);
     LayerSaleTreasureWheel* s = openSale();

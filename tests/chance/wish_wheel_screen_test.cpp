@@ -156,6 +156,38 @@ TEST_F(WishWheelScreen, ARelaunchMidSpinKeepsThePaidTicketsAndTheRecord) {
     EXPECT_EQ(textAt(w, kRewards + "pack_coins"), "x30,000");
 }
 
+// A spin relaunched at every few frames from its tap to its end: ten tickets paid once, the record
+// raised once.
+TEST_F(WishWheelScreen, ARelaunchAtEveryFrameOfASpinPaysAndRecordsItOnce) {
+    const auto bootWheel = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::WishWheel, nowSeconds() + 80000);
+        bootHome();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootWheel();
+            State::reset();
+            LayerWishWheel* w = openWheel();
+            ASSERT_NE(w, nullptr);
+            engine::Random::script({7});  // 70 %
+            tap(w, kSpin);
+            cut.seconds(7);
+        },
+        [&](int) {
+            bootWheel();
+            EXPECT_EQ(State::ticketCount(), 0);
+            EXPECT_EQ(State::record(), 70);
+            EXPECT_EQ(State::spinTimes(), 1);
+            LayerWishWheel* w = openWheel();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(textAt(w, kRewards + "record_badge/gift_progress"), "70%");
+            step(7);
+            EXPECT_EQ(State::record(), 70);
+        },
+        12);
+}
+
 TEST_F(WishWheelScreen, ThePackBoughtOnTheWheelIsGrantedAtTheRecordAndTheWheelStartsOver) {
     State::setRecord(120);
     State::addTickets(25);

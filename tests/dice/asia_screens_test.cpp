@@ -145,6 +145,47 @@ TEST_F(AsiaScreen, LeavingTheMapDuringTheWalkToAChestLosesNothing) {
     EXPECT_TRUE(home()->isInputOpen());
 }
 
+// A roll onto the chest relaunched at every few frames of the walk and the chest's popup: the die
+// is spent once, the traveller moved once and the chest paid once.
+TEST_F(AsiaScreen, ARelaunchAtEveryFrameOfARollOntoTheChestPaysItOnce) {
+    int dice = 0;
+    int robots = 0;
+    const auto bootJourney = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::AsiaJourney, nowSeconds() + 200000);
+        boot(40);
+        step(2);
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootJourney();
+            engine::Random::script({0, 0});
+            M::reset();
+            setSlot(3, 6);
+            setSlot(29, 1);
+            setSlot(30, 1);
+            setSlot(4, 6);
+            dice = M::dice();
+            robots = InventoryManager::itemCount(GameItem::Robot);
+            ASSERT_NE(openMain(), nullptr);
+            engine::Random::script({0, 1});  // one step onto the chest at 7; then two robots
+            roll();
+            cut.seconds(7);
+        },
+        [&](int) {
+            bootJourney();
+            EXPECT_EQ(M::dice(), dice - 1);
+            EXPECT_EQ(saved()[4], 7);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
+            ASSERT_NE(openMain(), nullptr);
+            step(5);
+            EXPECT_EQ(child(LayerAsiaJourneyChest::kName), nullptr);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 2);
+            EXPECT_EQ(M::dice(), dice - 1);
+        },
+        20);
+}
+
 TEST_F(AsiaScreen, TheChestsBalloonMovesTheTravellerWithTheRollAndThenFliesHim) {
     setSlot(4, 17);
     M* layer = openMain();

@@ -4,6 +4,7 @@
 
 #include "DreamDashTest.h"
 #include "app/LayerRewardSmall.h"
+#include "app/LocalText.h"
 #include "app/Settings.h"
 #include "dice/dreamdash/DreamDashPopups.h"
 #include "dice/dreamdash/DreamDashState.h"
@@ -155,6 +156,53 @@ TEST_F(DreamDashBoardTest, AStageRewardWaitsThroughARelaunchAndItsClaimPaysOnce)
     EXPECT_EQ(InventoryManager::itemCount(GameItem::WildBooster), wild + 2);
     EXPECT_EQ(textAt(board->panel(), "gold_star_label"), "+1,5k");
     EXPECT_TRUE(shownAt(board->panel(), "board_area/node_bg_1/tree_2"));
+}
+
+// A roll that completes a stage, relaunched at every few frames from the roll's tap through the
+// stage reward and its claim: the roll is paid once and the reward, pending until claimed,
+// is paid once.
+TEST_F(DreamDashBoardTest, ARelaunchAtEveryFrameOfARollAndItsStageRewardPaysOnce) {
+    int dice = 0;
+    int wild = 0;
+    const auto startEvent = [this] {
+        loadLocalTexts();
+        startScene();
+        runEvent();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            startEvent();
+            dealBoard({});
+            setIntSetting("collect_money", 790);
+            wild = InventoryManager::itemCount(GameItem::WildBooster);
+            auto* board = LayerDreamDash::create();
+            ASSERT_NE(board, nullptr);
+            scene->addChild(board);
+            step(1.5);
+            scriptRoll(1, 1, {11, 11}, {1, 0, 1});  // 2 dice and 2 wild boosters
+            tap(board->panel(), "roll_button");
+            for (int frame = 0; frame < 600 && board->isRolling(); ++frame)
+                cut.frames(1);
+            dice = State::diceCount();
+            cut.seconds(1);
+            engine::Node* stage = popup(board, LayerDreamDashStageReward::kName);
+            ASSERT_NE(stage, nullptr);
+            tap(stage, "root/main_panel/prize_collect_button");
+            cut.seconds(3);
+        },
+        [&](int) {
+            startEvent();
+            LayerDreamDash* board = openBoard();
+            if (engine::Node* stage = popup(board, LayerDreamDashStageReward::kName)) {
+                tap(stage, "root/main_panel/prize_collect_button");
+                step(3);
+            }
+            EXPECT_EQ(popup(board, LayerDreamDashStageReward::kName), nullptr);
+            EXPECT_EQ(State::diceCount(), dice + 2);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::WildBooster), wild + 2);
+            EXPECT_EQ(State::goldStars(0), 1500);
+        },
+        10);
 }
 
 TEST_F(DreamDashBoardTest, ACompletedBoardWithoutGoldStarsCountsUpOffersCollectAndPaysOnce) {

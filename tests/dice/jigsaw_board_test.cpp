@@ -132,6 +132,44 @@ TEST_F(JigsawBoard, ARollIsSavedAtThePressAndTheDieOnlyShowsIt) {
     EXPECT_TRUE(dieIs3d());
 }
 
+// A roll relaunched at every few frames from its press through the die, the reward popup and its
+// claim: the die is spent once and the reward, pending until claimed, paid once.
+TEST_F(JigsawBoard, ARelaunchAtEveryFrameOfARollAndItsClaimPaysOnce) {
+    int coins = 0;
+    const auto bootBoard = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::JigsawBoard, nowSeconds() + 50000);
+        boot(40);
+        step(2);
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootBoard();
+            State::reset();
+            coins = CoinWallet::coins();
+            ASSERT_NE(openBoard(), nullptr);
+            engine::Random::script({1});  // the coin face
+            tap(board(), kRoll);
+            cut.seconds(2.5);
+            ASSERT_NE(popup(LayerJigsawReward::kName), nullptr);
+            tap(popup(LayerJigsawReward::kName), "jigsaw_reward/group/popup/claim_button");
+            cut.seconds(1.5);
+        },
+        [&](int) {
+            bootBoard();
+            ASSERT_NE(openBoard(), nullptr);
+            if (State::pendingReward()) {
+                ASSERT_NE(popup(LayerJigsawReward::kName), nullptr);
+                claim();
+            }
+            EXPECT_EQ(popup(LayerJigsawReward::kName), nullptr);
+            EXPECT_EQ(CoinWallet::coins(), coins + 2000);
+            EXPECT_EQ(State::dice(), 1);
+            EXPECT_FALSE(State::pendingReward());
+        },
+        5);
+}
+
 TEST_F(JigsawBoard, ABoardClosedMidRollOffersTheRewardWhenItNextOpens) {
     openBoard();
     engine::Random::script({0});

@@ -208,6 +208,43 @@ TEST_F(MonopolyBoard, ABuildingGoesUpThroughTheConstructionThenTheBoardOffersWha
     }
 }
 
+// A roll relaunched at every few frames from its press through the dice, the walk and the square's
+// payout: the die is spent once, the square paid once, and the board reopens where the roll left it.
+TEST_F(MonopolyBoard, ARelaunchAtEveryFrameOfARollPaysItsSquareOnce) {
+    Saved atPress{};
+    const auto bootBoard = [this] {
+        ActivityScheduler::setEndTime(EActivitiesType::MonopolyBoard, nowSeconds() + 200000);
+        boot(40);
+        step(2);
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootBoard();
+            State::reset();
+            setIntSetting("monopoly_cash_count", 0);
+            ASSERT_NE(openBoard(), nullptr);
+            // From 0 a 4 and a 5 stop on square 9, which pays 1000 coins.
+            engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            const int coins = CoinWallet::coins();
+            tap(board(), "monopoly_board/roll_group/roll_button");
+            atPress = saved();
+            ASSERT_EQ(atPress.coins, coins + 1000);
+            for (int frame = 0; frame < 1200 && board()->isRolling(); ++frame)
+                cut.frames(1);
+            cut.seconds(3);
+        },
+        [&](int) {
+            bootBoard();
+            EXPECT_TRUE(saved() == atPress);
+            ASSERT_NE(openBoard(), nullptr);
+            step(2);
+            EXPECT_TRUE(saved() == atPress);
+            EXPECT_EQ(board()->shownSquare(), 9);
+            EXPECT_EQ(State::position(), 9);
+        },
+        10);
+}
+
 TEST_F(MonopolyBoard, ABoardClosedOrRelaunchedWhileItsAnimationsPlayPaysNothingTwice) {
     struct Case {
         const char* moment;

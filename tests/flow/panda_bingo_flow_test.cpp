@@ -108,6 +108,41 @@ TEST_F(PandaBingoFlow, ADrawIsPaidDecidedAndSavedOnItsTapAndTheBallFollows) {
     EXPECT_EQ(State::calledCount(), 1);
 }
 
+// A draw relaunched at every few frames from its tap through the machine and the ball: the tickets are
+// paid once and the number called once; the reopened board draws nothing by itself.
+TEST_F(PandaBingoFlow, ARelaunchAtEveryFrameOfADrawCallsItOnce) {
+    std::vector<std::string> decided;
+    const auto bootBingo = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::PandaBingo, nowSeconds() + 86400);
+        boot(40);
+        ASSERT_NE(home(), nullptr);
+        step(2);
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootBingo();
+            State::reset();
+            State::configs().set(0, 25);
+            LayerPandaBingoBoard* board = openBoard();
+            ASSERT_NE(board, nullptr);
+            engine::Random::script({0});
+            tap(board, drawButton());
+            decided = savedGoods();
+            cut.seconds(6.5);
+        },
+        [&](int) {
+            bootBingo();
+            EXPECT_EQ(savedGoods(), decided);
+            ASSERT_NE(openBoard(), nullptr);
+            step(7);
+            EXPECT_EQ(savedGoods(), decided);
+            EXPECT_EQ(State::tickets(), 15);
+            EXPECT_EQ(State::calledCount(), 1);
+        },
+        15);
+}
+
 TEST_F(PandaBingoFlow, TheWinningDrawOfStageTwelveIsWholeAtEveryFrameAndPaysOnce) {
     State::configs().set(1, 12);
     State::configs().set(0, 10);

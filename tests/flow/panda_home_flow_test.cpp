@@ -165,6 +165,65 @@ TEST_F(PandaHomeFlow, TheLastTicketOpensTheShopOrTheItemFoundAfterItsShow) {
     }
 }
 
+// The find of a board's item relaunched at every few frames from the last block's tap through the
+// item-found popup and its claim: the ticket is spent once and the find's prize paid once.
+TEST_F(PandaHomeFlow, ARelaunchAtEveryFrameOfAFindPaysItOnce) {
+    std::vector<std::string> decided;
+    const auto bootHome = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::PandaHome, nowSeconds() + 604800);
+        boot(40);
+        ASSERT_NE(home(), nullptr);
+        step(2);
+    };
+    // What the find paid: coins and items (the board's own layout may move on after the claim).
+    const auto goods = [] {
+        std::vector<std::string> held = savedGoods();
+        held.erase(held.begin());
+        held.push_back(std::to_string(State::tickets()));
+        return held;
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootHome();
+            State::reset();
+            State::setGuideStep(4);
+            layOut(2, 1, 1, 1);
+            const int block = liftAllButOne();
+            LayerPandaHome* screen = openScreen();
+            ASSERT_NE(screen, nullptr);
+            const int coins = CoinWallet::coins();
+            engine::Random::script({0, 20, 0});  // no coin pop, a prize of 3000, no double
+            tapBlock(screen, block);
+            ASSERT_EQ(CoinWallet::coins(), coins + 3000);
+            decided = goods();
+            // The popup's claim takes a tap once the popup has opened.
+            const auto claimed = [screen] {
+                engine::Node* found =
+                    screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot));
+                return found && tapWidget(found, nameFromTable(250));
+            };
+            bool done = false;
+            for (int frame = 0; frame < 300 && !(done = claimed()); ++frame)
+                cut.frames(1);
+            ASSERT_TRUE(done);
+            cut.seconds(3);
+        },
+        [&](int) {
+            bootHome();
+            EXPECT_EQ(goods(), decided);
+            LayerPandaHome* screen = openScreen();
+            ASSERT_NE(screen, nullptr);
+            step(2);
+            if (engine::Node* found =
+                    screen->getChildByName(nameFromTable(LayerPandaHomeItemFound::kNameSlot)))
+                if (tapWidget(found, nameFromTable(250)))
+                    step(3);
+            EXPECT_EQ(goods(), decided);
+        },
+        6);
+}
+
 TEST_F(PandaHomeFlow, TheGuideLeadsFromTheFirstBlockToTheChapterAndItsStepPaysEveryBlock) {
     State::setGuideStep(1);
     LayerGuide* guide = LayerGuide::instance;

@@ -295,6 +295,33 @@ TEST_F(MergeScreen, TheBoardSurvivesARelaunch) {
     EXPECT_TRUE(cell(3, 0)->bubbled());
 }
 
+// A closed mixed box waits its 1500 s from the merge that made it, through any number of
+// relaunches, and opens once the wait is over.
+TEST_F(MergeScreen, AClosedBoxsWaitRunsOnThroughARelaunchAndItOpensOnTime) {
+    setStringSetting("merge_plate2", plateWith({{0, 0, {28, 1}}, {1, 0, {28, 1}}}));
+    open();
+    drag(0, 0, 1, 0);
+    ASSERT_EQ(itemAt(1, 0), (MergeItemData{28, 2}));
+    const int openAt = nowSeconds() + 1500;
+    ASSERT_EQ(birthOf(1, 0).size(), 5u);
+    EXPECT_EQ(birthOf(1, 0)[1], openAt);
+    engine::Clock::advance(1000);
+    step(1);
+    relaunchAndOpen();
+    EXPECT_EQ(cell(1, 0)->rechargeSecondsLeft(), openAt - nowSeconds());
+    EXPECT_EQ(cell(1, 0)->production().birthsLeft, 0);
+    EXPECT_NE(cell(1, 0)->getChildByName(nameFromTable(5334)), nullptr);
+    engine::Clock::advance(openAt - nowSeconds());
+    step(1.1);
+    EXPECT_EQ(cell(1, 0)->production().birthsLeft, NodeMergeItem::producerData(28, 2)->uses);
+    relaunchAndOpen();
+    EXPECT_EQ(cell(1, 0)->production().birthsLeft, NodeMergeItem::producerData(28, 2)->uses);
+    const int before = freeCells(savedPlate());
+    tapCell(1, 0);  // the first tap selects
+    tapCell(1, 0);
+    EXPECT_EQ(freeCells(savedPlate()), before - 1);
+}
+
 TEST_F(MergeScreen, DamagedSavedBoardsFallBackSafely) {
     const int now = nowSeconds();
     struct Case {

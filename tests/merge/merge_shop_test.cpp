@@ -303,6 +303,41 @@ TEST_F(MergeShopTest, EachPackIsGrantedOnceWithOrWithoutTheMergeScreen) {
     }
 }
 
+// A pack bought in the store on the merge screen, relaunched at every few frames from the store's
+// report through the dispatch and the complete popup: coins and chest granted once.
+TEST_F(MergeShopTest, ARelaunchAtEveryFrameOfAPackPurchaseGrantsItOnce) {
+    int coins = 0;
+    int chests = 0;
+    const auto startMerge = [this] {
+        startScene();
+        loadLocalTexts();
+        registerMerge();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            startMerge();
+            coins = CoinWallet::coins();
+            chests = ItemMergeChest::count(2);
+            engine::Node* store = openStore(1, openMergeScreen());
+            ASSERT_TRUE(tapWidget(store, std::string(kStoreGoods) + "leaf3/buy_button"));
+            notifyItemBought(24);
+            cut.seconds(2.2);
+            engine::Node* popup = scene_->getChildByName(LayerMergeComplete::kChildName);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(tapWidget(popup, "root/group/popup/confirm_button"));
+            cut.seconds(0.5);
+        },
+        [&](int) {
+            startMerge();
+            openMergeScreen();
+            step(2.2);  // a report the last run did not dispatch is dispatched now
+            EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+            EXPECT_EQ(ItemMergeChest::count(2), chests + 1);
+            EXPECT_EQ(getIntSetting(boughtCounterKey(24), -1), 0);
+        },
+        4);
+}
+
 TEST_F(MergeShopTest, ThePackPopupOfAnUnknownTypeShowsNoPictureAndTheBigCoins) {
     LayerMergeComplete::type = 3;
     engine::Node* popup = LayerMergeComplete::create();

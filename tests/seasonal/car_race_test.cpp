@@ -264,6 +264,41 @@ TEST_F(CarRaceScreens, ClosingAFinishedRaceClaimsAndItsPlanStartsTheNext) {
     EXPECT_NE(dynamic_cast<LayerCarRace*>(scene->getChildByName(nameFromTable(1066))), nullptr);
 }
 
+// A finished race's claim relaunched at every few frames from the close that claims it through the
+// plan, the prize's flight and the next race's start: the place is paid once.
+TEST_F(CarRaceScreens, ARelaunchAtEveryFrameOfTheClaimPaysThePlaceOnce) {
+    int addFive = 0;
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            startScene();
+            runRace({15, 17, 16, 3, 0, 0, 0, 0, 0, 15, 15, 15, 3});
+            addFive = InventoryManager::itemCount(GameItem::AddFive);
+            LayerCarRace* race = openRace();
+            ASSERT_NE(race, nullptr);
+            ASSERT_TRUE(tapWidget(race, "close_button"));
+            cut.seconds(0.5);
+            auto* plan = dynamic_cast<LayerCarRacePlan*>(scene->getChildByName(nameFromTable(1067)));
+            ASSERT_NE(plan, nullptr);
+            ASSERT_TRUE(tapWidget(plan, "go_button"));
+            for (int frame = 0; frame < 600 && rewardShowing(); ++frame)
+                cut.frames(1);
+            ASSERT_TRUE(tapWidget(plan, "go_button"));
+            cut.seconds(1);
+        },
+        [&](int) {
+            startScene();
+            LayerCarRace::loadState();
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 1);
+            LayerCarRace* race = openRace();
+            ASSERT_NE(race, nullptr);
+            step(2);
+            if (tapWidget(race, "close_button"))
+                step(2);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::AddFive), addFive + 1);
+        },
+        6);
+}
+
 TEST_F(CarRaceScreens, ThePlansCloseButtonAlsoStartsANewRaceOnlyAfterAFinishedOne) {
     const struct {
         Slots race;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SnowSantaTest.h"
+#include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -221,6 +222,59 @@ TEST_F(SantaTowerTest, AClaimOnScreenShowsTheLevelBarAndTheThirdTheLevelRewardAn
     EXPECT_FALSE(layer->button(L::Shop)->isVisible());
     EXPECT_TRUE(layer->doorCountdown()->isVisible());
     EXPECT_EQ(layer->shownHeight(), 0);
+}
+
+// The third pack of a level bought on the screen, relaunched at every few frames from the report
+// through its complete popup and the level reward's congratulation: the pack and the level reward are
+// paid once, in the dispatch.
+TEST_F(SantaTowerTest, ARelaunchAtEveryFrameOfAPurchaseAndItsLevelRewardPaysOnce) {
+    struct Books {
+        int coins, wild, robots, counter;
+        std::vector<int> state;
+        bool operator==(const Books&) const = default;
+    };
+    const auto books = [] {
+        return Books{CoinWallet::coins(), InventoryManager::itemCount(GameItem::WildBooster),
+                     InventoryManager::itemCount(GameItem::Robot),
+                     getIntSetting(boughtCounterKey(S::kProduct), -1), S::state()};
+    };
+    Books before{};
+    Books paid{};
+    const auto startEvents = [this] {
+        ActivityScheduler::setEndTime(EActivitiesType::SnowmanRider, nowSeconds() + 80000);
+        ActivityScheduler::setEndTime(EActivitiesType::JollySanta, nowSeconds() + 200000);
+        restart();
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            startEvents();
+            S::reset();
+            S::setGuideStep(S::kLastGuideStep);
+            setStringSetting(S::kKey, "4*3*3*1*1*8*0*0");
+            startEvents();
+            ASSERT_NE(open(), nullptr);
+            before = books();
+            notifyItemBought(S::kProduct);
+            cut.seconds(1.1);
+            paid = books();
+            engine::Node* complete = named(LayerJollySantaShopComplete::kChildName);
+            ASSERT_NE(complete, nullptr);
+            ASSERT_TRUE(tapWidget(complete, nameFromTable(13)));
+            cut.seconds(7.5);
+        },
+        [&](int) {
+            startEvents();
+            step(1.1);  // a report the last run did not dispatch is dispatched now
+            EXPECT_TRUE(books() == paid);
+            EXPECT_EQ(paid.coins, before.coins + 20000);
+            EXPECT_EQ(paid.counter, 0);
+            EXPECT_EQ(S::stage(), 1);
+            EXPECT_TRUE(S::doorRunning());
+            ASSERT_NE(open(), nullptr);
+            step(8);
+            EXPECT_TRUE(books() == paid);
+        },
+        15);
 }
 
 TEST_F(SantaTowerTest, ACongratulationShowsWhatItPaidAsItOpened) {

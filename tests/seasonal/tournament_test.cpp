@@ -16,6 +16,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/ui/ScrollView.h"
+#include "play/CoinWallet.h"
 #include "play/LevelDataManager.h"
 #include "seasonal/tournament/ItemTournamentIcon.h"
 #include "seasonal/tournament/LayerTournament.h"
@@ -222,6 +223,46 @@ TEST_F(TournamentTest, ThePrizeIsMailedByThePlaceAgainstTheFinalStarsOnce) {
     LayerTournament::settleRound();
     EXPECT_EQ(mails().size(), 1u);
     EXPECT_EQ(LayerTournament::userStars(), 0);
+}
+
+// A round's end and its prize claimed from the inbox, relaunched at every few frames of the claim: the
+// round is settled once, its mail claimed once.
+TEST_F(TournamentTest, ARelaunchAtEveryFrameOfThePrizesClaimPaysItOnce) {
+    int coins = 0;
+    const auto claim = [this] {
+        engine::RefPtr<LayerInbox> inbox(LayerInbox::create());
+        scene->addChild(inbox.get());
+        stepFrames(1);
+        return inbox;
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            startScene();
+            LevelDataManager::setLevel(31);
+            runRound(kDay);
+            setUserStars(450);
+            coins = CoinWallet::coins();
+            engine::Clock::advance(kDay + 5);
+            LayerTournament::settleRound();  // as the round's restart does
+            ASSERT_EQ(mails().size(), 1u);
+            engine::RefPtr<LayerInbox> inbox = claim();
+            ASSERT_TRUE(tapWidget(inbox.get(), "claim_button"));
+            cut.seconds(1);
+            ASSERT_TRUE(tapWidget(inbox.get(), "close_button"));
+            cut.seconds(0.5);
+        },
+        [&](int) {
+            startScene();
+            LayerTournament::settleRound();  // settled already: nothing more is mailed
+            ASSERT_EQ(mails().size(), 1u);
+            EXPECT_TRUE(mails()[0].claimed);
+            EXPECT_EQ(CoinWallet::coins(), coins + 9000);
+            engine::RefPtr<LayerInbox> inbox = claim();
+            EXPECT_FALSE(tapWidget(inbox.get(), "claim_button"));
+            EXPECT_EQ(CoinWallet::coins(), coins + 9000);
+            EXPECT_EQ(LayerTournament::userStars(), 0);
+        },
+        4);
 }
 
 TEST_F(TournamentTest, OddRoundsPayAThird) {

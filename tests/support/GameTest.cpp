@@ -40,9 +40,19 @@ void GameTest::SetUp() {
     files.reset();
     files.setResourceRoot(resourceRoot());
     files.setWritablePath(temp_.string());
+    startProcess();
+    engine::LayoutLoader::instance().reset();
+    engine::LayoutLoader::instance().setStrict(true);
+    engine::SpriteFrameCache::instance().reset();
+    // Loaded as start-up does, for the suites that build a screen without a start-up.
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
+    ProcessState::resetAll();
+}
+
+void GameTest::startProcess() {
     engine::Clock::setTimeZoneOffset(0);
     engine::Clock::setFixed(2026, 1, 2, 12, 0, 0);
-    engine::Random::seed(1);
+    engine::Random::reset();
     engine::Audio::instance().reset();
     engine::NotificationCenter::instance().reset();
     platform::JavaBridge::setHost(&java);
@@ -52,12 +62,6 @@ void GameTest::SetUp() {
     view->setFrameSize({1280, 720});
     view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
     director.setOpenGLView(view);
-    engine::LayoutLoader::instance().reset();
-    engine::LayoutLoader::instance().setStrict(true);
-    engine::SpriteFrameCache::instance().reset();
-    // Loaded as start-up does, for the suites that build a screen without a start-up.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GameApp::kSpriteSheet);
-    ProcessState::resetAll();
 }
 
 void GameTest::allowMissing(std::string what) {
@@ -114,6 +118,63 @@ void GameTest::relaunch() {
     engine::SettingsStore::close();
     engine::SettingsStore::open(settingsPath().string());
     ProcessState::resetAll();
+}
+
+void GameTest::startOver() {
+    engine::Director::instance().reset();
+    engine::NotificationCenter::instance().reset();
+    engine::SettingsStore::close();
+    // The save and whatever else the game wrote beside it; the fixture's folders stay.
+    for (const auto& entry : std::filesystem::directory_iterator(temp_))
+        if (entry.is_regular_file())
+            std::filesystem::remove(entry.path());
+    engine::SettingsStore::open(settingsPath().string());
+    java.clear();
+    startProcess();
+    ProcessState::resetAll();
+}
+
+namespace {
+// Thrown out of a walk at its cut, past the rest of the sequence.
+struct CutHere {};
+constexpr float kCutFrame = 1.0f / 60;
+}  // namespace
+
+void RelaunchCut::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (passed_ == cut_)
+            throw CutHere{};
+        engine::Clock::advance(kCutFrame);
+        engine::Director::instance().mainLoop(kCutFrame);
+        ++passed_;
+    }
+}
+
+void RelaunchCut::seconds(double seconds) {
+    frames(static_cast<int>(seconds * 60 + 0.5));
+}
+
+void GameTest::relaunchAtEveryFrame(const PaidSequence& sequence, const FinishAndCheck& finish, int every) {
+    RelaunchCut whole(-1);
+    {
+        SCOPED_TRACE("the sequence walked to its end");
+        startOver();
+        sequence(whole);
+        relaunch();
+        finish(whole.framesPassed());
+    }
+    for (int cut = 0; cut < whole.framesPassed() && !HasFailure(); cut += every) {
+        SCOPED_TRACE("relaunched after frame " + std::to_string(cut));
+        startOver();
+        RelaunchCut walk(cut);
+        try {
+            sequence(walk);
+        } catch (const CutHere&) {
+        }
+        ASSERT_EQ(walk.framesPassed(), cut) << "the sequence took another road on this walk";
+        relaunch();
+        finish(cut);
+    }
 }
 
 std::vector<std::string> GameTest::notifications() const {

@@ -9,6 +9,7 @@
 
 #include "engine/Geometry.h"
 #include "platform/JavaBridge.h"
+#include "support/RelaunchSweep.h"
 
 namespace engine {
 class Node;
@@ -35,6 +36,14 @@ class GameTest : public ::testing::Test {
 
     // Closes and reopens the settings file and resets process-wide state: a relaunch.
     void relaunch();
+    // A fresh install: the save is deleted, and clock, draws, sounds, notifications, the view and
+    // the Java record are back where SetUp left them. Resources stay as the fixture set them.
+    void startOver();
+
+    // Walks `sequence` to its end and then from a fresh save once for every `every`-th frame of
+    // it, relaunching there and handing over to `finish` (see RelaunchSweep.h). Stops at the
+    // first cut that fails.
+    void relaunchAtEveryFrame(const PaidSequence& sequence, const FinishAndCheck& finish, int every = 1);
 
     std::filesystem::path tempDir() const { return temp_; }
     std::filesystem::path settingsPath() const { return temp_ / "settings.db"; }
@@ -54,6 +63,8 @@ class GameTest : public ::testing::Test {
     platform::RecordingJavaHost java;
 
   private:
+    // What a new process starts with: the clock, the draws, sounds, notifications, the view.
+    void startProcess();
     void failOnMissingResources() const;
 
     std::filesystem::path temp_;

@@ -45,6 +45,9 @@ bool LayerMagicPairStart::init() {
     spec.ticketCount = &ticketCount;
     spec.ticketCost = &levelTicketCost;
     spec.hasTickets = &hasTicketsForLevel;
+    spec.restartDue = &restartDue;
+    spec.makeRestart = []() -> engine::Node* { return LayerMagicPairRestart::create(); };
+    spec.restartName = LayerMagicPairRestart::kChildName;
     if (!initScreen(spec))
         return false;
     findTrack();
@@ -80,6 +83,8 @@ void LayerMagicPairStart::refreshDisplay() {
             chest->gotoFrameAndPause(d >= 2 * j + 3 ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runLevelComplete(f);
+    else
+        offerDueRestart();
 }
 
 // The marker lights, then the level is completed in one step (flag, level and chest saved together);
@@ -124,7 +129,7 @@ void LayerMagicPairStart::showCompletion(const Completion& done) {
               engine::CallFunc::create([this, d] {
                   if (d < kLevels)
                       return barTo(levelPercent(d + 1), kBarSeconds, enablePlayAction());
-                  addBeside(this, "", [] { return LayerMagicPairRestart::create(); });
+                  offerRestart();
                   runAction(enablePlayAction());
               }),
           }));

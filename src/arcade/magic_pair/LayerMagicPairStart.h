@@ -32,6 +32,8 @@ class LayerMagicPairStart : public StageMapScreen {
     static bool canAutoShow();
     static void markShown();
     static void resetData();
+    // Saved with level 8's completion, cleared by the restart (resetData).
+    static bool restartDue();
     static void addTickets(int n);
     static int ticketCount();
     // The stored level, read within 1..8.

@@ -34,9 +34,12 @@ class LayerMagicPairQuit : public FramedPopup {
     void onButton(engine::ui::Widget* widget, int tag) override;
 };
 
-// Offered after level 8: either button starts the event again at level 1.
+// Offered after level 8, and on every opening until answered: either button starts the event again
+// at level 1.
 class LayerMagicPairRestart : public FramedPopup {
   public:
+    static constexpr const char* kChildName = "magic_pair_restart";
+
     static LayerMagicPairRestart* create() { return engine::createRef<LayerMagicPairRestart>(); }
     bool init() override;
 

@@ -11,6 +11,8 @@
 namespace {
 constexpr const char* kLevelKey = "magicpair_level";
 constexpr const char* kFinishKey = "magicpair_level_finish";
+// 1 from the step that completes level 8 until the restart popup is answered.
+constexpr const char* kRestartDueKey = "magicpair_restart_due";
 constexpr const char* kTicketKey = "magicpair_run_ticket";
 constexpr const char* kShowTimeKey = "magicpair_run_showtime";
 constexpr const char* kBoosterKey = "magic_booster_count";
@@ -52,6 +54,11 @@ void LayerMagicPairStart::markShown() {
 void LayerMagicPairStart::resetData() {
     setIntSetting(kLevelKey, 1);
     setIntSetting(kFinishKey, 0);
+    setIntSetting(kRestartDueKey, 0);
+}
+
+bool LayerMagicPairStart::restartDue() {
+    return getIntSetting(kRestartDueKey, 0) != 0;
 }
 
 void LayerMagicPairStart::addTickets(int n) {
@@ -113,6 +120,8 @@ LayerMagicPairStart::Completion LayerMagicPairStart::completeLevel() {
     setLevelFinished(false);
     if (done.level < kLevels)
         setLevel(done.level + 1);
+    else
+        setIntSetting(kRestartDueKey, 1);
     if (done.level % 2 == 0)
         done.chest = done.level / 2 - 1;
     done.rewards = StageMap::grantChest(done.level);

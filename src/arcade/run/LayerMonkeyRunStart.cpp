@@ -47,6 +47,9 @@ bool LayerMonkeyRunStart::init() {
     spec.ticketCount = &ticketCount;
     spec.ticketCost = &levelTicketCost;
     spec.hasTickets = &hasTicketsForLevel;
+    spec.restartDue = &LayerMonkeyRunRestart::restartDue;
+    spec.makeRestart = []() -> engine::Node* { return LayerMonkeyRunRestart::create(); };
+    spec.restartName = LayerMonkeyRunRestart::kChildName;
     if (!initScreen(spec))
         return false;
     findMap(engine::findChild<engine::Node>(panel(), nameFromTable(kMapSlot)));
@@ -81,6 +84,8 @@ void LayerMonkeyRunStart::refreshDisplay() {
             timeline->gotoFrameAndPause(c < stage / 2 || (c == stage / 2 && stage % 2 != 0) ? kDoneFrame : 0);
     if (isLevelFinished() && !completing_)
         runStageComplete(stage);
+    else
+        offerDueRestart();
     secondTick(0);
 }
 
@@ -126,7 +131,7 @@ void LayerMonkeyRunStart::runStageComplete(int stage) {
                                  engine::CallFunc::create([this, next, done] {
                                      if (done.level < kStages)
                                          return moveMarkerTo(next, enablePlayAction());
-                                     addBeside(this, "", [] { return LayerMonkeyRunRestart::create(); });
+                                     offerRestart();
                                      runAction(enablePlayAction());
                                  }),
                              }));

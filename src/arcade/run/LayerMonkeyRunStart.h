@@ -51,8 +51,8 @@ class LayerMonkeyRunStart : public StageMapScreen {
     // Pays the current stage; false (nothing paid) without the tickets.
     static bool payLevel();
     // The step that ends a won stage: the flag cleared, the run's bananas paid if they were never
-    // collected, the stage raised (8 stays 8 until the restart) and an even stage's chest granted,
-    // all at once; the screen only shows it.
+    // collected, the stage raised (8 stays 8, with the restart due) and an even stage's chest
+    // granted, all at once; the screen only shows it.
     static StageMap::Completion completeLevel();
 
     static LayerMonkeyRunStart* create() { return engine::createRef<LayerMonkeyRunStart>(); }
@@ -76,10 +76,15 @@ class LayerMonkeyRunStart : public StageMapScreen {
     std::array<engine::RefPtr<engine::Timeline>, 4> chestTimelines_{};
 };
 
-// Offered after stage 8: either button starts the map again at stage 1, one restart more.
+// Offered after stage 8, and on every opening until answered: either button starts the map again
+// at stage 1, one restart more.
 class LayerMonkeyRunRestart : public FramedPopup {
   public:
+    static constexpr const char* kChildName = "monkey_run_restart";
+
     static int restartCount();
+    // Saved with stage 8's completion, cleared by the restart.
+    static bool restartDue();
     // Back to stage 1 with the flag cleared and one restart more; the tickets stay.
     static void restart();
 

@@ -16,6 +16,8 @@ constexpr const char* kTicketKey = "monkey_run_ticket";
 constexpr const char* kFinishKey = "monkey_level_finish";
 constexpr const char* kWonBananasKey = "monkey_level_bananas";
 constexpr const char* kRestartKey = "monkey_restart_times";
+// 1 from the step that completes stage 8 until the restart popup is answered.
+constexpr const char* kRestartDueKey = "monkey_restart_due";
 constexpr const char* kShowTimeKey = "monkey_run_showtime";
 constexpr const char* kEndTimeKey = "monkey_run_endtime";
 
@@ -55,6 +57,7 @@ void LayerMonkeyRunStart::resetData() {
     setIntSetting(kTicketKey, kDefaultTickets);
     setDoubleSetting(kEndTimeKey, static_cast<double>(nowSeconds()) + kWindow);
     setIntSetting(kRestartKey, 0);
+    setIntSetting(kRestartDueKey, 0);
     setIntSetting(kFinishKey, 0);
 }
 
@@ -135,6 +138,8 @@ StageMap::Completion LayerMonkeyRunStart::completeLevel() {
     setLevelFinished(false);
     if (done.level < kStages)
         setIntSetting(kLevelKey, done.level + 1);
+    else
+        setIntSetting(kRestartDueKey, 1);
     if (done.level % 2 == 0)
         done.chest = done.level / 2 - 1;
     done.rewards = StageMap::grantChest(done.level);
@@ -145,8 +150,13 @@ int LayerMonkeyRunRestart::restartCount() {
     return std::max(0, getIntSetting(kRestartKey, 0));
 }
 
+bool LayerMonkeyRunRestart::restartDue() {
+    return getIntSetting(kRestartDueKey, 0) != 0;
+}
+
 void LayerMonkeyRunRestart::restart() {
     setIntSetting(kLevelKey, 1);
     setIntSetting(kFinishKey, 0);
+    setIntSetting(kRestartDueKey, 0);
     setIntSetting(kRestartKey, restartCount() + (restartCount() < INT_MAX ? 1 : 0));
 }

@@ -325,6 +325,8 @@ void LayerShellGame::showRun(int floor) {
         showNode(treatPanel_, false);
         showNode(topPanel_, false);
         showRewardBar(false);
+        if (ghostWaits())
+            showTreatPanel();
         return;
     }
     showNode(shellArea_, false);
@@ -409,7 +411,7 @@ void LayerShellGame::showRewardBar(bool withBonus) {
 
 void LayerShellGame::onShellTouch(engine::ui::Widget* button) {
     const int touched = button->getTag();
-    if (touched < 0 || touched >= kShells || currentFloor() < 0 || currentFloor() > 28)
+    if (touched < 0 || touched >= kShells || currentFloor() < 0 || currentFloor() > 28 || ghostWaits())
         return;
     playEffect("everyonebl_lev_tonight");
     const int floorBefore = currentFloor();

@@ -56,6 +56,9 @@ class LayerShellGame : public engine::Layer {
     static bool startRun();
     // Buys a treat after the ghost; false (the coin store is asked for) when it cannot be paid.
     static bool buyTreat();
+    // Whether the run waits on the treat or the give-up since a pick found the ghost; saved, so that
+    // a relaunch offers the choice again instead of the shells.
+    static bool ghostWaits();
 
     // The shells' contents and the ghost's shell for a touch of shell `touched`; saves where the ghost
     // appeared.
@@ -66,7 +69,8 @@ class LayerShellGame : public engine::Layer {
         int prize() const;
     };
     static Pick drawPick(int touched);
-    // A pick as the touch makes it: drawn, counted, the floor climbed on a reward, all saved.
+    // A pick as the touch makes it: drawn, counted, the floor climbed on a reward or the ghost's
+    // choice made to wait, all saved.
     static Pick pickShell(int touched, Counts& counts);
 
     // The saved winnings (13 zeros when missing or damaged) and their save.

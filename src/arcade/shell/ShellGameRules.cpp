@@ -19,6 +19,8 @@ constexpr const char* kTicketKey = "shell_ticket";
 constexpr const char* kFloorKey = "shell_floor";
 constexpr const char* kGhostKey = "ghost_floor";
 constexpr const char* kTreatKey = "treat_idx";
+// 1 from the pick that finds the ghost until the treat or the give-up answers it.
+constexpr const char* kGhostWaitsKey = "shell_ghost_waits";
 constexpr const char* kRewardsKey = "shell_rewards";
 constexpr const char* kShowTimeKey = "last_shell_showtime";
 
@@ -55,6 +57,7 @@ void endRun() {
     setIntSetting(kFloorKey, -1);
     setIntSetting(kGhostKey, -1);
     setIntSetting(kTreatKey, 0);
+    setIntSetting(kGhostWaitsKey, 0);
 }
 
 void pay(int kind, int amount) {
@@ -140,6 +143,7 @@ bool LayerShellGame::startRun() {
     setIntSetting(kFloorKey, 0);
     setIntSetting(kGhostKey, -1);
     setIntSetting(kTreatKey, 0);
+    setIntSetting(kGhostWaitsKey, 0);
     if (price > 0)
         CoinWallet::addCoins(-price);
     return true;
@@ -153,8 +157,13 @@ bool LayerShellGame::buyTreat() {
         return false;
     }
     setIntSetting(kTreatKey, index + 1);
+    setIntSetting(kGhostWaitsKey, 0);
     CoinWallet::addCoins(-price);
     return true;
+}
+
+bool LayerShellGame::ghostWaits() {
+    return getIntSetting(kGhostWaitsKey, 0) != 0 && storedFloor() >= 0;
 }
 
 int LayerShellGame::Pick::prize() const {
@@ -268,6 +277,8 @@ LayerShellGame::Pick LayerShellGame::pickShell(int touched, Counts& counts) {
     if (prize < kGhost) {
         counts[static_cast<size_t>(prize)] += 1;
         setIntSetting(kFloorKey, currentFloor() + 1);
+    } else {
+        setIntSetting(kGhostWaitsKey, 1);
     }
     saveRewards(counts);
     return pick;

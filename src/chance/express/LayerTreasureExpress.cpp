@@ -1,5 +1,6 @@
 #include "chance/express/LayerTreasureExpress.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/LabelText.h"
@@ -9,6 +10,7 @@
 #include "app/UiUtilities.h"
 #include "chance/ChanceScreens.h"
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "flow/LayerGuide.h"
@@ -357,6 +359,11 @@ void LayerTreasureExpress::onLoadBought(engine::Node* scene, const Purchase&) {
     const LayerTreasureExpressComplete::Load cells = State::grantLoad();
     for (std::size_t w = 0; w < cells.size(); ++w)
         counts[w] = State::cellRewardCount(cells[w]);
+    // A second report of a load already granted finds the train empty: nothing to show.
+    if (std::all_of(cells.begin(), cells.end(), [](int cell) { return cell < 0; })) {
+        engine::log("treasure_express", "a load was reported with an empty train");
+        return;
+    }
     if (!scene)
         return;
     if (auto* express = dynamic_cast<LayerTreasureExpress*>(scene->getChildByName(nameFromTable(kNameSlot))))

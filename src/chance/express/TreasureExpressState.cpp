@@ -48,6 +48,12 @@ bool repair(std::vector<int>& v) {
     return changed;
 }
 
+// No wagon loaded, and none holding a cell a later purchase report could grant again.
+void emptyTrain(std::vector<int>& v) {
+    v[kLoaded] = 0;
+    std::fill_n(v.begin() + kWagonCells, TreasureExpressState::kWagons, 0);
+}
+
 int draw(int below) {
     return engine::Random::next() % below;
 }
@@ -140,7 +146,7 @@ TreasureExpressState::Refresh TreasureExpressState::refresh() {
         return Refresh::NoCoins;
     if (!free)
         CoinWallet::addCoins(-kRefreshCoins);
-    v[kLoaded] = 0;
+    emptyTrain(v);
     v[kRefreshes] = saturatingAdd(v[kRefreshes], -1);
     configs().save();
     return free ? Refresh::Free : Refresh::Paid;
@@ -148,7 +154,8 @@ TreasureExpressState::Refresh TreasureExpressState::refresh() {
 
 std::array<int, TreasureExpressState::kWagons> TreasureExpressState::loadCells() {
     std::array<int, kWagons> cells{};
-    for (int w = 0; w < kWagons; ++w) {
+    cells.fill(kNoCell);
+    for (int w = 0; w < std::min(wagonsFilled(), static_cast<int>(kWagons)); ++w) {
         const int cell = wagonCell(w);
         cells[static_cast<std::size_t>(w)] = validCell(cell) ? cell : kNoCell;
     }
@@ -157,7 +164,7 @@ std::array<int, TreasureExpressState::kWagons> TreasureExpressState::loadCells()
 
 std::array<int, TreasureExpressState::kWagons> TreasureExpressState::grantLoad() {
     const std::array<int, kWagons> cells = loadCells();
-    values()[kLoaded] = 0;
+    emptyTrain(values());
     configs().save();
     for (int cell : cells)
         if (validCell(cell))

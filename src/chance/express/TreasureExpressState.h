@@ -65,9 +65,10 @@ class TreasureExpressState {
     // without the coins.
     static Refresh refresh();
 
-    // The cells whose prizes a bought load grants: the four stored, each valid one.
+    // The cells whose prizes a bought load grants: those of the loaded wagons, -1 for the others.
     static std::array<int, kWagons> loadCells();
-    // Grants a bought load and empties the train in the same step; the cells granted.
+    // Grants what is loaded and empties the train in the same step, so that a second report of the
+    // product grants nothing; the cells granted.
     static std::array<int, kWagons> grantLoad();
 
   private:

@@ -34,12 +34,12 @@ int draw() {
     return engine::Random::next() % State::kSectors;
 }
 
-// The booster sector by the purchases of the run: the first three avoid the elite sectors, the
-// fourth finds one, later ones take any.
-int drawBoosterSector(int purchases) {
-    if (purchases >= 5)
+// The booster sector by the spin's own turn in the run: the first three avoid the elite sectors,
+// the fourth finds one, later ones take any.
+int drawBoosterSector(int ordinal) {
+    if (ordinal >= 5)
         return draw();
-    const bool wantElite = purchases == 4;
+    const bool wantElite = ordinal == 4;
     // A damaged save may leave no sector to avoid; then any will do.
     if (!wantElite && State::eliteCount() == State::kSectors)
         return draw();
@@ -138,7 +138,8 @@ int TreasureWheelState::boostersWon() {
 bool TreasureWheelState::spin(Spin& out) {
     if (!isBought())
         return false;
-    out.boosterSector = drawBoosterSector(boughtTimes());
+    // Spins bought ahead wait their turn: the oldest waiting one is this.
+    out.boosterSector = drawBoosterSector(boughtTimes() - waitingSpins() + 1);
     out.coinSector = draw();
     rewardIndexRight = out.boosterSector;
     rewardIndexLeft = out.coinSector;

@@ -236,9 +236,11 @@ void LayerMergeBoard::save() {
             const NodeMergeItem* node = cells_[x][y];
             appendNumber(plate, node->type());
             appendNumber(plate, node->level());
-            if (!node->producerActive())
-                continue;
+            // Every cell that keeps a production state: an active producer, or a closed box whose
+            // wait must not start again on the next load.
             const MergeProductionState& state = node->production();
+            if (!node->producerActive() && !(node->producer() && state.rechargeEndTime > 0))
+                continue;
             for (int value : {x, y, state.birthsLeft, state.rechargeEndTime, state.putInFlag ? 1 : 0,
                               state.putInCounts[0], state.putInCounts[1]})
                 appendNumber(birth, value);
