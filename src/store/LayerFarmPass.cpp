@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LabelText.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/PurchaseRegistry.h"
@@ -45,6 +46,7 @@ constexpr int kClaimTextId = 129;
 constexpr int kVipClaimTextId = 132;
 constexpr int kVipTextId = 131;
 constexpr int kPriceTextId = 133;
+constexpr int kOfferTextId = 136;
 constexpr int kSeasonDoneTextId = 141;
 
 constexpr const char* kFreeLight = "wor_corner/wor_cairo/edging_light_blue/edging_light_blue";
@@ -135,6 +137,10 @@ int LayerFarmPass::vipClaimed() {
 void LayerFarmPass::setVipClaimed(int index) {
     setIntSetting(kVipKey, index);
 }
+std::string LayerFarmPass::priceCaption() {
+    return localString(kPriceTextId) + " $0.99";
+}
+
 bool LayerFarmPass::isVip() {
     return getIntSetting(kVipFlagPrefix + std::to_string(seasonIndex()), 0) == 1;
 }
@@ -245,8 +251,9 @@ bool LayerFarmPass::init() {
     addButtonLight(child<engine::Node>("panel/buy_banner"),
                    "wor_corner/wor_cairo/Cross_light_square/Cross_light_square", "purple_light");
     setLabelTextById(child<engine::ui::Text>("panel/vip_labels/Text"), kVipTextId);
-    setLabelTextById(child<engine::ui::Text>("panel/buy_button/Text"), kPriceTextId);
-    setLabelTextById(child<engine::ui::Text>("panel/buy_banner/Text"), kPriceTextId);
+    setLabelTextById(child<engine::ui::Text>("panel/unlock_button/Text"), kOfferTextId);
+    setLabelText(child<engine::ui::Text>("panel/buy_button/Text"), priceCaption());
+    setLabelText(child<engine::ui::Text>("panel/buy_banner/Text"), priceCaption());
     refreshDisplay();
     return true;
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/ui/ScrollView.h"
 #include "app/FramedPopup.h"
+#include "engine/ui/ScrollView.h"
 
 class LayerMultiReward;
 
@@ -45,6 +45,8 @@ class LayerFarmPass : public FramedPopup {
     static bool isVip();
     // Buys the VIP row of the current season (the purchase of product 29).
     static void setVip();
+    // What a tap on a button that buys the VIP row costs, as its caption reads.
+    static std::string priceCaption();
     static bool isSeasonFinished();
     static void setSeasonFinished(bool finished);
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/LabelText.h"
-#include "app/LocalText.h"
 #include "app/Popup.h"
 #include "app/PurchaseRegistry.h"
 #include "engine/ui/ScrollView.h"
@@ -16,7 +15,6 @@ constexpr int kLayoutSlot = 966;
 constexpr int kOpenTo = 20;
 constexpr int kCloseTag = 0;
 constexpr int kBuyTag = 1;
-constexpr int kPriceTextId = 133;
 constexpr float kCellWidth = 113;
 constexpr float kCentre = 375;
 constexpr int kWideListOffset = 69;
@@ -27,7 +25,7 @@ bool LayerFarmPassUnlock::init() {
         return false;
     wire(child<engine::ui::Widget>("panel/close_button"), kCloseTag);
     wire(child<engine::ui::Widget>("panel/buy_button"), kBuyTag);
-    setLabelText(child<engine::ui::Text>("panel/buy_button/Text"), localString(kPriceTextId) + " $0.99");
+    setLabelText(child<engine::ui::Text>("panel/buy_button/Text"), LayerFarmPass::priceCaption());
     setLabelTextById(child<engine::ui::Text>("panel/title"), 136);
     setLabelTextById(child<engine::ui::Text>("panel/message"), 137);
     setLabelTextById(child<engine::ui::Text>("panel/list_title"), 135);

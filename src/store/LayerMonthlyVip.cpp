@@ -32,6 +32,8 @@ constexpr const char* kCollectedVipKey = "monthly_collected_vip";
 
 constexpr int kLayoutSlot = 2973;
 constexpr int kColumnSlot = 2996;
+constexpr int kPriceTextId = 133;
+constexpr int kRewardsTextId = 72;
 constexpr int kRewardsNameSlot = 1173;
 constexpr int kOpenTo = 20;
 constexpr int kRewardsZOrder = 2;
@@ -123,6 +125,10 @@ int LayerMonthlyVip::openStages() {
     return finishedLevels() / kStageLevels;
 }
 
+std::string LayerMonthlyVip::priceCaption() {
+    return localString(kPriceTextId) + " $3.99";
+}
+
 bool LayerMonthlyVip::isVip() {
     return getIntSetting(kVipKey, 0) == 1;
 }
@@ -196,8 +202,10 @@ bool LayerMonthlyVip::init() {
     showHeader(panel, finished);
 
     wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(12)), kCloseTag);
-    wire(engine::findChild<engine::ui::Widget>(panel, "rewards_button"), kRewardsTag);
-    wire(engine::findChild<engine::ui::Widget>(panel, "buy_banner"), kBannerBuyTag);
+    auto* rewards = wire(engine::findChild<engine::ui::Widget>(panel, "rewards_button"), kRewardsTag);
+    setLabelTextById(engine::findChild<engine::ui::Text>(rewards, "Text"), kRewardsTextId);
+    auto* banner = wire(engine::findChild<engine::ui::Widget>(panel, "buy_banner"), kBannerBuyTag);
+    setLabelText(engine::findChild<engine::ui::Text>(banner, "Text"), priceCaption());
     auto* buy = wire(engine::findChild<engine::ui::Widget>(panel, slotPath({2983, 943, 942})), kBuyTag);
     setLabelTextById(engine::findChild<engine::ui::Text>(buy, nameFromTable(2993)), 143);
     list_->setDirection(engine::ui::ScrollView::Direction::Horizontal);

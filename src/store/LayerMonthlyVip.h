@@ -2,9 +2,10 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 
-#include "engine/ui/ScrollView.h"
 #include "app/FramedPopup.h"
+#include "engine/ui/ScrollView.h"
 
 class LayerMultiReward;
 
@@ -45,6 +46,8 @@ class LayerMonthlyVip : public FramedPopup {
     static bool isVip();
     // The VIP track of this month was bought (the purchase of product 19).
     static void setVip();
+    // What a tap on a button that buys the VIP track costs, as its caption reads.
+    static std::string priceCaption();
     // The month the saved state belongs to; stored as the current month when not yet set.
     static int monthIndex();
     static int collectableCount();

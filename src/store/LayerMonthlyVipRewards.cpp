@@ -63,7 +63,7 @@ bool LayerMonthlyVipRewards::init() {
     engine::Node* panel = engine::findChild<engine::Node>(sheet, nameFromTable(4));
     wire(engine::findChild<engine::ui::Widget>(panel, nameFromTable(12)), kCloseTag);
     auto* buy = wire(engine::findChild<engine::ui::Widget>(sheet, nameFromTable(44)), kBuyTag);
-    setLabelText(engine::findChild<engine::ui::Text>(buy, "Text"), localString(133) + " $3.99");
+    setLabelText(engine::findChild<engine::ui::Text>(buy, "Text"), LayerMonthlyVip::priceCaption());
     setLabelTextByIdWrapped(engine::findChild<engine::ui::Text>(panel, nameFromTable(243)), 70, 2);
     setLabelTextByIdWrapped(engine::findChild<engine::ui::Text>(panel, nameFromTable(71)), 71, 2);
     setLabelTextById(engine::findChild<engine::ui::Text>(panel, nameFromTable(6)), 72);

@@ -289,5 +289,15 @@ TEST_F(LevelDialogs, SettingsInALevelOfferTheInboxAndQuitToTheQuitDialog) {
     EXPECT_TRUE(findChild<engine::ui::Button>(settings, "btn_inbox")->isVisible());
     tap(settings, "btn_quit");
     step(0.5);
-    EXPECT_NE(running()->getChildByName("LayerQuitLevel"), nullptr);
+    engine::Node* quit = running()->getChildByName("LayerQuitLevel");
+    engine::Node* popup = quit ? quit->findChild("popup") : nullptr;
+    ASSERT_NE(popup, nullptr);
+    // What the player reads before leaving.
+    for (const auto& [path, shown] : {std::pair{"title/Text", "Quit the level?"},
+                                      std::pair{"message", "Your progress in this level will be lost."},
+                                      std::pair{"confirm_button/Text", "Quit"}}) {
+        auto* label = dynamic_cast<engine::ui::Text*>(popup->findChild(path));
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_EQ(label->getString(), shown) << path;
+    }
 }

@@ -181,6 +181,22 @@ TEST_F(FarmPassTest, TheTrackShowsWhatIsPassedClaimedAndLocked) {
     EXPECT_TRUE(enabled(pass, "claim_button"));
 }
 
+TEST_F(FarmPassTest, ThePassNamesItselfAndItsBuyButtonsShowThePrice) {
+    setSeason(0, 41);
+    LayerFarmPass* pass = openPass();
+    EXPECT_EQ(text(pass, "title"), "Farm Pass");
+    EXPECT_EQ(text(find(pass, "unlock_button"), "Text"), "Farm Pass VIP");
+    EXPECT_EQ(text(find(pass, "buy_button"), "Text"), "Buy $0.99");
+    EXPECT_EQ(text(find(pass, "buy_banner"), "Text"), "Buy $0.99");
+    ASSERT_TRUE(tapWidget(pass, "buy_banner"));
+    EXPECT_EQ(java.messages(), std::vector<int>{79});
+
+    ASSERT_TRUE(tapWidget(pass, "unlock_button"));
+    auto* offer = scene_->getChildByName(nameFromTable(1171));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(text(find(offer, "buy_button"), "Text"), "Buy $0.99");
+}
+
 TEST_F(FarmPassTest, BuyingTheVipRowReplacesTheOfferWithTheCompletePopup) {
     setSeason(0, 81);
     open(LayerFarmPassUnlock::create(), nameFromTable(1171));

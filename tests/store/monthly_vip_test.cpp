@@ -195,6 +195,19 @@ TEST_F(MonthlyVipTest, ANewMonthStartsThePassAgain) {
     EXPECT_EQ(getIntSetting("monthly_index", 0), 2);
 }
 
+TEST_F(MonthlyVipTest, TheBannerShowsThePriceAndTheRewardsButtonOpensTheList) {
+    LevelDataManager::setLevel(80);
+    LayerMonthlyVip* pass = openPass();
+    EXPECT_EQ(text(find(pass, "buy_banner"), "Text"), "Buy $3.99");
+    ASSERT_TRUE(tapWidget(pass, "buy_banner"));
+    EXPECT_EQ(java.messages(), std::vector<int>{69});
+    EXPECT_EQ(text(find(pass, "rewards_button"), "Text"), "VIP Rewards");
+    ASSERT_TRUE(tapWidget(pass, "rewards_button"));
+    auto* list = dynamic_cast<LayerMonthlyVipRewards*>(scene_->getChildByName(nameFromTable(1173)));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(text(find(list, nameFromTable(44)), "Text"), "Buy $3.99");
+}
+
 TEST_F(MonthlyVipTest, TheRewardListSumsTheVipTrack) {
     auto totals = LayerMonthlyVipRewards::vipTotals(0);
     EXPECT_EQ(totals[26], 55);
