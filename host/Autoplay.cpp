@@ -150,11 +150,12 @@ bool Autoplay::answerDialogs(engine::Node* scene) {
 
 namespace {
 // The buttons that answer a popup or an event's screen opened by itself, in the order a player in a
-// hurry takes them: a free claim first (closing alone may leave it waiting), then a close.
+// hurry takes them: a free claim first (closing alone may leave it waiting), then a close; last the
+// board a first-visit guide asks for while it hides the close (the dream dash map).
 constexpr const char* kAnswers[] = {
-    "claim_button",         "claim_all_button",   "collect_button",     "btn_collect",
-    "prize_collect_button", "run_collect_button", "win_collect_button", "ok_button",
-    "close_button",         "btn_close",          "jackpot_close",      "confirm_button"};
+    "claim_button",       "claim_all_button",   "collect_button", "btn_collect",  "prize_collect_button",
+    "run_collect_button", "win_collect_button", "ok_button",      "close_button", "btn_close",
+    "jackpot_close",      "confirm_button",     "level_button"};
 // Taps on one button that changed nothing before it is left for another.
 constexpr int kTriesPerButton = 3;
 
