@@ -1,5 +1,9 @@
-// One fixed physics step of 300 balls on an edge chain of 2,000 segments, after they have landed.
+// One fixed physics step of 300 balls on an edge chain of 2,000 segments, after they have landed:
+// through the engine, and the same scene written directly against the physics library, the floor
+// the engine's step is measured against. The first few balls roll off the chain's open end and
+// fall for good, as bodies that leave a game's ground do.
 #include <benchmark/benchmark.h>
+#include <chipmunk/chipmunk.h>
 
 #include <cmath>
 #include <vector>
@@ -56,3 +60,32 @@ static void BM_PhysicsStep(benchmark::State& state) {
     director.reset();
 }
 BENCHMARK(BM_PhysicsStep);
+
+static void BM_LibraryStep(benchmark::State& state) {
+    cpSpace* space = cpSpaceNew();
+    cpSpaceSetGravity(space, cpv(kGravity.x, kGravity.y));
+    cpBody* ground = cpSpaceGetStaticBody(space);
+    std::vector<cpShape*> shapes;
+    std::vector<cpBody*> balls;
+    const std::vector<Vec2> points = terrain();
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        shapes.push_back(cpSpaceAddShape(space, cpSegmentShapeNew(ground, cpv(points[i].x, points[i].y),
+                                                                  cpv(points[i + 1].x, points[i + 1].y), 0)));
+    for (int i = 0; i < kBalls; ++i) {
+        cpBody* ball = cpSpaceAddBody(space, cpBodyNew(1, cpMomentForCircle(1, 0, kBallRadius, cpvzero)));
+        cpBodySetPosition(ball, cpv(ballStart(i).x, ballStart(i).y));
+        shapes.push_back(cpSpaceAddShape(space, cpCircleShapeNew(ball, kBallRadius, cpvzero)));
+        balls.push_back(ball);
+    }
+    for (int step = 0; step < kSettleSeconds / PhysicsWorld::kStep; ++step)
+        cpSpaceStep(space, PhysicsWorld::kStep);
+    for (auto _ : state)
+        cpSpaceStep(space, PhysicsWorld::kStep);
+    benchmark::DoNotOptimize(space);
+    cpSpaceFree(space);
+    for (cpShape* shape : shapes)
+        cpShapeFree(shape);
+    for (cpBody* ball : balls)
+        cpBodyFree(ball);
+}
+BENCHMARK(BM_LibraryStep);

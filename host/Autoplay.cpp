@@ -256,6 +256,15 @@ bool Autoplay::actOnLevel(SceneLevel& level) {
     // The in-level guides wait for the card they point at; a player follows them while playing.
     if (answerDialogs(&level) || answerOpened(true))
         return true;
+    // A level guide waits for its own tap, once the table has settled: on the card it points at,
+    // else on its tap area.
+    if (LayerGuide* guide = level.guide(); guide && guide->isVisible()) {
+        if (LayerGameTable::isForbid)
+            return false;
+        return guide->cardTarget() && guide->cardTarget()->isVisible()
+                   ? tap(guide, guide->cardTarget()->getName().c_str())
+                   : guide->tapArea() && tap(guide, guide->tapArea()->getName().c_str());
+    }
     return play(level);
 }
 

@@ -19,7 +19,7 @@ class SceneLevel;
 // A player for the host's --autoplay: after each frame it looks at the running scene and, when the
 // game waits for the player, taps through the real touch path as a finger would. It starts levels
 // through the level-start popup, plays a card that fits the open card, deals from the stock, buys
-// extra cards or quits when out of moves, and answers the level dialogs. Special cards that act
+// extra cards or quits when out of moves, and answers the level dialogs and guides. Special cards that act
 // when tapped (flowers, magnets, project cards, keys, mole chasers, mirrors) are tapped once each.
 // It also reports how every level ends ("level-won N STARS", "level-lost N"), with or without
 // --autoplay.

@@ -35,6 +35,14 @@ def node(name, x, y, kind='node', size=(0, 0), anchor=(0.5, 0.5), children=None,
     return n
 
 
+def around_centre(size, children):
+    """Children written around their parent's centre, placed as the engine places children: from
+    the parent's bottom left."""
+    for child in children:
+        child['position'] = [child['position'][0] + size[0] / 2, child['position'][1] + size[1] / 2]
+    return children
+
+
 def text(name, x, y, w=220, h=40, size=28):
     return node(name, x, y, 'text', text='', fontSize=size, properties={'ComExtensionData': f'{w}*{h}'})
 
@@ -69,7 +77,7 @@ def page(build):
         x = (i % columns - (columns - 1) / 2) * 90
         y = 110 - (i // columns) * 72
         children.append(sprite(f'{kind}_{level}', x, y, f'and/print/build{build}/{kind}_{level}.png', 80, 64))
-    return node(f'home_background{build}', 640, 400, size=(760, 300), children=children)
+    return node(f'home_background{build}', 640, 400, size=(760, 300), children=around_centre((760, 300), children))
 
 
 def build_screen():
@@ -85,11 +93,12 @@ def build_screen():
         text('reward_coins', 300, 620),
         text('market_clock', 980, 660),
         sprite('check_mark', 640, 400, 'blow/print/gene_earthquake.png', 120, 120),
-        node('prize_area', 640, 190, size=(700, 50), children=[text('tips_caption', 0, 0, 400, 40)]),
+        node('prize_area', 640, 190, size=(700, 50),
+             children=around_centre((700, 50), [text('tips_caption', 0, 0, 400, 40)])),
         node('lower_group', 0, 0, anchor=(0, 0), children=[
-            node('current_panel', 640, 110, size=(700, 140), children=[
+            node('current_panel', 640, 110, size=(700, 140), children=around_centre((700, 140), [
                 text('build_hint_text', 0, 40, 500, 40),
-                node('tip_bar', 0, -10)])]),
+                node('tip_bar', 0, -10)]))]),
         button('build_go_button', 640, 50, 200, 70, children=[text('Text', 100, 35, 180, 40)]),
     ]
     panel += [page(b) for b in range(len(PIECES))]
@@ -108,18 +117,19 @@ def chest(variant):
         sprite('title', 640, 590, title, 300, 70),
         text('first_note', 640, 520, 600, 40),
         text('second_note', 640, 470, 600, 40),
-        node('coin_group', 640, 360, size=(300, 80), children=[text('reward_coins', 0, 0, 300, 60, 40)]),
+        node('coin_group', 640, 360, size=(300, 80),
+             children=around_centre((300, 80), [text('reward_coins', 0, 0, 300, 60, 40)])),
         button('close_button', 640, 170, 220, 80, children=[text('Text', 110, 40, 180, 40)])], 101)
 
 
 def chest_reward():
     return screen([
         sprite('chest3_node', 640, 430, 'blow/print/reason/shou_telegraph.png', 200, 200),
-        node('popup', 640, 300, size=(600, 300), children=[
+        node('popup', 640, 300, size=(600, 300), children=around_centre((600, 300), [
             text('title_text', 0, 250, 400, 50),
             sprite('title', 0, 250, 'blow/print/gene_arrive.png', 300, 70),
             text('gain_text', 0, 0, 500, 40),
-            button('confirm_button', 0, -90, 220, 80, children=[text('Text', 110, 40, 180, 40)])])], 101)
+            button('confirm_button', 0, -90, 220, 80, children=[text('Text', 110, 40, 180, 40)])]))], 101)
 
 
 def overview():

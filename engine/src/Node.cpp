@@ -211,16 +211,17 @@ void Node::reparent(Node* newParent, int localZOrder) {
 
 AffineTransform Node::nodeToParentTransform() const {
     // Translate so the anchor sits at the position, then rotate (clockwise degrees), skew and scale.
+    // Most nodes are neither turned nor skewed: no trigonometry for them (sin keeps the zero's sign).
     const float rad = -rotation_ * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
-    const float tanX = std::tan(skewX_ * std::numbers::pi_v<float> / 180.0f);
-    const float tanY = std::tan(skewY_ * std::numbers::pi_v<float> / 180.0f);
+    const float cs = rad == 0 ? 1 : std::cos(rad), sn = rad == 0 ? rad : std::sin(rad);
     AffineTransform t;
     t.a = scaleX_ * cs;
     t.b = scaleX_ * sn;
     t.c = -scaleY_ * sn;
     t.d = scaleY_ * cs;
     if (skewX_ != 0 || skewY_ != 0) {
+        const float tanX = std::tan(skewX_ * std::numbers::pi_v<float> / 180.0f);
+        const float tanY = std::tan(skewY_ * std::numbers::pi_v<float> / 180.0f);
         AffineTransform skew{1, tanY, tanX, 1, 0, 0};
         t = t.concat(skew);
     }

@@ -52,6 +52,12 @@ cpBB boundsOf(const std::vector<cpShape*>& pieces) {
     return bounds;
 }
 
+// The library's own rule for two shapes it brings together.
+bool filtersMeet(cpShapeFilter a, cpShapeFilter b) {
+    return (a.group == CP_NO_GROUP || a.group != b.group) && (a.categories & b.mask) != 0 &&
+           (b.categories & a.mask) != 0;
+}
+
 }  // namespace
 
 // The library calls these during its step, on the game's thread.
@@ -219,12 +225,63 @@ void PhysicsWorld::fixedStep() {
     }
 }
 
-int PhysicsWorld::substeps() const {
-    float parts = 1;
+int PhysicsWorld::substeps() {
+    // The moving bodies fast for their size, with how many parts each would need.
+    std::vector<std::pair<const PhysicsBody*, float>> fast;
+    float travel = 0;
+    for (const auto& body : members_) {
+        if (!body->moving())
+            continue;
+        const float distance = body->getVelocity().length() * kStep;
+        travel = std::max(travel, distance);
+        if (distance > body->reach_ && body->reach_ > 0)
+            fast.emplace_back(body.get(), distance / body->reach_);
+    }
+    if (fast.empty())
+        return 1;
+    // The library brings the boxes of moving shapes up to date only inside its step.
     for (const auto& body : members_)
-        if (body->moving() && body->reach_ > 0)
-            parts = std::max(parts, body->getVelocity().length() * kStep / body->reach_);
+        if (body->moving())
+            for (cpShape* piece : body->pieces_)
+                cpShapeCacheBB(piece);
+    float parts = 1;
+    for (const auto& [body, needed] : fast)
+        if (needed > parts && mayMeetAnything(*body, travel))
+            parts = needed;
     return std::min(static_cast<int>(std::ceil(parts)), kMaxSubsteps);
+}
+
+// Whether anything lies near enough to the way `body` goes in one step to be met on it, when no
+// moving body goes further than `travel` in a step (twice that, for a push on the way). One that
+// meets nothing, as one falling into the void, cuts no step into parts.
+bool PhysicsWorld::mayMeetAnything(const PhysicsBody& body, float travel) const {
+    const cpBB from = boundsOf(body.pieces_);
+    const cpVect way = toLibrary(body.getVelocity() * kStep);
+    const cpFloat margin = 2 * travel;
+    const cpBB swept{std::min(from.l, from.l + way.x) - margin, std::min(from.b, from.b + way.y) - margin,
+                     std::max(from.r, from.r + way.x) + margin, std::max(from.t, from.t + way.y) + margin};
+    const cpShapeFilter filter = cpShapeGetFilter(body.pieces_.front());
+    for (const auto& other : members_) {
+        if (other.get() == &body || !other->moving() || other->pieces_.empty())
+            continue;
+        for (const cpShape* piece : other->pieces_)
+            if (filtersMeet(filter, cpShapeGetFilter(piece)) && cpBBIntersects(swept, cpShapeGetBB(piece)))
+                return true;
+    }
+    // The still shapes, through the library's index of them.
+    struct Query {
+        const cpBody* self;
+        bool met = false;
+    } query{body.body_};
+    cpSpaceBBQuery(
+        space_, swept, filter,
+        [](cpShape* shape, void* data) {
+            auto* query = static_cast<Query*>(data);
+            cpBody* owner = cpShapeGetBody(shape);
+            query->met = query->met || (owner != query->self && cpBodyGetType(owner) != CP_BODY_TYPE_DYNAMIC);
+        },
+        &query);
+    return query.met;
 }
 
 // The library brings no two static bodies together; their contacts are found here, with the

@@ -8,6 +8,7 @@
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "play/InventoryManager.h"
 #include "play/RewardIcons.h"
@@ -21,6 +22,8 @@ constexpr int kCloseSlot = 12;
 constexpr int kOpenTo = 20;
 constexpr int kIconYOffset = 5;
 constexpr float kIconScale = 0.6f;
+constexpr const char* kListName = "item_list";
+constexpr const char* kItemsName = "items";
 
 bool isTimedBooster(int item) {
     return (item >= 7 && item <= 10) || item == toInt(GameItem::CoinBonus);
@@ -59,7 +62,13 @@ bool LayerInventoryOverview::init() {
         close->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::TouchEventType type) { onTouch(sender, type); });
     }
-    for (int i = 0; i < kItems; ++i) {
+    // Eleven rows do not fit the panel: the items stand in a list the player scrolls, where each
+    // keeps its place in the grid.
+    auto* list = engine::findChild<engine::ui::ScrollView>(panel, kListName);
+    engine::Node* items = list ? engine::findChild<engine::Node>(list, kItemsName) : nullptr;
+    if (list)
+        list->jumpToTop();
+    for (int i = 0; i < kItems && items; ++i) {
         const auto item = static_cast<GameItem>(i);
         engine::Node* icon =
             RewardIcons::createItemIcon(item, InventoryManager::itemCount(item), kIconYOffset, false);
@@ -69,7 +78,7 @@ bool LayerInventoryOverview::init() {
         if (const std::string time = timeText(i); !time.empty())
             setLabelText(engine::findChild<engine::ui::Text>(icon, "Text"), time);
         icon->setPosition(itemPosition(i));
-        panel->addChild(icon, 0, "item");
+        items->addChild(icon, 0, "item");
     }
     return true;
 }

@@ -252,6 +252,9 @@ void LayerGuide::onButtonTouch(engine::Ref* sender, engine::ui::TouchEventType t
     // The guide hides before it acts, so that a step the action shows stays up.
     switch (tag) {
         case kPlayCard:
+            // While the desk still lands the table takes no card: the guide stays for the next tap.
+            if (LayerGameTable::isForbid)
+                return;
             removeChildByName(kPictureName);
             cardPanel_->removeChildByName(nameFromTable(kCardCopySlot));
             setVisible(false);

@@ -9,6 +9,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/NotificationCenter.h"
 #include "flow/FlowDialog.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLose.h"
 #include "flow/LayerWatchVideoExtraCards.h"
 #include "flow/SceneHome.h"
@@ -37,6 +38,8 @@ bool SceneLevel::init() {
     if (!root_)
         return false;
     addChild(root_.get());
+    guide_ = LayerGuide::create();
+    root_->addGuideLayer(guide_.get());
     auto& center = engine::NotificationCenter::instance();
     center.addObserver(this, "show_coins_store", [this](engine::Ref*) { onShowCoinStore(); });
     center.addObserver(this, "go_to_level", [this](engine::Ref*) { onGoHome(); });

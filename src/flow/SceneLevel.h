@@ -4,10 +4,12 @@
 #include "engine/Scene.h"
 
 class LayerGameRoot;
+class LayerGuide;
 
-// The scene of a level in play: the level root (the card table and its HUD) and the scene's
-// rewarded-video node. It opens the coin store, goes home, shows the lose screen, adds the extra
-// cards a watched video earned, and credits coin packs bought while the level runs, one a frame.
+// The scene of a level in play: the level root (the card table, its HUD and the tutorial guide that
+// serves the table) and the scene's rewarded-video node. It opens the coin store, goes home, shows
+// the lose screen, adds the extra cards a watched video earned, and credits coin packs bought while
+// the level runs, one a frame.
 class SceneLevel : public engine::Scene {
   public:
     static constexpr const char* kLoseName = "LayerLose";
@@ -25,6 +27,7 @@ class SceneLevel : public engine::Scene {
     static engine::Scene* createOrHome();
 
     LayerGameRoot* root() const { return root_.get(); }
+    LayerGuide* guide() const { return guide_.get(); }
 
     void onShowCoinStore();
     void onGoHome();
@@ -36,5 +39,6 @@ class SceneLevel : public engine::Scene {
     void addExtraCards(int count);
 
     engine::RefPtr<LayerGameRoot> root_;
+    engine::RefPtr<LayerGuide> guide_;
     bool leaving_ = false;
 };

@@ -212,6 +212,14 @@ engine::Node* RewardIcons::createItemCountNode(GameItem item, int count, int yOf
     return framed.frame;
 }
 
+void RewardIcons::placeOnHolder(engine::Node* icon, engine::Node* holder) {
+    if (!icon || !holder)
+        return;
+    const engine::Size size = holder->getContentSize();
+    icon->setPosition(size.width / 2, size.height / 2);
+    holder->addChild(icon);
+}
+
 void RewardIcons::showAddItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,
                                     int count, float scale, bool bitmapText) {
     InventoryManager::addItem(item, count);

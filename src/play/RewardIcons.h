@@ -35,6 +35,9 @@ class RewardIcons {
     // The smaller frame (slot 602) holding the icon, without light.
     static engine::Node* createItemCountNode(GameItem item, int count, int yOffset, bool showText);
 
+    // Adds the icon to its holder, standing on the holder's middle.
+    static void placeOnHolder(engine::Node* icon, engine::Node* holder);
+
     // Grants the item now and flies its icon from `from` to `to` on the parent; the flight only
     // shows the grant, so a caller never grants the item itself.
     static void showAddItemEffect(GameItem item, engine::Node* parent, engine::Vec2 from, engine::Vec2 to,

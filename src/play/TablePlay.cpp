@@ -269,7 +269,8 @@ void LayerGameTable::landPlayedCard(NodeCard& card, bool streakNearlyFull) {
     c.rankShift = 0;
     card.refreshDisplay();
     if (!findPlayableCard()) {
-        if (guide_)
+        // A cleared table needs no stock.
+        if (guide_ && !tableCards_.empty())
             guide_->showStockGuide();
         if (streakNearlyFull && hud_)
             hud_->jumpWildButton();

@@ -86,7 +86,7 @@ void LayerFlowerSale::showChoiceCell(int pack, int slot) {
         return;
     if (engine::Node* icon = RewardIcons::createItemIcon(chosen.item, chosen.count, 0, false)) {
         icon->setScale(kChoiceIconScale);
-        holder->addChild(icon);
+        RewardIcons::placeOnHolder(icon, holder);
     }
 }
 

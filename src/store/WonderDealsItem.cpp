@@ -56,7 +56,7 @@ bool WonderDealsItem::init(int deal) {
             i < items.size() ? RewardIcons::createItemIcon(items[i].item, items[i].count, 0, false) : nullptr;
         if (icon) {
             icon->setScale(kIconScale);
-            holders_[i]->addChild(icon);
+            RewardIcons::placeOnHolder(icon, holders_[i]);
         }
     }
     refreshDisplay();

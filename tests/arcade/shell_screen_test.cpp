@@ -183,7 +183,7 @@ TEST_F(ShellScreen, TheGhostAsksForATreatOrTheRunIsGivenUp) {
 // The ghost's choice is saved with the pick that finds it: at whatever frame the app dies, the
 // next opening asks for the treat again, and the shells stay away until it is answered.
 TEST_F(ShellScreen, ARelaunchAtAnyFrameAfterTheGhostOffersTheTreatAgain) {
-    const auto lay = [this] {
+    const auto lay = [] {
         runActivity(EActivitiesType::ShellGame, 100000);
         setIntSetting("gold_count", 20000);
         setIntSetting("shell_floor", 5);  // six floors without the ghost: it is certain

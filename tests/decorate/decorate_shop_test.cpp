@@ -1,6 +1,7 @@
 // The decorate-home shop and merry-moments packs: purchases granted at dispatch whether or not the
 // board is open, their complete popups that only show, and the free offers claimed once.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
@@ -129,6 +130,16 @@ TEST_F(DecorateShop, LockedOffersShakeAndFreeOffersAreClaimedOnceInEitherOrder) 
     EXPECT_TRUE(tapOffer(shop, 2));
     EXPECT_EQ(State::tickets(), 2);
     EXPECT_TRUE(engine::findChild<engine::Node>(shop->packButton(2), "lock")->isVisible());
+    // The lock is drawn over the offer's price face, where the player sees it, and under its text.
+    for (int k : {1, 2}) {
+        engine::Node* button = shop->packButton(k);
+        const auto& drawn = button->getChildren();
+        const auto at = [&drawn, button](const char* name) {
+            return std::find(drawn.begin(), drawn.end(), button->getChildByName(name)) - drawn.begin();
+        };
+        EXPECT_GT(at("lock"), at("btn")) << k;
+        EXPECT_GT(at("Text"), at("lock")) << k;
+    }
 
     notifyItemBought(LayerDecorateHomeShop::kProduct);
     step(1.5);

@@ -337,8 +337,9 @@ TEST_F(PhysicsTest, AChainStopsWhatMeetsItsEndAndCarriesWhatSlidesAlongIt) {
 
 TEST_F(PhysicsTest, AFastBallDoesNotPassAThinEdge) {
     scene->getPhysicsWorld()->setGravity({0, 0});
-    // Starts that would land a whole step's travel either side of the edge.
-    for (const float height : {100.0f, 107.0f, 113.0f, 119.0f}) {
+    // Starts that would land a whole step's travel either side of the edge, and starts far enough
+    // that the first steps go whole.
+    for (const float height : {100.0f, 107.0f, 113.0f, 119.0f, 400.0f, 1003.0f}) {
         log = {};
         layer->removeAllChildren();
         addBody(layer, PhysicsBody::createEdgeSegment({-200, 0}, {200, 0}), {640, 300}, "edge", {-1, -1, 1});
@@ -347,6 +348,23 @@ TEST_F(PhysicsTest, AFastBallDoesNotPassAThinEdge) {
         step(0.5);
         EXPECT_GT(node->getPositionY(), 300) << height;
         EXPECT_EQ(log.begins, std::vector<std::string>{"ball>edge"}) << height;
+    }
+}
+
+TEST_F(PhysicsTest, TwoFastBallsFlyingAtEachOtherMeetAndDoNotPass) {
+    scene->getPhysicsWorld()->setGravity({0, 0});
+    // Each goes 25 a step, more than its radius: unsplit steps would carry them through each other.
+    for (const float gap : {300.0f, 613.0f}) {
+        log = {};
+        layer->removeAllChildren();
+        Node* right = addBall({640 + gap / 2, 360}, {-1, -1, 1}, nullptr, 10);
+        right->setName("right");
+        ball->setVelocity({-3000, 0});
+        Node* left = addBall({640 - gap / 2, 360}, {-1, -1, 1}, nullptr, 10);
+        ball->setVelocity({3000, 0});
+        step(0.5);
+        EXPECT_LT(left->getPositionX(), right->getPositionX()) << gap;
+        EXPECT_EQ(log.begins, std::vector<std::string>{"ball>right"}) << gap;
     }
 }
 

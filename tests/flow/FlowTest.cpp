@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/Tap.h"
+#include "flow/LayerGuide.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
@@ -34,13 +35,14 @@ void FlowTest::SetUp() {
     files.addSearchPath("written");
 }
 
-std::string FlowTest::oneCardLevel(int stock) {
+std::string FlowTest::oneCardLevel(int stock, int rank) {
     return R"({"bottomNum":)" + std::to_string(stock) +
            R"(,"cancelCost":[100],"bottomCardCost":[1000],"boosterCost":[],"wildCost":[1500],)"
            R"("continuousRewardCoins":[10,20],"continuousRewardScores":[100,200],"bottomCardRewardCoins":[10],)"
            R"("bottomCardRewardScores":[500,600],"starScores":[100,200,3000],"passRate":90,"sendCardPosY":-247,)"
            R"("cardSendInterval":100,"cardFlyInterval":120,"boosterType":[],)"
-           R"("desk":[{"id":1,"x":0,"y":100,"t":0,"special":{"num":4}}]})";
+           R"("desk":[{"id":1,"x":0,"y":100,"t":0,"special":{"num":)" +
+           std::to_string(rank) + "}}]}";
 }
 
 void FlowTest::writeLevel(int level, const std::string& document) {
@@ -86,9 +88,24 @@ void FlowTest::tap(engine::Node* root, const std::string& path) {
     stepFrames(1);
 }
 
+void FlowTest::answerLevelGuide() {
+    LayerGuide* guide = level() ? level()->guide() : nullptr;
+    if (!guide || !guide->isVisible())
+        return;
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+    engine::Node* target =
+        guide->cardTarget()->isVisible() ? static_cast<engine::Node*>(guide->cardTarget()) : guide->tapArea();
+    tap(target->getParent(), target->getName());
+    step(0.5);
+}
+
 void FlowTest::winLevel() {
     ASSERT_TRUE(waitForPlay());
     for (int move = 0; move < 40 && table() && !table()->tableCards().empty(); ++move) {
+        ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+        answerLevelGuide();
+        if (!table() || table()->tableCards().empty())
+            break;
         ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
         LayerGameTable* played = table();
         NodeCard* card = played->findPlayableCard();
@@ -106,6 +123,7 @@ void FlowTest::dealTwice() {
     ASSERT_TRUE(waitForPlay());
     for (int deal = 0; deal < 2; ++deal) {
         ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+        answerLevelGuide();
         tap(table()->stockPile().front().get(), "button");
         step(0.5);
     }
@@ -118,6 +136,7 @@ engine::Node* FlowTest::hudChild(const std::string& name) const {
 
 void FlowTest::tapQuitButton() {
     // The quit button shows once the stock is empty; a test asks for it before.
+    answerLevelGuide();
     LayerGameHud* hud = level()->root()->hud();
     hud->setAddFiveAndQuitVisible(true);
     step(0.6);

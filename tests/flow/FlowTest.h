@@ -19,8 +19,8 @@ class FlowTest : public GameTest {
   protected:
     void SetUp() override;
 
-    // One card on desk 0 and `stock` cards in the stock: a level won with one play.
-    static std::string oneCardLevel(int stock = 10);
+    // One card of the rank on desk 0 and `stock` cards in the stock: a level won with one play.
+    static std::string oneCardLevel(int stock = 10, int rank = 4);
     void writeLevel(int level, const std::string& document);
 
     // Whether boot keeps the home scene's automatic popups.
@@ -47,6 +47,9 @@ class FlowTest : public GameTest {
 
     // Taps the widget at the path below root; fails the test when it cannot be tapped.
     void tap(engine::Node* root, const std::string& path);
+    // A level guide that is up takes the player's tap first: on the card it points at, else on its
+    // tap area.
+    void answerLevelGuide();
     // Plays the level by touch until it is won: a card that fits, else the stock.
     void winLevel();
     LayerLevelWin* winDialog() const;

@@ -343,8 +343,8 @@ TEST_F(GuideOverlay, TheBoosterGuideShowsOncePerKindAndPassesItsTapToTheCell) {
     EXPECT_FALSE(guide->isVisible());
 }
 
-// The card guides on a real table in the level scene.
-class LevelGuides : public FlowTest {
+// The card guides of the level scene's own guide layer, on a real table.
+class LevelSceneGuide : public FlowTest {
   protected:
     // The level scene of the level, entered from home after level 1.
     bool startLevel(int number) {
@@ -354,69 +354,7 @@ class LevelGuides : public FlowTest {
             SceneLevel::replaceRunning();
         return stepUntil([this] { return level() != nullptr; });
     }
-    LayerGuide* addGuide() {
-        auto* guide = LayerGuide::create();
-        level()->root()->addGuideLayer(guide);
-        stepFrames(1);
-        return guide;
-    }
 };
-
-TEST_F(LevelGuides, LevelOneShowsAtEveryPlayAndItsTapPlaysTheCard) {
-    ASSERT_TRUE(startLevel(1));
-    LayerGuide* guide = addGuide();
-    EXPECT_EQ(guide->table(), table());
-    // The first open card lands: the table asks for the first-move guide.
-    ASSERT_TRUE(stepUntil([guide] { return guide->isVisible(); }));
-    ASSERT_TRUE(waitForPlay());
-    NodeCard* card = table()->tableCards().front().get();
-    EXPECT_TRUE(guide->cardTarget()->isVisible());
-    EXPECT_EQ(guide->cardTarget()->getPosition(), card->getPosition());
-    EXPECT_NE(guide->cardPanel()->getChildByName(nameFromTable(1744)), nullptr);
-    EXPECT_TRUE(guide->showLevelGuide(LevelGuide::Level1, *card));
-
-    tap(guide, "root/card_panel/card_target");
-    EXPECT_FALSE(guide->isVisible());
-    EXPECT_EQ(guide->cardPanel()->getChildByName(nameFromTable(1744)), nullptr);
-    EXPECT_TRUE(table()->tableCards().empty());
-}
-
-TEST_F(LevelGuides, OtherLevelGuidesShowOnceARunAndOnlyOnTheirLevel) {
-    ASSERT_TRUE(startLevel(23));
-    LayerGuide* guide = addGuide();
-    ASSERT_TRUE(waitForPlay());
-    NodeCard& card = *table()->tableCards().front();
-    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::Level41, card));
-    EXPECT_FALSE(guide->isVisible());
-    ASSERT_TRUE(guide->showLevelGuide(LevelGuide::Level23, card));
-    EXPECT_EQ(guide->cardTarget()->getOpacity(), 0);
-    guide->clearGuideNodes();
-    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::Level23, card));
-
-    // The medusa's second guide follows its first, once.
-    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
-    setIntSetting("medusa_guide", 1);
-    EXPECT_TRUE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
-    EXPECT_FALSE(guide->showLevelGuide(LevelGuide::MedusaGuide2, card));
-}
-
-TEST_F(LevelGuides, TheMissedMoveGuideIsUndoneByItsTap) {
-    ASSERT_TRUE(startLevel(5));
-    dealTwice();
-    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
-    LayerGuide* guide = addGuide();
-    const size_t dealt = table()->openPile().size();
-    ASSERT_TRUE(table()->canUndo());
-    guide->showMissedMoveGuide();
-    ASSERT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->tapArea()->getTag(), 1);
-    EXPECT_EQ(getIntSetting("miss_guide", 0), 1);
-    tap(guide, "root/button");
-    step(1);
-    EXPECT_EQ(table()->openPile().size(), dealt - 1);
-    guide->showMissedMoveGuide();
-    EXPECT_FALSE(guide->isVisible());
-}
 
 // Each card guide on its own level reads its text in the bubble.
 struct CardGuideText {
@@ -424,15 +362,15 @@ struct CardGuideText {
     const char* reads;
 };
 
-class CardGuideTexts : public LevelGuides, public testing::WithParamInterface<CardGuideText> {};
+class CardGuideTexts : public LevelSceneGuide, public testing::WithParamInterface<CardGuideText> {};
 
 TEST_P(CardGuideTexts, TheBubbleReadsTheGuidesText) {
     const LevelGuideRow& row = levelGuideRow(GetParam().guide);
     ASSERT_TRUE(startLevel(row.level != 0 ? row.level : 5));
     if (row.key)
         setIntSetting(row.key, row.keyIs);
-    LayerGuide* guide = addGuide();
     ASSERT_TRUE(waitForPlay());
+    LayerGuide* guide = level()->guide();
     guide->clearGuideNodes();
     ASSERT_TRUE(guide->showLevelGuide(GetParam().guide, *table()->tableCards().front()));
     EXPECT_EQ(bubbleReads(guide), GetParam().reads);

@@ -9,8 +9,9 @@
 #include "app/VideoAdManager.h"
 #include "engine/Clock.h"
 #include "engine/LayoutLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/NotificationCenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/LayerLevelWin.h"
 #include "flow/LayerWatchVideoExtraCards.h"
 #include "flow/SceneLevel.h"
@@ -92,6 +93,34 @@ TEST_F(LevelDialogs, AWinIsRecordedWithItsCoinsEventsAndConfigSlots) {
     // Shown once, however often asked.
     dialog->refreshDisplay();
     EXPECT_EQ(CoinWallet::coins(), coins + 100);
+}
+
+// Each coin value stands under its caption, apart from it and from the other column.
+TEST_F(LevelDialogs, TheCoinValuesStandUnderTheirCaptionsApartFromThem) {
+    startLevel(16);
+    LayerLevelWin* dialog = win();
+    ASSERT_NE(dialog, nullptr);
+    step(2);
+    // A caption by name, a value as the "Text" of its box.
+    const auto box = [dialog](int slot, bool inBox) {
+        engine::Node* node = dialog->findChild(nameFromTable(slot));
+        if (node && inBox)
+            node = node->getChildByName("Text");
+        auto* text = dynamic_cast<engine::ui::Text*>(node);
+        EXPECT_NE(text, nullptr) << slot;
+        return text ? text->getWorldBoundingBox() : engine::Rect();
+    };
+    const engine::Rect levelCaption = box(2189, false);
+    const engine::Rect streakCaption = box(2190, false);
+    const engine::Rect levelValue = box(2194, true);
+    const engine::Rect streakValue = box(96, true);
+    for (const auto& [caption, value] :
+         {std::pair{levelCaption, levelValue}, std::pair{streakCaption, streakValue}}) {
+        EXPECT_FLOAT_EQ(value.midX(), caption.midX());
+        EXPECT_LT(value.maxY(), caption.minY());
+    }
+    EXPECT_LT(levelValue.maxX(), streakValue.minX());
+    EXPECT_FALSE(levelValue.intersects(streakCaption));
 }
 
 TEST_F(LevelDialogs, EarlyLevelsKeepTheStreakAndLateOnesSendNoWinEvents) {

@@ -162,7 +162,8 @@ TEST_F(LevelFlow, RetryFromTheLoseScreenRestartsTheAttempt) {
 }
 
 TEST_F(LevelFlow, QuittingBeforeAPlayGoesHomeWithoutALoss) {
-    writeLevel(1, oneCardLevel());
+    // A 9, which the 5 that level 1 opens with does not take: no guide asks for a play.
+    writeLevel(1, oneCardLevel(10, 9));
     boot(1);
     ASSERT_TRUE(waitForPlay());
     const int lives = LivesManager::getLives();

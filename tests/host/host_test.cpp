@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -122,6 +123,12 @@ class Host : public ::testing::Test {
         ASSERT_EQ(run(game("--seconds 0")).exitCode, 0) << errors();
         ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
         engine::SettingsStore::instance().setInt("card_level", level);
+        // The guides of the first levels are behind such a player: the streak guide of level 3, and
+        // the miss guide, which the first deal past a playable card shows.
+        if (level > 3) {
+            engine::SettingsStore::instance().setInt("streak_guide", 1);
+            engine::SettingsStore::instance().setInt("miss_guide", 1);
+        }
         engine::SettingsStore::close();
     }
     // An integer list of the save the last run left, read as the next launch would.
@@ -745,6 +752,39 @@ TEST_F(Host, TheJackpotIsPlayedFromItsIcon) {
     EXPECT_EQ(engine::SettingsStore::instance().getInt("dropFreeCount", -1), 0);
     EXPECT_GT(engine::SettingsStore::instance().getInt("last_jack_showtime", 0), 0);
     engine::SettingsStore::close();
+}
+
+// The two scenes that make physics worlds, a run and the jackpot's drop, print nothing but report
+// lines: the physics library has no output of its own.
+TEST_F(Host, ARunAndTheJackpotPrintOnlyReportLines) {
+    const std::regex reportLine(R"(\d+\.\d{3} [a-z][a-z-]* .*)");
+    saveAtLevel(2);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("dropFreeCount", 1);
+    engine::SettingsStore::close();
+    const struct {
+        std::string activity;
+        std::string script;
+        std::string scene;
+    } runs[] = {
+        {"1",
+         "wait 1\ntap ItemMonkeyRunIcon/button\nwait 1\ntap play_button\nwait 4\ntouch 640 360\nwait 2\n",
+         "SceneRun"},
+        {"5",
+         "wait 1\ntap root/bottom_group/LayerJackpotTicket/root/button\nwait 1\n"
+         "tap SceneJackpotDrop/root/drop_button\nwait 5\n",
+         "Scene"},
+    };
+    for (const auto& [activity, script, scene] : runs) {
+        SCOPED_TRACE(scene);
+        const HostRun played =
+            run(game("--activity " + activity + " --seconds 10 --script " + writeScript(script)));
+        ASSERT_EQ(played.exitCode, 0) << errors();
+        EXPECT_TRUE(detailsOf(played, "script").empty());
+        EXPECT_TRUE(contains(detailsOf(played, "scene"), scene));
+        for (const std::string& line : played.lines)
+            EXPECT_TRUE(std::regex_match(line, reportLine)) << line;
+    }
 }
 
 // An event started at launch is played from its home icon: one draw of panda bingo, then one block

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "support/NodeTree.h"
 
@@ -24,16 +25,32 @@ bool isScreen(const engine::Node* root) {
     return size.width >= kDesignWidth && size.height >= kDesignHeight;
 }
 
+// The scroll view a node is scrolled in, if any: its content is reached by scrolling, so it may lie
+// anywhere in the scrolled area.
+const engine::ui::ScrollView* scrolledIn(const engine::Node* node, const engine::Node* root) {
+    for (const engine::Node* n = node; n && n != root; n = n->getParent())
+        if (auto* view = dynamic_cast<const engine::ui::ScrollView*>(n->getParent()))
+            return view;
+    return nullptr;
+}
+
 void checkDesignArea(engine::Node* root, const std::vector<Drawn>& nodes, std::vector<LayoutFault>& faults) {
     const engine::Vec2 placed = root->getPosition();
     for (float width : kScreenWidths) {
         root->setPosition(placed + engine::Vec2((width - kDesignWidth) / 2, 0));
         const engine::Rect screen(0, 0, width, kDesignHeight);
-        for (const Drawn& d : nodes)
-            if (touchable(d.node) && !contains(screen, d.node->getWorldBoundingBox()))
-                faults.push_back(
-                    {pathOf(d.node, root), LayoutRule::OutsideDesignArea,
-                     "not inside the " + std::to_string(static_cast<int>(width)) + "-wide screen"});
+        for (const Drawn& d : nodes) {
+            if (!touchable(d.node))
+                continue;
+            const engine::Rect box = d.node->getWorldBoundingBox();
+            const engine::ui::ScrollView* view = scrolledIn(d.node, root);
+            if (!contains(screen, box) &&
+                !(view && contains(view->getInnerContainer()->getWorldBoundingBox(), box)))
+                faults.push_back({pathOf(d.node, root), LayoutRule::OutsideDesignArea,
+                                  "not inside the " + std::to_string(static_cast<int>(width)) +
+                                      "-wide screen" +
+                                      (view ? " nor the scrolled area of " + pathOf(view, root) : "")});
+        }
     }
     root->setPosition(placed);
 }

@@ -188,6 +188,20 @@ TEST_F(MergeBuild, ATipTakesTheItemFromTheBoardAndBuildsItsPiece) {
     EXPECT_EQ(getStringSetting("merge_build_finished0", ""), flagsWith({0}));
     EXPECT_GE(posted("merge_build_item_finish"), 1);
     EXPECT_TRUE(shown(build, "home_background0", "1_5"));
+    // The piece stands on its building's picture, on the screen, as every piece of the page does.
+    engine::Node* page = below(build, "home_background0");
+    ASSERT_NE(page, nullptr);
+    const engine::Rect picture = page->getChildByName("picture")->getWorldBoundingBox();
+    EXPECT_GE(picture.minX(), 0);
+    EXPECT_LE(picture.maxX(), 1280);
+    EXPECT_GE(picture.minY(), 0);
+    EXPECT_LE(picture.maxY(), 720);
+    for (engine::Node* piece : page->getChildren()) {
+        const engine::Rect box = piece->getWorldBoundingBox();
+        EXPECT_TRUE(picture.containsPoint({box.minX(), box.minY()}) &&
+                    picture.containsPoint({box.maxX(), box.maxY()}))
+            << piece->getName();
+    }
     EXPECT_EQ(label(build, "step4"), "1/13");
     EXPECT_EQ(label(main, "build_icon", "icon_count/Text"), "1/13");
     ASSERT_EQ(tips().size(), 1u);

@@ -295,3 +295,33 @@ TEST_F(MergePopOrders, TheIconFoldsAndUnfoldsAndClosingTheScreenFolds) {
 }
 
 }  // namespace
+
+// Each order has a row of its own, as tall as the board's step: its item pictures, its reward and
+// its button lie inside it, clear of the next order's.
+TEST_F(MergePopOrders, EachOrderIsReadInARowOfItsOwn) {
+    unlock({{7, 14}});
+    Pop::generateOrders();
+    open();
+    Pop* board = tapIcon();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(Pop::datas.size(), 12u);
+    engine::Rect above;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* cell = board->findChild("pop_order_" + std::to_string(i));
+        ASSERT_NE(cell, nullptr);
+        const engine::Rect row = cell->getWorldBoundingBox();
+        EXPECT_GE(row.size.height, 160);
+        if (i > 0) {
+            EXPECT_LE(row.maxY(), above.minY());
+        }
+        for (const char* part : {"content/reward_panel0/image", "content/reward_panel2/image",
+                                 "content/reward_box", "content/collect_button"}) {
+            engine::Node* node = cell->findChild(part);
+            ASSERT_NE(node, nullptr) << part;
+            const engine::Rect box = node->getWorldBoundingBox();
+            EXPECT_TRUE(row.containsPoint(box.origin) && row.containsPoint({box.maxX(), box.maxY()})) << part;
+        }
+        above = row;
+    }
+}

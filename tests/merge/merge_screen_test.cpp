@@ -20,6 +20,7 @@
 #include "merge/screen/LayerMergeMain.h"
 #include "merge/screen/MergeWidgets.h"
 #include "merge/storage/LayerMergeCollection.h"
+#include "merge/storage/LayerMergeStorage.h"
 #include "support/Touch.h"
 
 namespace {
@@ -419,3 +420,33 @@ TEST_F(MergeScreen, HintsPairFreeItemsThatCanRiseAndABubbledItemOnlySwaps) {
 }
 
 }  // namespace
+
+// The storage button of either season stands clear of the side column: a tap on the collection
+// book opens the book.
+TEST_F(MergeScreen, TheStorageButtonStandsClearOfTheBookAndTheInfoPanel) {
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(variant);
+        useVariant(variant);
+        LayerMergeMain* main = open();
+        step(1);
+        auto* storage = engine::findChild<engine::ui::Widget>(main->root(), "storage_button");
+        auto* book =
+            engine::findChild<engine::ui::Widget>(main->root(), "group/bottom_group/collection_icon/button");
+        auto* info = engine::findChild<engine::ui::Widget>(main->root(),
+                                                           "group/bottom_group/info_panel/group/info_button");
+        ASSERT_TRUE(storage && book && info);
+        const engine::Rect storageBox = storage->getWorldBoundingBox();
+        EXPECT_FALSE(storageBox.intersects(book->getWorldBoundingBox()));
+        EXPECT_FALSE(storageBox.intersects(info->getWorldBoundingBox()));
+        const engine::Rect bookBox = book->getWorldBoundingBox();
+        tapAt({bookBox.midX(), bookBox.midY()});
+        step(0.5);
+        engine::Node* scene = main->getParent();
+        EXPECT_NE(scene->findChild("LayerMergeSet"), nullptr);
+        EXPECT_EQ(scene->findChild(LayerMergeStorage::kChildName), nullptr);
+        main->removeFromParent();
+        if (engine::Node* set = scene->findChild("LayerMergeSet"))
+            set->removeFromParent();
+        step(0.1);
+    }
+}

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Timeline.h"
+#include "engine/ui/ScrollView.h"
 #include "play/CoinWallet.h"
 #include "play/HudItem.h"
 #include "play/InventoryManager.h"
@@ -26,8 +27,10 @@ TEST_F(OverviewTest, ListsEveryItemWithItsCountAndTime) {
     stepFrames(1);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"mainland/everyonebl_shi_player.ogg"});
     engine::Node* panel = overview->getChildren().at(0)->findChild(slotPath({3, 4}));
+    auto* list = dynamic_cast<engine::ui::ScrollView*>(panel->findChild("item_list"));
+    ASSERT_NE(list, nullptr);
     std::vector<engine::Node*> items;
-    for (engine::Node* child : panel->getChildren())
+    for (engine::Node* child : list->findChild("items")->getChildren())
         if (child->getName() == "item")
             items.push_back(child);
     ASSERT_EQ(items.size(), 62u);  // 64 kinds, 50 and 51 without icon
@@ -37,6 +40,23 @@ TEST_F(OverviewTest, ListsEveryItemWithItsCountAndTime) {
     EXPECT_EQ(LayerInventoryOverview::itemPosition(63), engine::Vec2(350, -667));
     EXPECT_EQ(LayerInventoryOverview::itemPosition(0), engine::Vec2(80, 333));
     EXPECT_EQ(items.back()->getPosition(), engine::Vec2(350, -667));
+
+    // Every item can be seen: the list opens on the first row, below the close button, and
+    // scrolls down to the last; no item lies over the close button.
+    const engine::Rect view = list->getWorldBoundingBox();
+    const engine::Rect close = panel->findChild(nameFromTable(12))->getWorldBoundingBox();
+    EXPECT_LE(view.maxY(), close.minY());
+    EXPECT_GE(view.minY(), 0);
+    EXPECT_LE(view.maxY(), 720);
+    const auto inView = [&view](engine::Node* item) {
+        const engine::Rect box = item->getWorldBoundingBox();
+        return view.containsPoint(box.origin) && view.containsPoint({box.maxX(), box.maxY()});
+    };
+    EXPECT_TRUE(inView(items.front()));
+    for (engine::Node* item : items)
+        EXPECT_FALSE(item->getWorldBoundingBox().intersects(close));
+    list->jumpToBottom();
+    EXPECT_TRUE(inView(items.back()));
 
     tap(overview.get(), nameFromTable(12));
     step(0.4);

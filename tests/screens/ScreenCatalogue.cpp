@@ -20,7 +20,6 @@ namespace {
 using A = EActivitiesType;
 
 constexpr int kHomeLevel = 40;
-constexpr int kAsiaGuidesDone = 6;
 
 constexpr std::array<const char*, kActivityCount> kEventNames = {
     "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",

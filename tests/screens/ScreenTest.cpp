@@ -76,7 +76,7 @@ engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node
     settle();
     // A move that starts another scene opens that scene.
     if (!parent && running() != under)
-        return stepUntil([this] { return !engine::Director::instance().isInTransition(); })
+        return stepUntil([] { return !engine::Director::instance().isInTransition(); })
                    ? (settle(), running())
                    : nullptr;
     nodes.clear();

@@ -14,6 +14,7 @@
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "engine/Clock.h"
+#include "engine/ui/Button.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
 #include "store/DailyAndDeals.h"
@@ -252,6 +253,43 @@ TEST_F(FlowerSaleTest, ItsIconOpensTheSaleOnce) {
     LayerFlowerSale::setChoice(0, 0, 1);
     ActivityRegistry::start(EActivitiesType::FlowerSale);
     EXPECT_FALSE(LayerFlowerSale::hasAnyChoice());
+}
+
+// Each pack's buy button shows its price.
+TEST_F(FlowerSaleTest, EachBuyButtonShowsItsPrice) {
+    LayerFlowerSale* sale = open();
+    ASSERT_NE(sale, nullptr);
+    for (int pack = 0; pack < 3; ++pack) {
+        auto* button =
+            engine::findChild<engine::ui::Button>(nodeAt(sale, "pack" + std::to_string(pack)), "buy_button");
+        ASSERT_NE(button, nullptr) << pack;
+        EXPECT_EQ(button->getTitleText().rfind('$', 0), 0u) << pack;
+    }
+}
+
+// The screen stands on a panel of its own below the home's top bar, and a chosen item's icon stands
+// on its cell's icon holder.
+TEST_F(FlowerSaleTest, ThePacksStandOnAPanelAndAChosenIconOnItsHolder) {
+    chooseAll(0);
+    LayerFlowerSale* sale = open();
+    ASSERT_NE(sale, nullptr);
+    engine::Node* back = sale->findChild("back");
+    ASSERT_NE(back, nullptr);
+    const engine::Rect panel = back->getWorldBoundingBox();
+    const auto onPanel = [&panel](engine::Node* node) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        return panel.containsPoint(box.origin) && panel.containsPoint({box.maxX(), box.maxY()});
+    };
+    EXPECT_LE(panel.maxY(), 640);
+    for (const char* name : {"info_button", "close_button", "pack0", "pack1", "pack2"})
+        EXPECT_TRUE(onPanel(sale->findChild(name))) << name;
+    engine::Node* holder = nodeAt(sale, "pack0")->findChild("choice0")->findChild("icon");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    const engine::Rect cell = holder->getWorldBoundingBox();
+    const engine::Vec2 icon = holder->getChildren()[0]->convertToWorldSpace({});
+    EXPECT_FLOAT_EQ(icon.x, cell.midX());
+    EXPECT_FLOAT_EQ(icon.y, cell.midY());
 }
 
 }  // namespace

@@ -169,6 +169,32 @@ TEST_F(FreeCoinsTest, AFreshPopupShowsFourWatchesAndNoTimer) {
     EXPECT_EQ(text(popup, nameFromTable(1542) + "/Text"), localString(24));
 }
 
+// The nodes under root in the order they are drawn: children below zero, the node, the others.
+void collectDrawn(engine::Node* node, std::vector<engine::Node*>& out) {
+    const auto& children = node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        collectDrawn(*child, out);
+    out.push_back(node);
+    for (; child != children.end(); ++child)
+        collectDrawn(*child, out);
+}
+
+TEST_F(FreeCoinsTest, TheTurningLightIsDrawnUnderTheMessageAndTheRewards) {
+    LayerFreeCoins* popup = open();
+    std::vector<engine::Node*> drawn;
+    collectDrawn(popup, drawn);
+    const auto at = [&drawn, popup](const std::string& name) {
+        engine::Node* node = popup->findChild(name);
+        EXPECT_NE(node, nullptr) << name;
+        return std::find(drawn.begin(), drawn.end(), node) - drawn.begin();
+    };
+    const auto light = at(nameFromTable(3060));
+    EXPECT_LT(light, at("message"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(light, at("reward_cell" + std::to_string(i))) << i;
+}
+
 TEST_F(FreeCoinsTest, WithoutAVideoTheWatchButtonOnlyExplains) {
     LayerFreeCoins* popup = open();
     ASSERT_TRUE(tapWidget(popup, nameFromTable(1542)));

@@ -290,4 +290,10 @@ TEST_F(MagicalContractTest, ANewRunStartsFromZeros) {
     EXPECT_EQ(saved(), (std::vector<int>{0, 0, 0, 0}));
 }
 
+TEST_F(MagicalContractTest, TheBuyButtonShowsWhatATapCosts) {
+    Contract* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(text(screen, "buy_button/Text"), "$4.99");
+}
+
 }  // namespace

@@ -160,6 +160,10 @@ TEST_F(OfferPopupsTest, EachOfferShowsItsTextsWithTheTitleByLanguage) {
                 EXPECT_EQ(root->findChild(kPanel + "body_text"), nullptr) << value;
             }
             EXPECT_FALSE(sales(offer.titleRow).empty());
+            // The buy button shows what a tap costs.
+            engine::Node* buy = root->findChild(offer.buy);
+            ASSERT_NE(buy, nullptr) << value;
+            EXPECT_EQ(textAt(buy, "Text").rfind('$', 0), 0u) << value;
             popup->removeFromParent();
         }
     }

@@ -139,6 +139,9 @@ TEST_F(PiggyBankTest, ThePopupTellsHowFarTheBankIsFromBuyable) {
         EXPECT_EQ(enabled(layoutOf(bank), bankPath(44)), c.buyable) << c.coins;
         EXPECT_EQ(shown(layoutOf(bank), bankPath(44) + "/Text"), c.buyable);
         EXPECT_EQ(shown(layoutOf(bank), bankPath(44) + "/" + nameFromTable(2257)), !c.buyable);
+        // The button says what a tap costs, or that it is locked.
+        EXPECT_EQ(text(layoutOf(bank), bankPath(44) + (c.buyable ? "/Text" : "/" + nameFromTable(2257))),
+                  c.buyable ? "$2.99" : "Locked");
         EXPECT_TRUE(shown(layoutOf(bank), bankPath(243)));
         EXPECT_FALSE(shown(layoutOf(bank), bankPath(2253)));
         EXPECT_EQ(text(layoutOf(bank), bankPath(243)), c.message) << c.coins;

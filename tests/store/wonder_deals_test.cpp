@@ -182,4 +182,27 @@ TEST_F(WonderDealsTest, ItsIconShowsWhileItRunsAndOpensTheDeals) {
     EXPECT_FALSE(icon->isVisible());
 }
 
+// The deals stand on a panel of their own below the home's top bar, each reward icon on its holder.
+TEST_F(WonderDealsTest, TheDealsStandOnAPanelAndEachIconOnItsHolder) {
+    runDeals(3600);
+    LayerWonderDeals* deals = open();
+    ASSERT_NE(deals, nullptr);
+    engine::Node* back = deals->findChild("back");
+    ASSERT_NE(back, nullptr);
+    const engine::Rect panel = back->getWorldBoundingBox();
+    EXPECT_LE(panel.maxY(), 640);
+    for (const char* name : {"title", "close_button", "cell0", "cell3"}) {
+        const engine::Rect box = deals->findChild(name)->getWorldBoundingBox();
+        EXPECT_TRUE(panel.containsPoint(box.origin) && panel.containsPoint({box.maxX(), box.maxY()})) << name;
+    }
+    ASSERT_NE(cell(deals, 0), nullptr);
+    engine::Node* holder = cell(deals, 0)->findChild("item0");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    const engine::Rect box = holder->getWorldBoundingBox();
+    const engine::Vec2 icon = holder->getChildren()[0]->convertToWorldSpace({});
+    EXPECT_FLOAT_EQ(icon.x, box.midX());
+    EXPECT_FLOAT_EQ(icon.y, box.midY());
+}
+
 }  // namespace

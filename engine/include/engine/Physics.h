@@ -193,8 +193,9 @@ class EventListenerPhysicsContact : public EventListener {
 // The physics of one scene, stepped by the director with the frame while the scene runs (a
 // pushed scene freezes the world below it). Time goes in fixed steps of kStep, the rest carried
 // to the next frame, so one long frame ends where many short ones do. A step is cut into as many
-// as kMaxSubsteps equal parts when a body is fast for its size, so that it cannot jump across a
-// thin edge. The bodies are those of the nodes in the scene's tree that are enabled.
+// as kMaxSubsteps equal parts when a body is fast for its size and something lies near its way, so
+// that it cannot jump across a thin edge. The bodies are those of the nodes in the scene's tree
+// that are enabled.
 class PhysicsWorld {
   public:
     static constexpr float kStep = 1.0f / 120;
@@ -244,7 +245,8 @@ class PhysicsWorld {
     void dropMember(PhysicsBody& body);
     void syncFromNodes();
     void fixedStep();
-    int substeps() const;
+    int substeps();
+    bool mayMeetAnything(const PhysicsBody& body, float travel) const;
     void queryStaticContacts();
     void settle();
     void join(PhysicsBody& body);
