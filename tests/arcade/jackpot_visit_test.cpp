@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/Settings.h"
 #include "engine/Director.h"
+#include "engine/Physics.h"
 #include "events/EventEntryIcon.h"
 #include "flow/SceneHome.h"
 #include "jackpot_fixture.h"
@@ -95,6 +96,90 @@ TEST_F(JackpotVisit, ADropCutBeforeTheBallLandsIsGivenBackWhenTheBoardNextOpens)
             }
         }
     }
+}
+
+// A free drop and then a 3500-coin drop, each from its tap through the landing in its cup to its prize
+// panel's collect, relaunched every other frame: on the next opening a drop cut before it landed is
+// back in hand, a landed one kept its prize, and the drops left then play out to the same books.
+TEST_F(JackpotVisit, TwoPaidDropsRelaunchedEveryOtherFrameLoseAndRepeatNothing) {
+    constexpr int kCoins = 4000;
+    // Each drop's ball is put over a cup as it falls: a booster, then 2800 coins.
+    constexpr int kCups[] = {0, 2};
+    const auto waitFor = [](RelaunchCut& cut, auto condition, int most) {
+        for (int frame = 0; frame < most && !condition(); ++frame)
+            cut.frames(1);
+    };
+    // The goods before the first tap and after each landing, and the frame of each landing.
+    std::vector<PrizeGoods> books;
+    std::vector<int> landedAt;
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            nativeInit(nullptr);
+            runEvent();
+            setIntSetting("dropFreeCount", 1);
+            CoinWallet::addCoins(kCoins - CoinWallet::coins());
+            ASSERT_TRUE(openBoard());
+            books = {PrizeGoods::now()};
+            landedAt.clear();
+            for (int drop = 0; drop < 2; ++drop) {
+                ASSERT_TRUE(tapWidget(board()->root(), "drop_button")) << drop;
+                waitFor(
+                    cut, [this] { return ballBody()->isGravityEnabled(); }, 60);
+                cut.seconds(0.2);
+                placeBall(slotMiddle(kCups[drop]));
+                waitFor(
+                    cut, [this] { return board()->isPrizeShown(); }, 3 * 60);
+                ASSERT_TRUE(board()->isPrizeShown()) << drop;
+                landedAt.push_back(cut.framesPassed());
+                books.push_back(PrizeGoods::now());
+                cut.seconds(1.7);
+                ASSERT_TRUE(tapWidget(board()->root(), "prize_panel/close_button")) << drop;
+                waitFor(
+                    cut, [this] { return !board()->isPlaying() && !board()->isPrizeShown(); }, 5 * 60);
+                cut.seconds(0.6);
+            }
+        },
+        [&](int cutAt) {
+            nativeInit(nullptr);
+            runEvent();
+            ASSERT_TRUE(openBoard());
+            int landed = 0;
+            for (const int frame : landedAt)
+                landed += cutAt >= frame;
+            // What the board shows on opening is the books before the drop that was cut.
+            EXPECT_EQ(PrizeGoods::now().changesFrom(books[static_cast<size_t>(landed)]), 0)
+                << landed << " landed";
+            EXPECT_EQ(getIntSetting("jackpot_drop_in_flight", -1), 0);
+            EXPECT_FALSE(board()->isPrizeShown());
+            EXPECT_EQ(board()->ball()->getPosition(), SceneJackpotDrop::kBallStart);
+            // The drops left, played out: each pays its price once and wins one prize once.
+            for (int drop = landed; drop < 2; ++drop) {
+                const PrizeGoods before = PrizeGoods::now();
+                ASSERT_TRUE(startDrop()) << drop;
+                const PrizeGoods paid = PrizeGoods::now();
+                EXPECT_EQ(paid.freeDrops, drop == 0 ? 0 : before.freeDrops);
+                EXPECT_EQ(paid.coins, drop == 0 ? before.coins : before.coins - SceneJackpotDrop::kPrice);
+                placeBall(slotMiddle(kCups[drop]));
+                ASSERT_TRUE(stepUntil([this] { return board()->isPrizeShown(); }, 3)) << drop;
+                EXPECT_EQ(PrizeGoods::now().changesFrom(paid), 1) << drop;
+                ASSERT_TRUE(stepUntil([this] { return !board()->isPlaying(); }, 5)) << drop;
+                step(2);
+                EXPECT_EQ(PrizeGoods::now().changesFrom(paid), 1) << drop;
+            }
+            const PrizeGoods end = PrizeGoods::now();
+            EXPECT_EQ(end.freeDrops, 0);
+            EXPECT_EQ(end.coins, kCoins - SceneJackpotDrop::kPrice + 2800);
+            for (const int count : end.items)
+                EXPECT_GE(count, 0);
+            EXPECT_GE(end.unlimitedLives, 0);
+            EXPECT_EQ(getIntSetting("jackpot_drop_in_flight", -1), 0);
+            // Nothing more comes of a further opening.
+            relaunch();
+            nativeInit(nullptr);
+            ASSERT_TRUE(openBoard());
+            EXPECT_EQ(PrizeGoods::now().changesFrom(end), 0);
+        },
+        2);
 }
 
 }  // namespace

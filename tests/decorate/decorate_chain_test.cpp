@@ -304,4 +304,71 @@ TEST_F(DecorateChain, AChainRunningAsTheEventEndsStillPays) {
     flyIntoRoom(LayerDecorateHomeBuildKeting::kNameSlot);
     EXPECT_EQ(State::placedKeting(), 1);
 }
+// A found item from the tap on its last block through the item-found popup's claim, its flight and
+// the room's build screen, relaunched every few frames: the next visit goes on from where the app
+// stopped, the prize is paid once and the item placed once.
+TEST_F(DecorateChain, AFoundItemRelaunchedEveryFewFramesIsPaidAndPlacedOnce) {
+    int coins = 0;
+    int tickets = 0;  // left after the tap's
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootHome();
+            State::reset();
+            State::setGuideStep(6);
+            State::configs().set(0, 5);
+            coins = CoinWallet::coins();
+            ASSERT_NE(findByTap({0}), nullptr);
+            tickets = State::tickets();
+            for (int frame = 0; frame < 5 * 60 && !named(LayerDecorateHomeItemFound::kNameSlot); ++frame)
+                cut.frames(1);
+            ASSERT_NE(named(LayerDecorateHomeItemFound::kNameSlot), nullptr);
+            cut.seconds(1.5);
+            ASSERT_TRUE(tapWidget(named(LayerDecorateHomeItemFound::kNameSlot), nameFromTable(250)));
+            for (int frame = 0; frame < 8 * 60 && !named(LayerDecorateHomeBuildKeting::kNameSlot); ++frame)
+                cut.frames(1);
+            auto* keting = popup<LayerDecorateHomeBuildKeting>(LayerDecorateHomeBuildKeting::kNameSlot);
+            ASSERT_NE(keting, nullptr);
+            for (int frame = 0; frame < 3 * 60 && !keting->closeButton()->isEnabled(); ++frame)
+                cut.frames(1);
+            ASSERT_TRUE(tapWidget(keting, nameFromTable(12)));
+            cut.seconds(0.5);
+        },
+        [&](int) {
+            bootHome();
+            LayerDecorateHome* screen = openScreen();
+            ASSERT_NE(screen, nullptr);
+            // The chain goes on from its saved step: the claim, if it was not made, then the room.
+            for (int frame = 0; frame < 15 * 60 && screen->isBusy(); ++frame) {
+                if (auto* found = named(LayerDecorateHomeItemFound::kNameSlot)) {
+                    if (tapWidget(found, nameFromTable(250))) {
+                        EXPECT_EQ(CoinWallet::coins(), coins + 1000);
+                    }
+                } else if (auto* keting =
+                               popup<LayerDecorateHomeBuildKeting>(LayerDecorateHomeBuildKeting::kNameSlot)) {
+                    if (keting->closeButton()->isEnabled())
+                        tapWidget(keting, nameFromTable(12));
+                }
+                stepFrames(1);
+            }
+            EXPECT_FALSE(screen->isBusy());
+            const auto booksBalance = [&] {
+                EXPECT_EQ(CoinWallet::coins(), coins + 1000);
+                EXPECT_EQ(DecorateHomeRules::pending().foundAmount, 0);
+                EXPECT_FALSE(State::bCollectBlock());
+                EXPECT_EQ(State::foundCount(), 1);
+                EXPECT_EQ(State::placedKeting(), 1);
+                EXPECT_EQ(State::tickets(), tickets);
+                EXPECT_GE(tickets, 0);
+            };
+            booksBalance();
+            step(1);
+            EXPECT_EQ(textOf(screen, nameFromTable(110)), "1/21");
+            restartApp();
+            ASSERT_NE(openScreen(), nullptr);
+            step(1);
+            booksBalance();
+        },
+        15);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,4 +275,82 @@ TEST_F(SnowmanRideTest, TheHelpOpensAndClosesOnItsLayout) {
     step(0.6);
     EXPECT_EQ(rider(), nullptr);
 }
+// The pack's purchase from the offer button to the complete popup's claim, relaunched at every
+// frame: a request on its way is kept and refuses a second, the purchase reported (again, when it was
+// not reported before the relaunch) pays the pack once, and exactly one message 110 goes out.
+TEST_F(SnowmanRideTest, ThePacksPurchaseRelaunchedAtEveryFramePaysItOnce) {
+    int coins = 0;
+    int robots = 0;
+    int requestedAt = -1;
+    int reportedAt = -1;
+    int grantedAt = -1;
+    const auto sentRequests = [this] {
+        const std::vector<int> sent = java.messages();
+        return std::count(sent.begin(), sent.end(), 110);
+    };
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            ActivityScheduler::setEndTime(EActivitiesType::SnowmanRider, nowSeconds() + 80000);
+            S::reset();
+            S::setGuideStep(S::kLastGuideStep);
+            rideOverSaved();
+            coins = CoinWallet::coins();
+            robots = InventoryManager::itemCount(GameItem::Robot);
+            startScene();
+            scene->addChild(L::create(), 0, nameFromTable(L::kNameSlot));
+            cut.seconds(0.5);
+            ASSERT_TRUE(tapButton(L::Offer));
+            cut.seconds(0.5);
+            ASSERT_NE(popup(), nullptr);
+            ASSERT_TRUE(tapWidget(popup(), nameFromTable(44)));
+            requestedAt = cut.framesPassed();
+            cut.seconds(0.5);
+            notifyItemBought(S::kProduct);
+            reportedAt = cut.framesPassed();
+            for (int frame = 0; frame < 66 && !named(LayerSnowmanRiderComplete::kChildName); ++frame)
+                cut.frames(1);
+            ASSERT_NE(named(LayerSnowmanRiderComplete::kChildName), nullptr);
+            grantedAt = cut.framesPassed();
+            ASSERT_TRUE(tapWidget(named(LayerSnowmanRiderComplete::kChildName), nameFromTable(13)));
+            cut.seconds(0.5);
+        },
+        [&](int cutAt) {
+            auto* view = engine::GLView::create("fernhollow");
+            view->setFrameSize({1280, 720});
+            view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ExactFit);
+            engine::Director::instance().setOpenGLView(view);
+            startScene();
+            const bool granted = cutAt >= grantedAt;
+            if (cutAt < reportedAt) {
+                L* layer = open();
+                ASSERT_TRUE(tapButton(L::Offer));
+                step(0.5);
+                ASSERT_NE(popup(), nullptr);
+                if (cutAt < requestedAt) {
+                    EXPECT_TRUE(layer->button(L::Offer)->isEnabled());
+                    ASSERT_TRUE(tapWidget(popup(), nameFromTable(44)));
+                } else {
+                    // Kept on its way through the relaunch: the offer takes no second request.
+                    EXPECT_TRUE(S::requestOnItsWay());
+                    tapWidget(popup(), nameFromTable(44));
+                }
+                EXPECT_EQ(sentRequests(), 1);
+                // The store reports the purchase again when the game did not take it before.
+                notifyItemBought(S::kProduct);
+            }
+            step(1.1);
+            EXPECT_EQ(named(LayerSnowmanRiderComplete::kChildName) != nullptr, !granted);
+            EXPECT_EQ(CoinWallet::coins(), coins + 1800);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 6);
+            EXPECT_TRUE(S::isBought());
+            EXPECT_FALSE(S::requestOnItsWay());
+            EXPECT_EQ(getIntSetting(boughtCounterKey(S::kProduct), 0), 0);
+            EXPECT_EQ(sentRequests(), 1);
+            restart();
+            step(1.1);
+            EXPECT_EQ(CoinWallet::coins(), coins + 1800);
+            EXPECT_EQ(InventoryManager::itemCount(GameItem::Robot), robots + 6);
+        });
+}
+
 }  // namespace
