@@ -629,6 +629,8 @@ TEST_F(MonopolyBoard, OnAWideScreenTheGroupsMoveBesideTheRingAndToTheEdges) {
             at.x.push_back(board()->findChild(shift.node)->getPositionX());
         at.backdropHeight = board()->findChild("monopoly_board/backdrop")->getContentSize().height;
         const int dice = State::diceCount();
+        // A 4 and a 5 from the start stop on a square that pays coins and opens nothing.
+        engine::Random::script({3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         roll();
         EXPECT_EQ(State::diceCount(), dice - 1);
         tap(board(), "monopoly_board/close_group/close_button");
