@@ -6,6 +6,7 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "app/UiUtilities.h"
 #include "arcade/LayerMiniGamePackReward.h"
@@ -56,10 +57,14 @@ bool MiniGameShop::initShop(int layoutSlot, int titleId, int game) {
     setLabelTextById(
         showIf(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleTextSlot)), !imageTitle),
         titleId);
-    for (int k = 1; k <= kPacks; ++k)
-        wire(engine::findChild<engine::ui::Widget>(
-                 panel, nameFromTable(507) + "/Node" + std::to_string(k) + "/" + nameFromTable(44)),
-             k);
+    for (int k = 1; k <= kPacks; ++k) {
+        auto* buy =
+            wire(engine::findChild<engine::ui::Widget>(
+                     panel, nameFromTable(507) + "/Node" + std::to_string(k) + "/" + nameFromTable(44)),
+                 k);
+        setLabelText(engine::findChild<engine::ui::Text>(buy, "Text"),
+                     priceCaption(kPackPrices[static_cast<size_t>(k - 1)]));
+    }
     return true;
 }
 

@@ -10,10 +10,13 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/LayerRegistry.h"
+#include "app/NameTable.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "engine/Node.h"
 #include "flow/SceneHome.h"
 #include "screens/ScreenTest.h"
+#include "seasonal/snowman_rider/LayerSnowmanRider.h"
+#include "seasonal/snowman_rider/SnowmanRiderState.h"
 
 namespace {
 
@@ -167,7 +170,10 @@ const std::vector<EventScreens>& eventScreens() {
         {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},
         {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Bought", "$buy_button"}}},
         {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
-        {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
+        // A pack is bought once each of its items is chosen: the first prompt, then the second.
+        {A::FlowerSale,
+         "FlowerSale",
+         {{"Offer", "choice0"}, {"Bought", "choice0>pack0/choice1>choice0>$pack0/buy_button"}}},
         {A::JigsawBoard,
          "JigsawBoard",
          {{"Help", "help_button"},
@@ -183,7 +189,7 @@ const std::vector<EventScreens>& eventScreens() {
         {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
         {A::CarRace, "CarRace", {}},
         {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
-        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}}},
         {A::PandaHome,
          "PandaHome",
          {{"Help", "help_button"},
@@ -220,7 +226,6 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
           {"Sale", "sale_button"},
-          {"SaleBought", "sale_button>$buy_button"},
           {"Board", "play_button"}}},
     };
     return events;
@@ -249,6 +254,33 @@ void addMerge(std::vector<ScreenEntry>& c) {
     }
 }
 
+// The rider's pack is offered once a ride is over: a player who has followed the first ride's guide
+// rides the stage on the tickets a new run holds, and the ride-over popup opens by itself.
+engine::Node* snowmanRideOver(ScreenTest& t) {
+    if (!homeWith(t, A::SnowmanRider))
+        return nullptr;
+    SnowmanRiderState::setGuideStep(SnowmanRiderState::kLastGuideStep);
+    engine::Node* rider = t.openFromIcon(A::SnowmanRider);
+    const std::string popup = nameFromTable(LayerSnowmanRider::kPopupNameSlot);
+    bool started = false;
+    engine::Node* shown = t.opened([&] {
+        started = t.tapByName(rider, "go_button");
+        t.stepUntil([&] { return t.running()->getChildByName(popup) != nullptr; }, 60);
+    });
+    return started ? shown : nullptr;
+}
+
+// The bingo sale's cards are claimed in order: the two free ones, then the paid third is bought.
+engine::Node* bingoSaleBought(ScreenTest& t) {
+    engine::Node* sale = follow(t, eventMain(t, A::PandaBingo), "sale_button");
+    for (const char* card : {"entry_1", "entry_2"}) {
+        if (!t.tapByName(sale, std::string(card) + "/Node/buy_button"))
+            return nullptr;
+        t.settle();
+    }
+    return t.buy(sale, "entry_3/Node/buy_button");
+}
+
 void addEvents(std::vector<ScreenEntry>& c) {
     for (const EventScreens& e : eventScreens()) {
         const A type = e.type;
@@ -260,6 +292,9 @@ void addEvents(std::vector<ScreenEntry>& c) {
                 [type, taps](ScreenTest& t) { return follow(t, eventMain(t, type), taps); });
         }
     }
+    add(c, "SnowmanRiderRideOver", true, snowmanRideOver);
+    add(c, "SnowmanRiderBought", true, [](ScreenTest& t) { return t.buy(snowmanRideOver(t)); });
+    add(c, "PandaBingoSaleBought", true, bingoSaleBought);
     // Every event's panel of the level-won dialog, on its own.
     for (int type = 0; type < kActivityCount; ++type)
         add(c, std::string(kEventNames[static_cast<size_t>(type)]) + "LevelWon", true,
