@@ -50,8 +50,9 @@ bool MiniGameShop::initShop(int layoutSlot, int titleId, int game) {
     game_ = game;
     engine::Node* panel = child<engine::Node>(nameFromTable(kGroupSlot));
     wire(widgetAt(panel, kCloseSlot), 0);
-    // A shop with an image title shows it in the first language only, the text title otherwise.
-    auto* image = engine::findChild<engine::Node>(panel, nameFromTable(6));
+    // A shop with an image title shows it in the first language only, the text title otherwise. The
+    // image is the panel's own child: a button's caption below it bears the same name.
+    engine::Node* image = panel ? panel->getChildByName(nameFromTable(6)) : nullptr;
     const bool imageTitle = image && currentLanguage() == 0;
     showIf(image, imageTitle);
     setLabelTextById(
