@@ -7,6 +7,7 @@
 #include "app/ActivityRegistry.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
@@ -32,6 +33,7 @@ class WonderDealsTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
+        loadLocalTexts();
         registerDailyAndDeals();
     }
     static void runDeals(int left) {
