@@ -81,7 +81,10 @@ def page(build):
 
 
 def build_screen():
+    # The screen's own background, under the whole panel at either width: the texts around the
+    # building stand on it, not on the merge board below.
     panel = [
+        sprite('background', 640, 360, 'and/print/build_back.png', 1440, 720),
         node('bottom_group', 0, 0, anchor=(0, 0)),
         node('top_group', 0, 0, anchor=(0, 0), children=[button('close_button', 1200, 650)]),
         button('help_button', 1200, 540),
