@@ -267,13 +267,14 @@ void addMerge(std::vector<ScreenEntry>& c) {
           {"Storage", "storage_button"},
           {"Sale", "sale_button"},
           {"SaleBought", "sale_button>$buy_button"}}},
-        // The second season, new: the first one ended two days ago.
+        // The second season, new (the first one ended two days ago), by a player who has followed
+        // the market's guide.
         {"MergeSecond",
          [] {
              MergeConfigManager::set(EMergeConfig::SeasonCounter, 1);
              setDoubleSetting("merge_endtime", static_cast<double>(nowSeconds() - 2 * 86400));
          },
-         [] {},
+         [] { MergeConfigManager::set(EMergeConfig::StoreGuideStep, 2); },
          {{"Help", "help_button"},
           {"Orders", "order_icon/button"},
           {"Collection", "collection_icon/button"},
