@@ -151,7 +151,8 @@ def overview_cell():
     return part([
         sprite('picture', 0, 0, 'and/print/build_overview.png', 480, 300),
         node('tab_frame', 0, 150, size=(200, 50), children=[text('Text', 100, 25, 180, 40)]),
-        button('button', 0, 0, 460, 280)], 1)
+        # The whole cell takes the tap; the building's picture is what it shows.
+        node('button', 0, 0, 'button', (460, 280), normal=BUTTON, opacity=0)], 1)
 
 
 def help_popup():
