@@ -10,6 +10,7 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/LayerRegistry.h"
+#include "chance/roulette/SuperRouletteState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "engine/Node.h"
 #include "flow/SceneHome.h"
@@ -41,8 +42,12 @@ engine::Node* homeWith(ScreenTest& t, A type) {
     return t.bootHome(kHomeLevel, {type});
 }
 
-engine::Node* eventMain(ScreenTest& t, A type) {
-    return homeWith(t, type) ? t.openFromIcon(type) : nullptr;
+engine::Node* eventMain(
+    ScreenTest& t, A type, const std::function<void()>& guidesSeen = [] {}) {
+    if (!homeWith(t, type))
+        return nullptr;
+    guidesSeen();
+    return t.openFromIcon(type);
 }
 
 engine::Node* coreLayer(ScreenTest& t, ELayers layer) {
@@ -182,7 +187,10 @@ const std::vector<EventScreens>& eventScreens() {
           {"Board", "play_button"}}},
         {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
         {A::CarRace, "CarRace", {}},
-        {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
+        {A::SuperRoulette,
+         "SuperRoulette",
+         {{"Help", "help_button"}},
+         [] { SuperRouletteState::setGuideStep(1); }},
         {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
         {A::PandaHome,
          "PandaHome",
@@ -256,8 +264,10 @@ void addEvents(std::vector<ScreenEntry>& c) {
         add(c, name, true, [type](ScreenTest& t) { return eventMain(t, type); });
         for (const Reached& r : e.screens) {
             const std::string taps = r.taps;
-            add(c, name + r.name, true,
-                [type, taps](ScreenTest& t) { return follow(t, eventMain(t, type), taps); });
+            const std::function<void()> guidesSeen = e.guidesSeen;
+            add(c, name + r.name, true, [type, taps, guidesSeen](ScreenTest& t) {
+                return follow(t, eventMain(t, type, guidesSeen), taps);
+            });
         }
     }
     // Every event's panel of the level-won dialog, on its own.
