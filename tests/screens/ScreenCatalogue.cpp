@@ -67,8 +67,18 @@ engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
     return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
 }
 
+// A tap on a button that pops a bubble on its own screen: the screen, while the bubble stands.
+engine::Node* popBubble(ScreenTest& t, engine::Node* screen, const std::string& name) {
+    constexpr double kBubbleGrown = 0.5;
+    if (!t.tapByName(screen, name))
+        return nullptr;
+    t.step(kBubbleGrown);
+    return screen;
+}
+
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
-// for what the button sells, and the screen is the purchase-complete popup.
+// for what the button sells, and the screen is the purchase-complete popup; a "~" before a name pops
+// a bubble on the screen, and the screen is checked with it.
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
     while (from && begin < taps.size()) {
@@ -76,7 +86,12 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
         if (end == std::string::npos)
             end = taps.size();
         const std::string name = taps.substr(begin, end - begin);
-        from = name[0] == '$' ? t.buy(from, name.substr(1)) : t.openByName(from, name);
+        if (name[0] == '$')
+            from = t.buy(from, name.substr(1));
+        else if (name[0] == '~')
+            from = popBubble(t, from, name.substr(1));
+        else
+            from = t.openByName(from, name);
         begin = end + 1;
     }
     return from;
@@ -178,7 +193,7 @@ const std::vector<EventScreens>& eventScreens() {
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
-          {"DiceInfo", "dice_area/info_button"}}},
+          {"DiceInfo", "~dice_area/info_button"}}},
         {A::AsiaJourney,
          "AsiaJourney",
          {{"Help", "help_button"},
