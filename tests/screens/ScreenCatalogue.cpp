@@ -10,8 +10,10 @@
 
 #include "app/ActivityRegistry.h"
 #include "app/LayerRegistry.h"
+#include "app/Settings.h"
 #include "chance/roulette/SuperRouletteState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
+#include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
 #include "flow/SceneHome.h"
 #include "screens/ScreenTest.h"
@@ -78,20 +80,26 @@ engine::Node* popBubble(ScreenTest& t, engine::Node* screen, const std::string& 
 
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
 // for what the button sells, and the screen is the purchase-complete popup; a "~" before a name pops
-// a bubble on the screen, and the screen is checked with it.
+// a bubble on the screen, and the screen is checked with it; "@" and seconds after a name wait that
+// long for what the tap shows (a popup that comes at the end of an animation).
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
     while (from && begin < taps.size()) {
         size_t end = taps.find('>', begin);
         if (end == std::string::npos)
             end = taps.size();
-        const std::string name = taps.substr(begin, end - begin);
+        std::string name = taps.substr(begin, end - begin);
+        double wait = ScreenTest::kSettle;
+        if (const size_t at = name.find('@'); at != std::string::npos) {
+            wait = std::stod(name.substr(at + 1));
+            name.resize(at);
+        }
         if (name[0] == '$')
             from = t.buy(from, name.substr(1));
         else if (name[0] == '~')
             from = popBubble(t, from, name.substr(1));
         else
-            from = t.openByName(from, name);
+            from = t.openByName(from, name, wait);
         begin = end + 1;
     }
     return from;
@@ -100,6 +108,9 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
 struct Reached {
     const char* name;
     const char* taps;
+    // Writes the saved state of a player who has played on to this screen (cash earned on a board,
+    // tickets won in levels).
+    std::function<void()> saved = [] {};
 };
 
 void addCore(std::vector<ScreenEntry>& c) {
@@ -176,7 +187,10 @@ const std::vector<EventScreens>& eventScreens() {
           {"Bought", "shop_button>$buy_button"},
           {"Board", "play_button"}}},
         {A::ShellGame, "ShellGame", {}},
-        {A::MonopolyBoard, "MonopolyBoard", {{"Building", "spot_button"}}},
+        {A::MonopolyBoard,
+         "MonopolyBoard",
+         {{"Building", "build_marker/spot_button@4.5",
+           [] { setIntSetting("monopoly_cash_count", MonopolyState::buildCost[0]); }}}},
         {A::DreamDash,
          "DreamDash",
          {{"Help", "dash_help_button"},
@@ -280,8 +294,15 @@ void addEvents(std::vector<ScreenEntry>& c) {
         for (const Reached& r : e.screens) {
             const std::string taps = r.taps;
             const std::function<void()> guidesSeen = e.guidesSeen;
-            add(c, name + r.name, true, [type, taps, guidesSeen](ScreenTest& t) {
-                return follow(t, eventMain(t, type, guidesSeen), taps);
+            const std::function<void()> saved = r.saved;
+            add(c, name + r.name, true, [type, taps, guidesSeen, saved](ScreenTest& t) {
+                return follow(t,
+                              eventMain(t, type,
+                                        [&] {
+                                            guidesSeen();
+                                            saved();
+                                        }),
+                              taps);
             });
         }
     }
