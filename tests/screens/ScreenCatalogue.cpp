@@ -185,7 +185,7 @@ const std::vector<EventScreens>& eventScreens() {
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
-          {"Board", "play_button"}}},
+          {"Board", "play_button@4.5"}}},
         {A::ShellGame, "ShellGame", {}},
         {A::MonopolyBoard,
          "MonopolyBoard",
