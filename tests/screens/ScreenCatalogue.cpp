@@ -16,6 +16,7 @@
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
 #include "flow/SceneHome.h"
+#include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 
 namespace {
@@ -236,7 +237,7 @@ const std::vector<EventScreens>& eventScreens() {
          "PandaMaze",
          {{"Help", "help_button"},
           {"Stash", "stash_button"},
-          {"Pumpkin", "pumpkin_button"},
+          {"Pumpkin", "pumpkin_button", [] { PandaMazeState::addPumpkins(3); }},
           {"TicketShop", "ticket_shop_button"},
           {"Bought", "ticket_shop_button>$buy_button"},
           {"Build", "build_button"},
