@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/ActivityRegistry.h"
@@ -24,6 +25,8 @@ namespace {
 using A = EActivitiesType;
 
 constexpr int kHomeLevel = 40;
+// A bubble that pops on its screen has grown by then.
+constexpr double kBubbleGrown = 0.5;
 
 constexpr std::array<const char*, kActivityCount> kEventNames = {
     "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",
@@ -70,19 +73,35 @@ engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
     return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
 }
 
-// A tap on a button that pops a bubble on its own screen: the screen, while the bubble stands.
-engine::Node* popBubble(ScreenTest& t, engine::Node* screen, const std::string& name) {
-    constexpr double kBubbleGrown = 0.5;
+// A tap on a button that changes its own screen (pops a bubble, starts a run): the screen, once
+// the change shows.
+engine::Node* changeScreen(ScreenTest& t, engine::Node* screen, const std::string& name, double wait) {
     if (!t.tapByName(screen, name))
         return nullptr;
-    t.step(kBubbleGrown);
+    t.step(wait);
     return screen;
 }
 
+// A popup that opened by itself over the screen: the first shown node below it of that name.
+engine::Node* shownBelow(engine::Node* screen, const std::string& name) {
+    if (!screen || !screen->isVisible())
+        return nullptr;
+    for (engine::Node* child : screen->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (child->getName() == name)
+            return child;
+        if (engine::Node* found = shownBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
-// for what the button sells, and the screen is the purchase-complete popup; a "~" before a name pops
-// a bubble on the screen, and the screen is checked with it; "@" and seconds after a name wait that
-// long for what the tap shows (a popup that comes at the end of an animation).
+// for what the button sells, and the screen is the purchase-complete popup; a "~" before a name
+// changes the screen itself (a bubble pops, a run starts), and the screen is checked with it; a "#"
+// before a name takes the popup of that name which the screen opened over itself; "@" and seconds
+// after a name wait that long for what the tap shows (a popup at the end of an animation).
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
     while (from && begin < taps.size()) {
@@ -90,7 +109,7 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
         if (end == std::string::npos)
             end = taps.size();
         std::string name = taps.substr(begin, end - begin);
-        double wait = ScreenTest::kSettle;
+        std::optional<double> wait;
         if (const size_t at = name.find('@'); at != std::string::npos) {
             wait = std::stod(name.substr(at + 1));
             name.resize(at);
@@ -98,9 +117,11 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
         if (name[0] == '$')
             from = t.buy(from, name.substr(1));
         else if (name[0] == '~')
-            from = popBubble(t, from, name.substr(1));
+            from = changeScreen(t, from, name.substr(1), wait.value_or(kBubbleGrown));
+        else if (name[0] == '#')
+            from = shownBelow(from, name.substr(1));
         else
-            from = t.openByName(from, name, wait);
+            from = t.openByName(from, name, wait.value_or(ScreenTest::kSettle));
         begin = end + 1;
     }
     return from;
@@ -187,11 +208,16 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
           {"Board", "play_button@4.5"}}},
-        {A::ShellGame, "ShellGame", {}},
+        {A::ShellGame,
+         "ShellGame",
+         {{"CashOut", "~main_panel/button@1.5>main_panel/close_button>#ui_shell_quit",
+           [] { setIntSetting("shell_ticket", 10); }},
+          {"Reward", "main_panel/button>#ui_shell_reward", [] { setIntSetting("shell_floor", 29); }}}},
         {A::MonopolyBoard,
          "MonopolyBoard",
          {{"Building", "build_marker/spot_button@4.5",
-           [] { setIntSetting("monopoly_cash_count", MonopolyState::buildCost[0]); }}}},
+           [] { setIntSetting("monopoly_cash_count", MonopolyState::buildCost[0]); }},
+          {"Complete", "#ui_dream_dash_level_complete", [] { setIntSetting("monopoly_finish_count", 12); }}}},
         {A::DreamDash,
          "DreamDash",
          {{"Help", "dash_help_button"},
@@ -216,10 +242,13 @@ const std::vector<EventScreens>& eventScreens() {
           {"ExtraCoins", "extra_coins_item/button"},
           {"Board", "play_button"}}},
         {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
-        {A::CarRace, "CarRace", {}},
+        {A::CarRace, "CarRace", {{"PlaceTip", "~entry_0/place_badge/badge_button"}}},
         {A::SuperRoulette,
          "SuperRoulette",
-         {{"Help", "help_button"}},
+         {{"Help", "help_button"},
+          {"Prize", "spin_button@8"},
+          {"Paid", "", [] { SuperRouletteState::setMeterCount(2); }},
+          {"Quit", "close_button", [] { SuperRouletteState::setMeterCount(2); }}},
          [] { SuperRouletteState::setGuideStep(1); }},
         {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
         {A::PandaHome,
