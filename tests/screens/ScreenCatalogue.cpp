@@ -194,6 +194,15 @@ struct EventScreens {
     std::function<void()> guidesSeen = [] {};
 };
 
+// The Asia journey's traveller, walked up to the first landmark of the road.
+void standOnFirstLandmark() {
+    for (int cell = 0; cell <= AsiaJourneyManager::kFinalPosition; ++cell)
+        if (AsiaJourneyManager::cellType(cell) == AsiaJourneyManager::FirstBuilding) {
+            AsiaJourneyManager::setPosition(cell);
+            return;
+        }
+}
+
 // Each event's main screen from its home icon, and what its buttons open.
 const std::vector<EventScreens>& eventScreens() {
     static const std::vector<EventScreens> events = {
@@ -246,6 +255,8 @@ const std::vector<EventScreens>& eventScreens() {
           {"ExtraCoins", "extra_coins_item/button"},
           {"ExtraCoinsBought", "extra_coins_item/button>$leaf0/buy_button"},
           {"MoreDice", "extra_coins_item/button>$leaf0/buy_button>confirm_button"},
+          {"Landmark", "building_button", standOnFirstLandmark},
+          {"LandmarkHelp", "building_button>help_button", standOnFirstLandmark},
           {"Board", "play_button"}},
          // Past the six steps of its board's guide.
          [] { AsiaJourneyManager::setGuideStep(6); }},
