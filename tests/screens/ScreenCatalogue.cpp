@@ -19,6 +19,7 @@
 #include "flow/SceneHome.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
+#include "seasonal/snowman_rider/SnowmanRiderState.h"
 
 namespace {
 
@@ -209,7 +210,10 @@ const std::vector<EventScreens>& eventScreens() {
         {A::Tournament, "Tournament", {}},
         {A::MonkeyRun,
          "MonkeyRun",
-         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Track", "play_button@4"}}},
         {A::JackpotDrop,
          "JackpotDrop",
          {{"MeterPrize", "~meter/meter_button@4", [] { setIntSetting("goodPercentIndex", 3); }}}},
@@ -218,7 +222,9 @@ const std::vector<EventScreens>& eventScreens() {
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
-          {"Board", "play_button@4.5"}}},
+          {"Board", "play_button@4.5"},
+          {"BoardQuit", "play_button@4.5>top_group/close_button"},
+          {"BoardShop", "play_button@4.5>bottom_group/shop_button"}}},
         {A::ShellGame,
          "ShellGame",
          {{"CashOut", "~main_panel/button@1.5>main_panel/close_button>#ui_shell_quit",
@@ -269,7 +275,12 @@ const std::vector<EventScreens>& eventScreens() {
           {"Paid", "", [] { SuperRouletteState::setMeterCount(2); }},
           {"Quit", "close_button", [] { SuperRouletteState::setMeterCount(2); }}},
          [] { SuperRouletteState::setGuideStep(1); }},
-        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::SnowmanRider,
+         "SnowmanRider",
+         {{"Help", "help_button"},
+          {"Bought", "$buy_button"},
+          {"Ride", "~go_button@4",
+           [] { SnowmanRiderState::addTickets(SnowmanRiderState::costForStage()); }}}},
         {A::PandaHome,
          "PandaHome",
          {{"Help", "help_button"},
