@@ -195,6 +195,12 @@ struct EventScreens {
     std::function<void()> guidesSeen = [] {};
 };
 
+// A shell game run that found the ghost on its fourth floor, waiting for a treat or a give-up.
+void shellGhostFound() {
+    setIntSetting("shell_floor", 3);
+    setIntSetting("shell_ghost_waits", 1);
+}
+
 // The Asia journey's traveller, walked up to the first landmark of the road.
 void standOnFirstLandmark() {
     for (int cell = 0; cell <= AsiaJourneyManager::kFinalPosition; ++cell)
@@ -229,7 +235,9 @@ const std::vector<EventScreens>& eventScreens() {
          "ShellGame",
          {{"CashOut", "~main_panel/button@1.5>main_panel/close_button>#ui_shell_quit",
            [] { setIntSetting("shell_ticket", 10); }},
-          {"Reward", "main_panel/button>#ui_shell_reward", [] { setIntSetting("shell_floor", 29); }}}},
+          {"Reward", "main_panel/button>#ui_shell_reward", [] { setIntSetting("shell_floor", 29); }},
+          {"Ghost", "", shellGhostFound},
+          {"GiveUp", "treat_panel/give_up_button>#ui_shell_quit", shellGhostFound}}},
         {A::MonopolyBoard,
          "MonopolyBoard",
          {{"Building", "build_marker/spot_button@4.5",
