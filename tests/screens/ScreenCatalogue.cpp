@@ -12,14 +12,17 @@
 #include "app/ActivityRegistry.h"
 #include "app/LayerRegistry.h"
 #include "app/Settings.h"
+#include "chance/egg/EggSmashState.h"
 #include "chance/roulette/SuperRouletteState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
+#include "engine/Tap.h"
 #include "flow/SceneHome.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 #include "seasonal/snowman_rider/SnowmanRiderState.h"
+#include "support/NodeTree.h"
 
 namespace {
 
@@ -83,6 +86,30 @@ engine::Node* changeScreen(ScreenTest& t, engine::Node* screen, const std::strin
     return screen;
 }
 
+// A tap on a picture that the screen hit-tests itself (an egg of a board): at the middle of the first
+// shown node below the screen whose path ends in the name.
+bool tapPicture(engine::Node* screen, const std::string& name) {
+    const std::string end = "/" + name;
+    engine::Node* found = nullptr;
+    const std::function<void(engine::Node*)> search = [&](engine::Node* n) {
+        if (found || !n->isVisible())
+            return;
+        const std::string path = "/" + node_tree::pathOf(n, screen);
+        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+            found = n;
+            return;
+        }
+        for (engine::Node* child : n->getChildren())
+            search(child);
+    };
+    search(screen);
+    if (!found)
+        return false;
+    const engine::Rect box = found->getWorldBoundingBox();
+    engine::tapWorldPoint({box.midX(), box.midY()});
+    return true;
+}
+
 // A popup that opened by itself over the screen: the first shown node below it of that name.
 engine::Node* shownBelow(engine::Node* screen, const std::string& name) {
     if (!screen || !screen->isVisible())
@@ -101,7 +128,8 @@ engine::Node* shownBelow(engine::Node* screen, const std::string& name) {
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
 // for what the button sells, and the screen is the purchase-complete popup; a "~" before a name
 // changes the screen itself (a bubble pops, a run starts), and the screen is checked with it; a "#"
-// before a name takes the popup of that name which the screen opened over itself; "@" and seconds
+// before a name takes the popup of that name which the screen opened over itself; a "*" before a
+// name taps that picture of the screen (an egg of a board); "@" and seconds
 // after a name wait that long for what the tap shows (a popup at the end of an animation).
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
@@ -111,6 +139,7 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
             end = taps.size();
         std::string name = taps.substr(begin, end - begin);
         std::optional<double> wait;
+        bool tapped = true;
         if (const size_t at = name.find('@'); at != std::string::npos) {
             wait = std::stod(name.substr(at + 1));
             name.resize(at);
@@ -121,8 +150,13 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
             from = changeScreen(t, from, name.substr(1), wait.value_or(kBubbleGrown));
         else if (name[0] == '#')
             from = shownBelow(from, name.substr(1));
+        else if (name[0] == '*')
+            from = t.opened([&] { tapped = tapPicture(from, name.substr(1)); }, nullptr,
+                            wait.value_or(ScreenTest::kSettle));
         else
             from = t.openByName(from, name, wait.value_or(ScreenTest::kSettle));
+        if (!tapped)
+            return nullptr;
         begin = end + 1;
     }
     return from;
@@ -199,6 +233,11 @@ struct EventScreens {
 void shellGhostFound() {
     setIntSetting("shell_floor", 3);
     setIntSetting("shell_ghost_waits", 1);
+}
+
+// The hammers of a smash, won in levels.
+void eggSmashHammers() {
+    EggSmashState::addTickets(EggSmashState::smashCost());
 }
 
 // The Asia journey's traveller, walked up to the first landmark of the road.
@@ -299,7 +338,11 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"}}},
         {A::EggSmash,
          "EggSmash",
-         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Armed", "~lower_group/hammer_button@1.5", eggSmashHammers},
+          {"Reward", "~lower_group/hammer_button@1.5>*egg_1/body/egg@5", eggSmashHammers}}},
         {A::PandaMaze,
          "PandaMaze",
          {{"Help", "help_button"},
