@@ -10,11 +10,13 @@
 #include <string>
 
 #include "app/ActivityRegistry.h"
+#include "app/GameClock.h"
 #include "app/LayerRegistry.h"
 #include "app/Settings.h"
 #include "chance/egg/EggSmashState.h"
 #include "chance/roulette/SuperRouletteState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
+#include "dice/dreamdash/DreamDashState.h"
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
 #include "engine/Tap.h"
@@ -292,7 +294,10 @@ const std::vector<EventScreens>& eventScreens() {
          {{"Help", "dash_help_button"},
           {"Sale", "dash_sale_button"},
           {"Bought", "dash_sale_button>$pack_buy_button"},
-          {"Board", "btn_level_1/level_button"}}},
+          {"Board", "btn_level_1/level_button"},
+          // A player back after two days: the board opens with their dice gift.
+          {"DiceGift", "btn_level_1/level_button>#ui_dream_dash_dice_gift",
+           [] { setIntSetting("intervalTime", nowSeconds() - DreamDashState::kDiceGiftGap - 1); }}}},
         {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
         {A::WishWheel,
          "WishWheel",
