@@ -23,6 +23,7 @@
 #include "flow/SceneHome.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
+#include "seasonal/car_race/LayerCarRace.h"
 #include "seasonal/snowman_rider/SnowmanRiderState.h"
 #include "support/NodeTree.h"
 
@@ -132,7 +133,8 @@ engine::Node* shownBelow(engine::Node* screen, const std::string& name) {
 // changes the screen itself (a bubble pops, a run starts), and the screen is checked with it; a "#"
 // before a name takes the popup of that name which the screen opened over itself; a "*" before a
 // name taps that picture of the screen (an egg of a board); "@" and seconds
-// after a name wait that long for what the tap shows (a popup at the end of an animation).
+// after a name wait that long for what the tap shows (a popup at the end of an animation), and
+// alone for what the screen opens by itself.
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
     while (from && begin < taps.size()) {
@@ -146,7 +148,9 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
             wait = std::stod(name.substr(at + 1));
             name.resize(at);
         }
-        if (name[0] == '$')
+        if (name.empty())
+            from = t.opened([] {}, nullptr, wait.value_or(ScreenTest::kSettle));
+        else if (name[0] == '$')
             from = t.buy(from, name.substr(1));
         else if (name[0] == '~')
             from = changeScreen(t, from, name.substr(1), wait.value_or(kBubbleGrown));
@@ -329,7 +333,15 @@ const std::vector<EventScreens>& eventScreens() {
          // Past the six steps of its board's guide.
          [] { AsiaJourneyManager::setGuideStep(6); }},
         {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
-        {A::CarRace, "CarRace", {{"PlaceTip", "~entry_0/place_badge/badge_button"}}},
+        {A::CarRace,
+         "CarRace",
+         {{"PlaceTip", "~entry_0/place_badge/badge_button"},
+          // A player whose car crossed the line first: the screen moves it there and pays the place.
+          {"Podium", "@6",
+           [] {
+               for (int step = 0; step < LayerCarRace::kTrackSteps; ++step)
+                   LayerCarRace::onLevelWon();
+           }}}},
         {A::SuperRoulette,
          "SuperRoulette",
          {{"Help", "help_button"},
