@@ -34,6 +34,7 @@ using A = EActivitiesType;
 constexpr int kHomeLevel = 40;
 // A bubble that pops on its screen has grown by then.
 constexpr double kBubbleGrown = 0.5;
+constexpr double kWinOpening = 5;
 
 constexpr std::array<const char*, kActivityCount> kEventNames = {
     "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",
@@ -77,7 +78,8 @@ engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
     if (!t.bootHome(kHomeLevel, running))
         return nullptr;
     t.playLevel();
-    return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
+    // Checked once its stars have landed and the events' panels have taken theirs.
+    return t.waitForWinDialog() ? (t.step(kWinOpening), t.winDialogNode()) : nullptr;
 }
 
 // A tap on a button that changes its own screen (pops a bubble, starts a run): the screen, once
@@ -180,6 +182,11 @@ void addCore(std::vector<ScreenEntry>& c) {
     add(c, "Home", false, [](ScreenTest& t) { return t.bootHome(); });
     add(c, "Level", false, [](ScreenTest& t) { return t.bootLevel(); });
     add(c, "LevelWon", true, [](ScreenTest& t) { return wonWith(t, {}); });
+    // As many panels as a player meets: the scheduler's events, the merge season and one more started
+    // by hand.
+    add(c, "ManyEventsLevelWon", true, [](ScreenTest& t) {
+        return wonWith(t, {A::ShellGame, A::AsiaJourney, A::DecorateHome});
+    });
     add(c, "LevelQuit", true, [](ScreenTest& t) { return t.bootLevel() ? t.openQuit() : nullptr; });
     add(c, "LevelLost", true, [](ScreenTest& t) { return t.loseLevel(); });
     add(c, "LevelSettings", true,
