@@ -14,17 +14,24 @@
 #include "app/LayerRegistry.h"
 #include "app/Settings.h"
 #include "chance/egg/EggSmashState.h"
+#include "chance/express/LayerTreasureExpress.h"
+#include "chance/express/TreasureExpressState.h"
 #include "chance/roulette/SuperRouletteState.h"
+#include "chance/sale/LayerSaleTreasureWheel.h"
+#include "chance/sale/TreasureWheelState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "dice/dreamdash/DreamDashState.h"
 #include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Tap.h"
 #include "flow/SceneHome.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 #include "seasonal/car_race/LayerCarRace.h"
 #include "seasonal/snowman_rider/SnowmanRiderState.h"
+#include "store/LayerPiggyBank.h"
+#include "store/LayerWonderDeals.h"
 #include "support/NodeTree.h"
 
 namespace {
@@ -214,7 +221,7 @@ void addCore(std::vector<ScreenEntry>& c) {
         {"LevelStart", ELayers::LevelStart, {}},
         {"FarmPass", ELayers::FarmPass, {{"Unlock", "unlock_button"}, {"Bought", "$buy_button"}}},
         {"MonthlyVip", ELayers::MonthlyVip, {{"Rewards", "rewards_button"}, {"Bought", "$buy_vip_button"}}},
-        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}}},
         {"Sales", ELayers::Sales, {{"Bought", "$confirm_button"}}},
         {"SaleOffer1", ELayers::SaleOffer1, {{"Bought", "$confirm_button"}}},
         {"SaleOffer2", ELayers::SaleOffer2, {{"Bought", "$confirm_button"}}},
@@ -232,6 +239,13 @@ void addCore(std::vector<ScreenEntry>& c) {
                 [layer, taps](ScreenTest& t) { return follow(t, coreLayer(t, layer), taps); });
         }
     }
+    // The bank can be bought once won levels have dropped more than its threshold into it.
+    add(c, "PiggyBankBought", true, [](ScreenTest& t) -> engine::Node* {
+        if (!t.bootHome())
+            return nullptr;
+        setIntSetting("piggy_coins", LayerPiggyBank::kBuyableCoins + 5000);
+        return follow(t, t.openLayer(ELayers::PiggyBank), "$buy_button");
+    });
 }
 
 struct EventScreens {
@@ -309,15 +323,13 @@ const std::vector<EventScreens>& eventScreens() {
           // A player back after two days: the board opens with their dice gift.
           {"DiceGift", "btn_level_1/level_button>#ui_dream_dash_dice_gift",
            [] { setIntSetting("intervalTime", nowSeconds() - DreamDashState::kDiceGiftGap - 1); }}}},
-        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}}},
         {A::WishWheel,
          "WishWheel",
          {{"Bought", "$buy_button"},
           {"KeepSpinning", "$buy_button>confirm_button"},
           {"Spin", "spin_button@8"}}},
-        {A::TreasureExpress,
-         "TreasureExpress",
-         {{"Help", "info_button"}, {"Bought", "$buy_button"}, {"Spin", "spin_button@8"}}},
+        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Spin", "spin_button@8"}}},
         {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
         {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
         {A::JigsawBoard,
@@ -339,7 +351,7 @@ const std::vector<EventScreens>& eventScreens() {
           {"Board", "play_button"}},
          // Past the six steps of its board's guide.
          [] { AsiaJourneyManager::setGuideStep(6); }},
-        {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
+        {A::WonderDeals, "WonderDeals", {}},
         {A::CarRace,
          "CarRace",
          {{"PlaceTip", "~entry_0/place_badge/badge_button"},
@@ -374,7 +386,6 @@ const std::vector<EventScreens>& eventScreens() {
          "EggSmash",
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
-          {"Bought", "shop_button>$buy_button"},
           {"Armed", "~lower_group/hammer_button@1.5", eggSmashHammers},
           {"Reward", "~lower_group/hammer_button@1.5>*egg_1/body/egg@5", eggSmashHammers}}},
         {A::PandaMaze,
@@ -411,6 +422,69 @@ const std::vector<EventScreens>& eventScreens() {
           {"Board", "play_button"}}},
     };
     return events;
+}
+
+// Takes the chain's head offer while it is free, as a player takes the gifts before the first paid
+// offer, and waits each time until the chain has moved on and its button takes a tap again; false
+// when an offer cannot be taken.
+bool takeFreeOffers(ScreenTest& t, engine::Node* shop, const std::string& button,
+                    const std::function<int()>& head, const std::function<bool(int)>& isFree) {
+    const auto ready = [&] { return t.stepUntil([&] { return t.tappable(shop, button) != nullptr; }); };
+    while (shop && ready() && isFree(head())) {
+        const int taken = head();
+        if (!t.tapByName(shop, button) || !t.stepUntil([&] { return head() != taken; }))
+            return false;
+    }
+    return shop && ready();
+}
+
+// Purchase-complete screens that a player reaches through more than the buy tap.
+void addPlayedPurchases(std::vector<ScreenEntry>& c) {
+    // A bought spin is turned; the reward popup that the spin opens is the sale's complete popup.
+    add(c, "TreasureWheelBought", true, [](ScreenTest& t) -> engine::Node* {
+        engine::Node* sale = eventMain(t, A::TreasureWheel);
+        t.buy(sale);  // the purchase only redraws the sale
+        if (!TreasureWheelState::isBought())
+            return nullptr;
+        return t.opened([&] {
+            t.tapByName(sale, "spin_button");
+            t.stepUntil([&] { return t.running()->getChildByName(LayerSaleTreasureWheelComplete::kName); });
+        });
+    });
+    // The express sells a full train: tickets for three more spins, as won levels credit them, and
+    // four spins load it.
+    add(c, "TreasureExpressBought", true, [](ScreenTest& t) -> engine::Node* {
+        using State = TreasureExpressState;
+        if (!homeWith(t, A::TreasureExpress))
+            return nullptr;
+        State::addTickets((State::kWagons - 1) * State::kSpinCost);
+        auto* express = dynamic_cast<LayerTreasureExpress*>(t.openFromIcon(A::TreasureExpress));
+        while (express && !State::isTrainFull())
+            if (!t.tapByName(express, "spin_button") ||
+                !t.stepUntil([express] { return !express->isSpinning(); }))
+                return nullptr;
+        return follow(t, express, "$buy_button");
+    });
+    // The shop's chain opens with free offers; the first paid one shows its purchase in the shop.
+    add(c, "EggSmashBought", true, [](ScreenTest& t) -> engine::Node* {
+        using State = EggSmashState;
+        engine::Node* shop = follow(t, eventMain(t, A::EggSmash), "shop_button");
+        const auto price = [](int offer) { return State::offerEntry(offer, 1); };
+        if (!takeFreeOffers(t, shop, "buy_button", State::offerIndex, [&](int o) { return price(o) == 0; }))
+            return nullptr;
+        const int paid = State::offerIndex();
+        t.buy(shop);  // the shop grants the offer and moves its chain on
+        return State::offerIndex() != paid && t.stepUntil([&] { return t.tappable(shop, "buy_button"); })
+                   ? shop
+                   : nullptr;
+    });
+    add(c, "WonderDealsBought", true, [](ScreenTest& t) -> engine::Node* {
+        engine::Node* deals = eventMain(t, A::WonderDeals);
+        if (!takeFreeOffers(t, deals, "take_button", LayerWonderDeals::dealIndex,
+                            [](int deal) { return LayerWonderDeals::dealPrice(deal) == 0; }))
+            return nullptr;
+        return follow(t, deals, "$take_button");
+    });
 }
 
 // The merge game runs in seasons of its own: its entry sits on the home scene's bottom row.
@@ -460,6 +534,7 @@ void addEvents(std::vector<ScreenEntry>& c) {
     for (int type = 0; type < kActivityCount; ++type)
         add(c, std::string(kEventNames[static_cast<size_t>(type)]) + "LevelWon", true,
             [type](ScreenTest& t) { return wonWith(t, {static_cast<A>(type)}); });
+    addPlayedPurchases(c);
 }
 
 ScreenRule ruleNamed(const std::string& name) {
