@@ -26,6 +26,8 @@
 #include "engine/Scene.h"
 #include "engine/Tap.h"
 #include "flow/SceneHome.h"
+#include "merge/model/MergeConfigManager.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 #include "seasonal/car_race/LayerCarRace.h"
@@ -487,26 +489,76 @@ void addPlayedPurchases(std::vector<ScreenEntry>& c) {
     });
 }
 
-// The merge game runs in seasons of its own: its entry sits on the home scene's bottom row.
-engine::Node* mergeMain(ScreenTest& t) {
-    return t.bootHome() ? t.openByName(t.home(), "ItemMergeEntry/root/button") : nullptr;
+// The merge game runs in seasons of its own, each of the other variant than the one before: its
+// entry sits on the home scene's bottom row.
+struct MergeSeason {
+    const char* name;
+    // The save before start-up, which starts the season.
+    std::function<void()> before;
+    // What the player has done in the season once it runs.
+    std::function<void()> played;
+    std::vector<Reached> screens;
+};
+
+engine::Node* mergeMain(ScreenTest& t, const MergeSeason& season) {
+    season.before();
+    if (!t.bootHome())
+        return nullptr;
+    season.played();
+    return t.openByName(t.home(), "ItemMergeEntry/root/button");
 }
 
 void addMerge(std::vector<ScreenEntry>& c) {
-    add(c, "Merge", true, mergeMain);
-    static const Reached kScreens[] = {
-        {"Help", "help_button"},
-        {"Orders", "order_icon/button"},
-        {"Collection", "collection_icon/button"},
-        {"Build", "build_icon/button"},
-        {"Storage", "storage_button"},
-        {"Sale", "sale_button"},
-        {"SaleBought", "sale_button>$buy_button"},
+    static const std::vector<MergeSeason> kSeasons = {
+        // The first season, some days in: a chain raised to level 9 in the collection opens four
+        // orders, whose guide the player has followed.
+        {"Merge",
+         [] {},
+         [] {
+             for (int level = 1; level <= 9; ++level)
+                 LayerMergeCollection::setUnlocked(7, level, true);
+             setIntSetting("merge_order_guide", 3);
+         },
+         {{"Help", "help_button"},
+          {"Orders", "order_icon/button"},
+          {"Collection", "collection_icon/button"},
+          {"Build", "build_icon/button"},
+          {"BuildHelp", "build_icon/button>help_button"},
+          {"BuildOverview", "build_icon/button>overview_button"},
+          {"Storage", "storage_button"},
+          {"Sale", "sale_button"},
+          {"SaleBought", "sale_button>$buy_button"}}},
+        // The second season, new (the first one ended two days ago), by a player who has followed
+        // the market's guide.
+        {"MergeSecond",
+         [] {
+             MergeConfigManager::set(EMergeConfig::SeasonCounter, 1);
+             setDoubleSetting("merge_endtime", static_cast<double>(nowSeconds() - 2 * 86400));
+         },
+         [] { MergeConfigManager::set(EMergeConfig::StoreGuideStep, 2); },
+         {{"Help", "help_button"},
+          {"Orders", "order_icon/button"},
+          {"Collection", "collection_icon/button"},
+          {"IslandMap", "build_icon/button"},
+          {"IslandMapHelp", "build_icon/button>help_button"},
+          {"IslandMapOverview", "build_icon/button>overview_button"},
+          {"PlaneRewards", "build_icon/button>plane_counter"},
+          {"Boss", "build_icon/button>boss_counter"},
+          {"Storage", "storage_button"},
+          {"Market", "market_button"},
+          {"MarketBought", "market_button>entry_0/buy_button"},
+          {"Store", "sale_button"},
+          {"StoreBought", "sale_button>$leaf2/buy_button"},
+          {"RubiesBought", "sale_button>$leaf4/buy_button"},
+          {"SaleBought", "sale_button>$store_offer/buy_button"}}},
     };
-    for (const Reached& r : kScreens) {
-        const std::string taps = r.taps;
-        add(c, std::string("Merge") + r.name, true,
-            [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
+    for (const MergeSeason& season : kSeasons) {
+        add(c, season.name, true, [&season](ScreenTest& t) { return mergeMain(t, season); });
+        for (const Reached& r : season.screens) {
+            const std::string taps = r.taps;
+            add(c, std::string(season.name) + r.name, true,
+                [&season, taps](ScreenTest& t) { return follow(t, mergeMain(t, season), taps); });
+        }
     }
 }
 
