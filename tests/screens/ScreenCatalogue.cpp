@@ -378,7 +378,6 @@ const std::vector<EventScreens>& eventScreens() {
         {A::SnowmanRider,
          "SnowmanRider",
          {{"Help", "help_button"},
-          {"Bought", "$buy_button"},
           {"Ride", "~go_button@4",
            [] { SnowmanRiderState::addTickets(SnowmanRiderState::costForStage()); }}}},
         {A::PandaHome,
