@@ -300,15 +300,18 @@ bool paints(const engine::Node* node) {
     return false;
 }
 
-// A backdrop: a picture or dim layer as tall as the design area and wider than half the screen (a
-// side bar or a panel is neither). A screen with one is a full-screen screen, and each of its
-// backdrops covers the whole design area at the width checked: one sized for the narrow screen and
-// centred on the wide one shows the screen below at both edges.
+// A backdrop: a picture or dim layer at least the size of the narrow design area (1280x720) that
+// takes in the middle of the screen (a glow, a side bar or a panel is smaller; the next tile of a
+// scrolling background lies beside the screen). A screen with one is a full-screen screen, and each
+// of its backdrops covers the whole design area at the width checked: one sized for the narrow
+// screen and centred on the wide one shows the screen below at both edges.
 void checkBackdrops(Checked& c) {
+    constexpr float kNarrowWidth = 1280;
     const engine::Rect screen = c.screen();
     for (const Drawn& d : c.nodes) {
-        if (!d.shown || !paints(d.node) || d.box.size.height < kDesignHeight - node_tree::kSlack ||
-            d.box.size.width * 2 < screen.size.width)
+        if (!d.shown || !paints(d.node) || d.box.size.width < kNarrowWidth - node_tree::kSlack ||
+            d.box.size.height < kDesignHeight - node_tree::kSlack ||
+            !d.box.containsPoint({screen.midX(), screen.midY()}))
             continue;
         if (!contains(d.box, screen))
             c.fault(d.node, ScreenRule::BackdropShort,

@@ -239,13 +239,14 @@ TEST_F(ScreenRules, AFullScreenBackdropCoversTheScreen) {
          false,
          1440},
         {"the same on the narrow screen", narrowBackdrops(1280), {}, false, 1280},
-        {"a background scaled to the wide screen, a full-height side bar and a panel",
+        {"a background scaled to the wide screen; a side bar, a glow and the next tile beside the screen",
          [](engine::Node* r) {
              engine::Sprite* background = picture("background", 720, 360, 1280, 720);
              background->setScaleX(1440.0f / 1280);
              r->addChild(background);
              r->addChild(picture("side_bar", 150, 360, 300, 720));
-             r->addChild(picture("panel", 720, 360, 1000, 600));
+             r->addChild(picture("glow", 720, 420, 900, 900));
+             r->addChild(picture("next_tile", 1440 + 1305, 360, 2610, 720));
          },
          {},
          false,
