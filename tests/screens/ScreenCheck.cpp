@@ -277,6 +277,29 @@ void checkWords(Checked& c) {
     }
 }
 
+// A title is a picture or a text, or a node holding one: shown, it has to draw something.
+bool isTitleHolder(const Drawn& d) {
+    return d.shown && d.node->getName().find("title") != std::string::npos && !node_tree::labelText(d.node) &&
+           d.clip.containsPoint(d.node->convertToWorldSpace({0, 0}));
+}
+
+bool draws(const Drawn& d) {
+    const std::string* text = shownText(d);
+    return d.shown && !node_tree::isEmpty(d.box) && (text ? !text->empty() : node_tree::isPicture(d.node));
+}
+
+void checkTitles(Checked& c) {
+    for (const Drawn& title : c.nodes) {
+        if (!isTitleHolder(title))
+            continue;
+        const bool drawn = std::any_of(c.nodes.begin(), c.nodes.end(), [&](const Drawn& d) {
+            return (d.node == title.node || title.node->isAncestorOf(d.node)) && draws(d);
+        });
+        if (!drawn)
+            c.fault(title.node, ScreenRule::BlankTitle, "draws nothing");
+    }
+}
+
 }  // namespace
 
 const char* ruleName(ScreenRule rule) {
@@ -292,6 +315,7 @@ const char* ruleName(ScreenRule rule) {
         "empty text",
         "file name as text",
         "text overflows",
+        "blank title",
     };
     return kNames[static_cast<int>(rule)];
 }
@@ -307,5 +331,6 @@ std::vector<ScreenFault> checkScreen(engine::Node* root, const ScreenShape& shap
     if (shape.popup)
         checkGround(c);
     checkWords(c);
+    checkTitles(c);
     return c.faults;
 }
