@@ -277,7 +277,8 @@ void checkWords(Checked& c) {
     }
 }
 
-// A title is a picture or a text, or a node holding one: shown, it has to draw something.
+// A node named for a title (its picture or a group holding it) has to draw something when shown; a title
+// label is the empty-text rule's.
 bool isTitleHolder(const Drawn& d) {
     return d.shown && d.node->getName().find("title") != std::string::npos && !node_tree::labelText(d.node) &&
            d.clip.containsPoint(d.node->convertToWorldSpace({0, 0}));
