@@ -280,24 +280,12 @@ void checkWords(Checked& c) {
     }
 }
 
-// A node that paints its box, at any opacity: a picture, a filled panel, a colour or dim layer. A
-// guide's bright copy of the screen is clear but where it painted, so it is none.
-bool paints(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    if (size.width <= 0 || size.height <= 0 || node->getDisplayedOpacity() == 0)
-        return false;
-    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
-        return !dynamic_cast<const engine::RenderedTexture*>(sprite->getTexture()) &&
-               (!sprite->getSpriteFrameName().empty() || !sprite->getTextureName().empty());
-    if (dynamic_cast<const engine::LayerColor*>(node))
-        return true;
-    if (auto* image = dynamic_cast<const engine::ui::ImageView*>(node))
-        return !image->getTextureFile().empty();
-    if (auto* panel = dynamic_cast<const engine::ui::Layout*>(node))
-        return !panel->getBackGroundImage().empty() ||
-               (panel->getBackGroundColorType() != engine::ui::Layout::BackGroundColorType::None &&
-                panel->getBackGroundColorOpacity() > 0);
-    return false;
+// A picture that can be a backdrop: a guide's bright copy of the screen is clear but where it
+// painted, and a button is a control, so neither is one.
+bool isBackdropPicture(const engine::Node* node) {
+    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return node_tree::isPicture(node) && !dynamic_cast<const engine::ui::Button*>(node) &&
+           !(sprite && dynamic_cast<const engine::RenderedTexture*>(sprite->getTexture()));
 }
 
 // A backdrop: a picture or dim layer at least the size of the narrow design area (1280x720) that
@@ -309,13 +297,37 @@ void checkBackdrops(Checked& c) {
     constexpr float kNarrowWidth = 1280;
     const engine::Rect screen = c.screen();
     for (const Drawn& d : c.nodes) {
-        if (!d.shown || !paints(d.node) || d.box.size.width < kNarrowWidth - node_tree::kSlack ||
+        if (!d.shown || !isBackdropPicture(d.node) || d.box.size.width < kNarrowWidth - node_tree::kSlack ||
             d.box.size.height < kDesignHeight - node_tree::kSlack ||
             !d.box.containsPoint({screen.midX(), screen.midY()}))
             continue;
         if (!contains(d.box, screen))
             c.fault(d.node, ScreenRule::BackdropShort,
                     "at " + rectText(d.box) + " on the " + node_tree::sizeText(screen.size) + " screen");
+    }
+}
+
+// A node named for a title (its picture or a group holding it) has to draw something when shown; a title
+// label is the empty-text rule's.
+bool isTitleHolder(const Drawn& d) {
+    return d.shown && d.node->getName().find("title") != std::string::npos && !node_tree::labelText(d.node) &&
+           d.clip.containsPoint(d.node->convertToWorldSpace({0, 0}));
+}
+
+bool draws(const Drawn& d) {
+    const std::string* text = shownText(d);
+    return d.shown && !node_tree::isEmpty(d.box) && (text ? !text->empty() : node_tree::isPicture(d.node));
+}
+
+void checkTitles(Checked& c) {
+    for (const Drawn& title : c.nodes) {
+        if (!isTitleHolder(title))
+            continue;
+        const bool drawn = std::any_of(c.nodes.begin(), c.nodes.end(), [&](const Drawn& d) {
+            return (d.node == title.node || title.node->isAncestorOf(d.node)) && draws(d);
+        });
+        if (!drawn)
+            c.fault(title.node, ScreenRule::BlankTitle, "draws nothing");
     }
 }
 
@@ -335,6 +347,7 @@ const char* ruleName(ScreenRule rule) {
         "file name as text",
         "text overflows",
         "backdrop short of the screen",
+        "blank title",
     };
     return kNames[static_cast<int>(rule)];
 }
@@ -351,5 +364,6 @@ std::vector<ScreenFault> checkScreen(engine::Node* root, const ScreenShape& shap
         checkGround(c);
     checkWords(c);
     checkBackdrops(c);
+    checkTitles(c);
     return c.faults;
 }

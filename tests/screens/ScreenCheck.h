@@ -13,7 +13,8 @@ class Node;
 //     and not hidden under a picture drawn above it;
 //  c) on a popup, a picture under every text (a panel, a frame, a backdrop of its own);
 //  d) no blank text, no file or frame name for a text, no text larger than its box without a fit mode;
-//  e) on a full-screen screen, backdrops that cover the whole design area (see checkBackdrops).
+//  e) on a full-screen screen, backdrops that cover the whole design area (see checkBackdrops);
+//  f) no title (a node named for one) shown with nothing drawn in it.
 enum class ScreenRule {
     ControlOffScreen,
     ControlCovered,
@@ -27,6 +28,7 @@ enum class ScreenRule {
     FileNameText,
     TextOverflows,
     BackdropShort,
+    BlankTitle,
 };
 
 struct ScreenFault {

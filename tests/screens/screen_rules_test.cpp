@@ -293,3 +293,37 @@ TEST_F(ScreenRules, TextsAreWordsThatFit) {
 }
 
 }  // namespace
+
+TEST_F(ScreenRules, EveryShownTitleDrawsSomething) {
+    const auto node = [](const std::string& name, bool visible) {
+        engine::Node* n = at(engine::Node::create(), name, 640, 620, 300, 60);
+        n->setVisible(visible);
+        return n;
+    };
+    expectCases({
+        {"an empty title node, and a title picture with no image",
+         [&](engine::Node* r) {
+             r->addChild(node("title", true));
+             r->addChild(at(engine::Sprite::create(), "title_art", 640, 500, 300, 60));
+         },
+         {"screen/title: blank title (draws nothing)", "screen/title_art: blank title (draws nothing)"}},
+        {"a title picture, a title group holding its text, and a hidden empty one",
+         [&](engine::Node* r) {
+             r->addChild(picture("title", 640, 620, 300, 60));
+             engine::Node* group = node("title_group", true);
+             group->addChild(text("title_text", "Storage", 150, 30));
+             r->addChild(group);
+             r->addChild(node("sale_title", false));
+         },
+         {}},
+        {"a title group whose picture and text are both hidden",
+         [&](engine::Node* r) {
+             engine::Node* group = node("title_group", true);
+             engine::Sprite* art = picture("title", 150, 30, 300, 60);
+             art->setVisible(false);
+             group->addChild(art);
+             r->addChild(group);
+         },
+         {"screen/title_group: blank title (draws nothing)"}},
+    });
+}

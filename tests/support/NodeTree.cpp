@@ -145,9 +145,13 @@ bool isBox(const engine::Node* node) {
            dynamic_cast<const engine::ui::LoadingBar*>(node) || dynamic_cast<const engine::Sprite*>(node);
 }
 
-bool isOpaquePicture(const engine::Node* node) {
+namespace {
+
+// Whether the node paints its box; an opaque one paints all of it at full opacity.
+bool paints(const engine::Node* node, bool opaque) {
     const engine::Size size = node->getContentSize();
-    if (size.width <= 0 || size.height <= 0 || node->getDisplayedOpacity() < 255)
+    const int least = opaque ? 255 : 1;
+    if (size.width <= 0 || size.height <= 0 || node->getDisplayedOpacity() < least)
         return false;
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
         return !sprite->getSpriteFrameName().empty() || !sprite->getTextureName().empty();
@@ -160,8 +164,18 @@ bool isOpaquePicture(const engine::Node* node) {
     if (auto* panel = dynamic_cast<const engine::ui::Layout*>(node))
         return !panel->getBackGroundImage().empty() ||
                (panel->getBackGroundColorType() != engine::ui::Layout::BackGroundColorType::None &&
-                panel->getBackGroundColorOpacity() == 255);
+                panel->getBackGroundColorOpacity() >= least);
     return false;
+}
+
+}  // namespace
+
+bool isOpaquePicture(const engine::Node* node) {
+    return paints(node, true);
+}
+
+bool isPicture(const engine::Node* node) {
+    return paints(node, false);
 }
 
 bool contains(const engine::Rect& outer, const engine::Rect& inner, float slack) {

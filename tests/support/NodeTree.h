@@ -53,6 +53,8 @@ bool isBox(const engine::Node* node);
 // A node that paints its whole box at full opacity: a picture, a button's face, a filled panel or
 // colour layer.
 bool isOpaquePicture(const engine::Node* node);
+// A node that paints its box with something a player sees, at any opacity.
+bool isPicture(const engine::Node* node);
 
 bool contains(const engine::Rect& outer, const engine::Rect& inner, float slack = kSlack);
 // The rectangles share more than a sliver of area.
