@@ -496,9 +496,6 @@ TEST_F(Host, AutoplayStopsAtALevelTheBuildDoesNotShip) {
 // in order and stops at the first level the build does not ship; its box is reported as it opens with
 // the home scene.
 TEST_F(Host, AutoplayFromAFreshSaveWinsEveryShippedLevelAndStopsAtTheFirstMissing) {
-    // Some runs stall on the second try of level 40 (autoplay finds nothing to do on the table) and
-    // spend the whole simulated day; run it by hand until that stall is found.
-    GTEST_SKIP() << "autoplay can stall on level 40's second try";
     const std::vector<int> shipped = shippedLevels();
     int missing = 1;
     while (std::binary_search(shipped.begin(), shipped.end(), missing))
