@@ -140,8 +140,9 @@ TEST_F(PackedLevels, TheGuideLevelsCarryTheirCards) {
     EXPECT_TRUE(types.count(CardKind::MoleChaser) && types.count(CardKind::Mole));
     // The hammer lies under other cards: its guide shows as it turns up.
     for (const CardData* card : allCards())
-        if (card->type == CardKind::MoleChaser)
+        if (card->type == CardKind::MoleChaser) {
             EXPECT_FALSE(card->coveredBy.empty()) << card->id;
+        }
 
     ASSERT_TRUE(LevelDataManager::loadLevel(61));
     int coins = 0;
