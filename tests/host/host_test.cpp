@@ -522,6 +522,15 @@ TEST_F(Host, AutoplayFromAFreshSaveWinsEveryShippedLevelAndStopsAtTheFirstMissin
     }));
 }
 
+// The snowman ride opens by itself after a won level, its first ride guided by swipes the guide lets
+// through to the track: autoplay follows them, leaves the screen once the ride is over and plays on.
+TEST_F(Host, AutoplayFollowsTheSnowmanRidesGuidedSwipesAndPlaysOn) {
+    const HostRun played = run(game("--fresh --level 31 --activity 17 --autoplay --levels 2 --seconds 600"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "popup"), "LayerSnowmanRider"));
+    EXPECT_EQ(detailsOf(played, "level-won").size(), 2u);
+}
+
 TEST_F(Host, LevelStartsANewPlayerAtHomeWithTheEventIconAsTheGameSavesIt) {
     const std::string path = writeScript("wait 1\ntap ItemEggSmashIcon/button\nwait 2\nquit\n");
     const HostRun played = run(game("--fresh --level 30 --activity 19 --seconds 20 --script " + path));
