@@ -98,10 +98,10 @@ TEST_F(FlowerSaleFlow, BuyOpensTheMissingChoiceUntilThePackIsChosen) {
     EXPECT_EQ(requests(), 1);
 }
 
-// The purchase from the buy tap to the complete popup's OK, relaunched at every fourth frame (the
+// The purchase from the buy tap to the complete popup's OK, relaunched at every frame (the
 // store reports it within a second): the pack is paid once, with the items chosen before the
 // relaunch, and exactly one request goes out.
-TEST_F(FlowerSaleFlow, APackBoughtRelaunchedEveryFewFramesIsPaidOnce) {
+TEST_F(FlowerSaleFlow, APackBoughtRelaunchedAtEveryFrameIsPaidOnce) {
     Goods before{};
     int requestedAt = -1;
     int reportedAt = -1;
@@ -155,7 +155,7 @@ TEST_F(FlowerSaleFlow, APackBoughtRelaunchedEveryFewFramesIsPaidOnce) {
             EXPECT_EQ(again.first, after.first);
             EXPECT_EQ(again.second, after.second);
         },
-        4);
+        1);
 }
 
 }  // namespace

@@ -305,10 +305,10 @@ TEST_F(PandaBingoFlow, TheSaleClaimsInOrderAndAPaymentNeverLocksItsClose) {
     EXPECT_EQ(State::saleStep(), 2);
 }
 
-// The paid card of the sale, its free cards before it claimed, bought and relaunched at every few
-// frames from its tap until the store's report is taken: it pays its coins once, the sale moves on
+// The paid card of the sale, its free cards before it claimed, bought and relaunched at every
+// frame from its tap until the store's report is taken: it pays its coins once, the sale moves on
 // once, and one request goes out.
-TEST_F(PandaBingoFlow, ThePaidSaleCardRelaunchedEveryFewFramesIsPaidOnce) {
+TEST_F(PandaBingoFlow, ThePaidSaleCardRelaunchedAtEveryFrameIsPaidOnce) {
     const auto bootBingo = [this] {
         writeLevel(40, oneCardLevel());
         ActivityScheduler::setEndTime(EActivitiesType::PandaBingo, nowSeconds() + 86400);
@@ -375,7 +375,7 @@ TEST_F(PandaBingoFlow, ThePaidSaleCardRelaunchedEveryFewFramesIsPaidOnce) {
             EXPECT_EQ(CoinWallet::coins(), coins + 50000);
             EXPECT_EQ(State::saleStep(), LayerPandaBingoSale::kPaidOffer + 1);
         },
-        4);
+        1);
 }
 
 TEST_F(PandaBingoFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {
