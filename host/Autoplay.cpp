@@ -40,6 +40,8 @@ namespace {
 constexpr float kThinkSeconds = 0.25f;
 // Extra cards are bought while the wallet holds this much; below, the level is given up.
 constexpr int kExtraCardsBudget = 2000;
+// How long a button whose taps changed nothing is left before it is tried again.
+constexpr float kRetryButtonsAfter = 10.0f;
 // How long the run goes on once the last level asked for has ended.
 constexpr float kSettleSeconds = 1.0f;
 
@@ -100,6 +102,12 @@ bool Autoplay::afterFrame(float dt) {
         return settle_ > 0;
     }
     wait_ -= dt;
+    // A button whose taps changed nothing may act once the screen has moved on (a ride has ended):
+    // after a while it is tried again.
+    if ((triesAge_ += dt) > kRetryButtonsAfter) {
+        triesAge_ = 0;
+        tries_.clear();
+    }
     if (wait_ > 0 || engine::Director::instance().isInTransition())
         return true;
     if (act())
@@ -156,6 +164,8 @@ constexpr const char* kAnswers[] = {
     "claim_button",       "claim_all_button",   "collect_button", "btn_collect",  "prize_collect_button",
     "run_collect_button", "win_collect_button", "ok_button",      "close_button", "btn_close",
     "jackpot_close",      "confirm_button",     "level_button"};
+// How far a finger swipes to follow a guide's gesture.
+constexpr float kGuideSwipe = 60;
 // Taps on one button that changed nothing before it is left for another.
 constexpr int kTriesPerButton = 3;
 
@@ -165,10 +175,28 @@ int answerRank(const engine::Node* widget) {
 }
 }  // namespace
 
-// A guide that waits for a tap on its area.
+// A guide that waits for a tap on its area; or one that lets touches through to the screen under
+// it, which teaches a gesture there (the snowman ride's swipes up and down, then a tap): a player
+// tries them in turn, one a move, until it has gone.
 bool Autoplay::answerGuide(engine::Node* scene) {
     auto* guide = findDialog<LayerGuide>(scene);
     engine::ui::Widget* area = guide ? guide->tapArea() : nullptr;
+    if (area && !area->isEnabled() && guide->maskPanel() && !guide->maskPanel()->isEnabled()) {
+        const engine::Size size = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 centre(size.width / 2, size.height / 2);
+        const engine::Vec2 swipe(0, kGuideSwipe);
+        switch (gesture_++ % 3) {
+            case 0:
+                engine::dragWorldPoints(centre, centre + swipe);
+                break;
+            case 1:
+                engine::dragWorldPoints(centre, centre - swipe);
+                break;
+            default:
+                engine::tapWorldPoint(centre);
+        }
+        return true;
+    }
     if (!area || !area->isEnabled() || !shownOnScreen(area))
         return false;
     return tapNode(area).onTarget;

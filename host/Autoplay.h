@@ -80,4 +80,6 @@ class Autoplay {
     bool outOfCoins_ = false;
     bool stopped_ = false;
     std::map<unsigned long long, int> tries_;  // taps on each answer button of the running scene
+    float triesAge_ = 0;                       // seconds since the tries were last forgotten
+    unsigned gesture_ = 0;                     // the next gesture tried on a guide that lets touches through
 };

@@ -116,6 +116,7 @@ void LayerGameTable::resetLevel() {
     stopAllActions();
     removeNodes(stockPile_);
     removeNodes(openPile_);
+    removeStrayCards();
     dealTable();
     SpecialCardRules::current().placeEventMarkers(*this);
     addStockCards(LevelDataManager::data().bottomNum, 0.5f);
@@ -144,6 +145,16 @@ void LayerGameTable::removeNodes(Cards& cards) {
     for (auto& card : cards)
         card->removeFromParent();
     cards.clear();
+}
+
+// A rock's target in flight, say: the step that would lay it on the open pile belonged to the
+// earlier attempt and will not run, so the card would lie over the new desk and take its taps.
+void LayerGameTable::removeStrayCards() {
+    for (engine::Node* child : std::vector<engine::Node*>(getChildren()))
+        if (auto* card = dynamic_cast<NodeCard*>(child);
+            card && std::none_of(tableCards_.begin(), tableCards_.end(),
+                                 [card](const engine::RefPtr<NodeCard>& c) { return c.get() == card; }))
+            card->removeFromParent();
 }
 
 void LayerGameTable::update(float dt) {

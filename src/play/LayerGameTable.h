@@ -153,6 +153,8 @@ class LayerGameTable : public engine::Layer {
     void onRestartGame();
     void refillRandomPool();
     void removeNodes(Cards& cards);
+    // Cards an effect had taken off the table and not yet laid anywhere when the attempt ended.
+    void removeStrayCards();
     void dealCardIn(NodeCard& card, float delay);
     void cardArrived(NodeCard& card);
     void turnUp(NodeCard& card);

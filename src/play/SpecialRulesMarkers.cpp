@@ -49,13 +49,17 @@ const std::array<MarkerRule, kEventTicketKinds> kMarkerRules = {{
     {5, [] { return draw(13); }},     // panda bingo
 }};
 
-// The kind whose guide a level shows on the first open card.
+// The kind whose guide a level shows on the first open card of it as the desk is dealt. The mole
+// hides: its guide finds it under other cards too, before the hammer's own guide as it turns up.
 struct KindGuide {
     int level;
     int kind;
+    bool coveredToo;
 };
-constexpr std::array<KindGuide, 4> kKindGuides = {
-    {{23, CardKind::Wild}, {41, CardKind::Bottle}, {81, CardKind::MoleChaser}, {601, CardKind::Magnet}}};
+constexpr std::array<KindGuide, 4> kKindGuides = {{{23, CardKind::Wild, false},
+                                                   {41, CardKind::Bottle, false},
+                                                   {81, CardKind::Mole, true},
+                                                   {601, CardKind::Magnet, false}}};
 
 void markCards(LayerGameTable& table, EventTicket event) {
     const MarkerRule& rule = kMarkerRules[static_cast<size_t>(event)];
@@ -84,8 +88,15 @@ void SpecialRules::showFirstOpenCardGuides(LayerGameTable& table) {
     if (!guide || rule == kKindGuides.end())
         return;
     const int kind = rule->kind;
-    if (NodeCard* card =
-            special::firstUncovered(table, [kind](const NodeCard& c) { return c.record().type == kind; }))
+    const auto ofKind = [kind](const NodeCard& c) { return c.record().type == kind; };
+    NodeCard* card = special::firstUncovered(table, ofKind);
+    if (!card && rule->coveredToo) {
+        const auto& cards = table.tableCards();
+        const auto hidden =
+            std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return ofKind(*c); });
+        card = hidden == cards.end() ? nullptr : hidden->get();
+    }
+    if (card)
         guide->showSpecialCardGuide(table.levelNumber(), *card);
 }
 

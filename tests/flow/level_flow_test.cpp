@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FlowTest.h"
 #include "app/GameClock.h"
@@ -10,6 +11,7 @@
 #include "app/LivesManager.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/Settings.h"
 #include "engine/Director.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
@@ -23,6 +25,7 @@
 #include "flow/LayerQuitLevel.h"
 #include "flow/SceneHome.h"
 #include "flow/SceneLevel.h"
+#include "play/CardKinds.h"
 #include "play/GameConfigStore.h"
 #include "play/ItemLevelScore.h"
 #include "play/ItemQuest.h"
@@ -30,6 +33,7 @@
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
 #include "play/LevelDataManager.h"
+#include "play/NodeCard.h"
 
 namespace {
 
@@ -172,6 +176,54 @@ TEST_F(LevelFlow, QuittingBeforeAPlayGoesHomeWithoutALoss) {
     EXPECT_EQ(SceneHome::fromType, EnterLevelFromType::LevelLeft);
     EXPECT_EQ(LivesManager::getLives(), lives);
     EXPECT_TRUE(java.eventsNamed("lose_score0").empty());
+}
+
+// A project card's rocks still fly when the level is given up and retried: the cards they were to
+// knock onto the open pile of the lost attempt leave with it, and none lies over the new desk.
+TEST_F(LevelFlow, ARetryWhileRocksFlyLeavesNoCardOfTheLostAttemptOnTheTable) {
+    const auto card = [](int id, int x, const std::string& kind) {
+        return R"({"id":)" + std::to_string(id) + R"(,"x":)" + std::to_string(x) + R"(,"y":100,)" + kind +
+               "}";
+    };
+    std::string document = oneCardLevel();
+    document.replace(document.find(R"("desk":[)"), std::string::npos,
+                     R"("desk":[)" + card(1, -400, R"("t":8)") + "," +
+                         card(2, -200, R"("t":0,"special":{"num":9})") + "," +
+                         card(3, 0, R"("t":1,"special":{"num":10})") + "," +
+                         card(4, 200, R"("t":2,"special":{"num":11})") + "," +
+                         card(5, 400, R"("t":3,"special":{"num":12})") + "]}");
+    writeLevel(20, document);
+    // The deals below pass playable cards: the miss guide is behind this player.
+    setIntSetting("miss_guide", 1);
+    boot(20);
+    step(1);
+    tap(home(), "root/top_group/play_group/play_button");
+    tap(levelStart(home()), "root/group/popup/play_button");
+    dealTwice();
+    std::vector<engine::RefPtr<NodeCard>> lost(table()->tableCards().begin(), table()->tableCards().end());
+    ASSERT_TRUE(stepUntil([] { return !LayerGameTable::isForbid; }, 3));
+    ASSERT_EQ(lost.front()->record().type, CardKind::Project);
+    tap(lost.front().get(), "button");
+    ASSERT_TRUE(table()->tableCards().empty());
+    const int attempt = table()->attempt();
+    quitLevel();
+    tap(loseScreen(), "retry_button");
+    step(0.5);
+    tap(levelStart(level()), "root/group/popup/play_button");
+    // The rocks of the lost attempt are still in the air as the new one is dealt.
+    ASSERT_TRUE(stepUntil([this, attempt] { return table()->attempt() == attempt + 1; }, 1));
+    ASSERT_TRUE(waitForPlay());
+    step(3);
+    for (const auto& gone : lost)
+        EXPECT_EQ(gone->getParent(), nullptr) << gone->record().id;
+    // What the table holds is the new attempt's desk, stock and open pile, and nothing above them.
+    size_t cards = 0;
+    for (const engine::Node* child : table()->getChildren())
+        cards += dynamic_cast<const NodeCard*>(child) != nullptr;
+    EXPECT_EQ(cards, table()->tableCards().size() + table()->stockPile().size() + table()->openPile().size());
+    ASSERT_EQ(table()->tableCards().size(), 5u);
+    for (const auto& dealt : table()->tableCards())
+        EXPECT_LT(dealt->getLocalZOrder(), 100) << dealt->record().id;
 }
 
 TEST_F(LevelFlow, ClosingTheRetryPopupGoesHome) {

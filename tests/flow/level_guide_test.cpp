@@ -42,11 +42,23 @@ class LevelGuides : public FlowTest {
     // The level in play left through the HUD's quit button, past the lose screen once played.
     void quitToHome() {
         tapQuitButton();
-        ASSERT_NE(hudChild("LayerQuitLevel"), nullptr);
-        tap(hudChild("LayerQuitLevel"), "confirm_button");
-        step(0.5);
-        if (engine::Node* lose = level() ? level()->getChildByName(SceneLevel::kLoseName) : nullptr)
-            tap(lose, "quit_button");
+        // With a streak or tickets at stake the game asks once more.
+        if (engine::Node* atStake = hudChild("LayerConfirmQuitLevel")) {
+            tap(atStake, "give_up_button");
+        } else {
+            ASSERT_NE(hudChild("LayerQuitLevel"), nullptr);
+            tap(hudChild("LayerQuitLevel"), "confirm_button");
+        }
+        // The lose screen opens over the level, or over the HUD after the question.
+        const auto lose = [this] {
+            engine::Node* over = level() ? level()->getChildByName(SceneLevel::kLoseName) : nullptr;
+            return over ? over : hudChild(SceneLevel::kLoseName);
+        };
+        ASSERT_TRUE(stepUntil([&] { return home() || lose(); }, 3));
+        if (lose()) {
+            step(0.5);
+            tap(lose(), "quit_button");
+        }
         ASSERT_TRUE(stepUntil([this] { return home() != nullptr; }));
     }
     // The level from home through the level-start popup, until its guide shows (or the table is
@@ -79,17 +91,28 @@ class LevelGuides : public FlowTest {
     }
 };
 
-// A level of two open desk cards, the first of `kind`, each of a fixed rank.
-std::string levelWith(int kind, int first = 4, int second = 6) {
-    const auto card = [](int id, int x, int type, int rank) {
-        return R"({"id":)" + std::to_string(id) + R"(,"x":)" + std::to_string(x) + R"(,"y":100,"t":)" +
-               std::to_string(type) + R"(,"special":{"num":)" + std::to_string(rank) + "}}";
-    };
+// A desk card of a kind and rank at x, with more keys of its record after them.
+std::string deskCard(int id, int x, int type, int rank, const std::string& more = "") {
+    return R"({"id":)" + std::to_string(id) + R"(,"x":)" + std::to_string(x) + R"(,"y":100,"t":)" +
+           std::to_string(type) + R"(,"special":{"num":)" + std::to_string(rank) + "}" +
+           (more.empty() ? "" : "," + more) + "}";
+}
+
+// A level of the desk cards given.
+std::string levelOf(const std::vector<std::string>& cards) {
+    std::string desk;
+    for (const std::string& card : cards)
+        desk += (desk.empty() ? "" : ",") + card;
     return R"({"bottomNum":10,"cancelCost":[100],"bottomCardCost":[1000],"boosterCost":[],"wildCost":[1500],)"
            R"("continuousRewardCoins":[10,20],"continuousRewardScores":[100,200],"bottomCardRewardCoins":[10],)"
            R"("bottomCardRewardScores":[500,600],"starScores":[100,200,3000],"passRate":90,"sendCardPosY":-247,)"
            R"("cardSendInterval":100,"cardFlyInterval":120,"boosterType":[],"desk":[)" +
-           card(1, -200, kind, first) + "," + card(2, 200, 0, second) + "]}";
+           desk + "]}";
+}
+
+// A level of two open desk cards, the first of `kind`, each of a fixed rank.
+std::string levelWith(int kind, int first = 4, int second = 6) {
+    return levelOf({deskCard(1, -200, kind, first), deskCard(2, 200, 0, second)});
 }
 
 TEST_F(LevelGuides, AFreshSavePlaysLevelOneThroughItsGuideAtEveryPlay) {
@@ -159,7 +182,8 @@ TEST_F(LevelGuides, EachLevelGuideShowsOnItsLevelOnceARunOnWhatItPointsAt) {
          "Play three cards of the bottle's suit \nto fill it. A full bottle \nknocks three cards off the "
          "table!",
          false, 0, After::Stays},
-        {81, levelWith(CardKind::MoleChaser), false, Target::SpecialCard,
+        // The mole hides among the cards; the guide shows where.
+        {81, levelWith(CardKind::Mole), false, Target::SpecialCard,
          "A mole is hiding among the cards. \nUncover the hammer to chase it away!", true, 2, After::Stays},
         {601, levelWith(CardKind::Magnet), false, Target::SpecialCard,
          "Tap the magnet to pull every card \nof its colour off the table!", false, 0, After::LeftTable},
@@ -217,6 +241,144 @@ TEST_F(LevelGuides, EachLevelGuideShowsOnItsLevelOnceARunOnWhatItPointsAt) {
             relaunch();
         }
     }
+}
+
+// The coin card's guide and the hammer's second guide show as their card turns up under a played
+// card, on their levels, once a run.
+TEST_F(LevelGuides, TheCoinAndHammerGuidesShowAsTheirCardTurnsUpOnceARun) {
+    // A wild card lies on the guided card: a wild fits any open card, and any card fits a wild.
+    const std::string wild = deskCard(2, 0, CardKind::Wild, 0, R"("y":40,"z":1)");
+    const std::string spare = deskCard(4, -400, 0, 12);
+    const struct Case {
+        int level;
+        std::string document;
+        const char* text;
+        bool blinking;
+    } cases[] = {
+        {61, levelOf({deskCard(1, 0, 1, 4, R"("g":1,"o":[2])"), wild, spare}),
+         "Play a card with a coin \non it to win extra coins!", false},
+        {81,
+         levelOf({deskCard(1, 0, CardKind::MoleChaser, 0, R"("o":[2])"), wild,
+                  deskCard(3, 300, CardKind::Mole, 0), spare}),
+         "Tap the hammer to chase \nthe mole off the table!", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            startLevel(c.level, c.document);
+            const engine::RefPtr<NodeCard> guided(table()->tableCards().front());
+            const engine::RefPtr<NodeCard> mole(c.level == 81 ? table()->tableCards()[2] : nullptr);
+            if (mole) {
+                // Level 81 first shows where the mole hides; that tap only closes.
+                ASSERT_TRUE(guide()->isVisible());
+                EXPECT_EQ(bubbleText(),
+                          "A mole is hiding among the cards. \nUncover the hammer to chase it away!");
+                EXPECT_EQ(onScreen(guide()->cardTarget()), onScreen(mole.get()));
+                ASSERT_TRUE(waitForPlay());
+                tap(guide(), kCardTarget);
+                step(0.5);
+            }
+            EXPECT_FALSE(guide()->isVisible());
+            ASSERT_TRUE(waitForPlay());
+            tap(table()->tableCards()[1].get(), "button");
+            ASSERT_TRUE(stepUntil([this] { return guide()->isVisible(); }, 3));
+            EXPECT_EQ(bubbleText(), c.text);
+            EXPECT_EQ(guide()->cardTarget()->getTag(), 0);
+            EXPECT_EQ(onScreen(guide()->cardTarget()), onScreen(guided.get()));
+            if (c.blinking) {
+                EXPECT_TRUE(blinks());
+            } else {
+                EXPECT_EQ(guide()->cardTarget()->getOpacity(), 0);
+            }
+            ASSERT_TRUE(waitForPlay());
+            tap(guide(), kCardTarget);
+            step(2);
+            EXPECT_FALSE(guide()->isVisible());
+            // The tap plays the card as the player's own: the coin card lands on the wild, the
+            // hammer chases the mole off the table.
+            const auto& desk = table()->tableCards();
+            EXPECT_EQ(std::count(desk.begin(), desk.end(), guided), 0);
+            if (mole) {
+                EXPECT_EQ(std::count(desk.begin(), desk.end(), mole), 0);
+            } else {
+                EXPECT_EQ(table()->openCard(), guided.get());
+            }
+
+            // Played again in the same run, the card turns up unremarked.
+            quitToHome();
+            playFromHome();
+            ASSERT_TRUE(waitForPlay());
+            EXPECT_FALSE(guide()->isVisible());
+            tap(table()->tableCards()[1].get(), "button");
+            step(3);
+            EXPECT_FALSE(guide()->isVisible());
+            relaunch();
+        }
+    }
+}
+
+// Level 501 deals two medusa cards: the first guide shows both and passes its tap to the first; the
+// second shows on the card whose count runs out, after the first has been seen, once a run.
+TEST_F(LevelGuides, TheMedusaGuidesShowOnLevel501AsTheCountsRunOut) {
+    const std::string document =
+        levelOf({deskCard(1, -200, 0, 5, R"("st":1)"), deskCard(2, 200, 1, 9, R"("st":2)"),
+                 deskCard(3, 0, CardKind::Wild, 0), deskCard(4, -400, 0, 12)});
+    startLevel(501, document);
+    const engine::RefPtr<NodeCard> first(table()->tableCards()[0]);
+    const engine::RefPtr<NodeCard> second(table()->tableCards()[1]);
+    ASSERT_TRUE(guide()->isVisible());
+    EXPECT_EQ(bubbleText(), "These cards turn to stone when their \ncount runs out. Play them in time!");
+    EXPECT_EQ(getIntSetting("medusa_guide", 0), 1);
+    EXPECT_FALSE(guide()->cardTarget()->isVisible());
+    EXPECT_EQ(guide()->tapArea()->getTag(), 8);
+    EXPECT_EQ(onScreen(guide()->tapArea()), onScreen(first.get()));
+    std::vector<int> seen;
+    for (int sample = 0; sample < 8; ++sample, step(0.25))
+        seen.push_back(guide()->tapArea()->getOpacity());
+    EXPECT_LE(*std::min_element(seen.begin(), seen.end()), 160);
+    EXPECT_GE(*std::max_element(seen.begin(), seen.end()), 240);
+    // The tap reaches the first medusa card under it, which fits the open card.
+    ASSERT_TRUE(waitForPlay());
+    ASSERT_TRUE(table()->canPlayOnOpenCard(*first)) << table()->openCard()->record().number;
+    tap(guide(), "root/button");
+    step(1);
+    EXPECT_FALSE(guide()->isVisible());
+    EXPECT_EQ(table()->openCard(), first.get());
+    EXPECT_EQ(second->record().medusaCount, 1);
+
+    // The next play runs the second's count out: it turns to stone, and the guide comes on it.
+    ASSERT_TRUE(waitForPlay());
+    tap(table()->tableCards()[1].get(), "button");
+    ASSERT_TRUE(stepUntil([this] { return guide()->isVisible(); }, 3));
+    EXPECT_EQ(second->record().stoneCount, 2);
+    EXPECT_EQ(bubbleText(), "This card turned to stone! Tap it \ntwice with matching cards to break it.");
+    EXPECT_EQ(guide()->cardTarget()->getTag(), 0);
+    EXPECT_EQ(onScreen(guide()->cardTarget()), onScreen(second.get()));
+    EXPECT_TRUE(blinks());
+    ASSERT_TRUE(waitForPlay());
+    tap(guide(), kCardTarget);
+    step(1);
+    EXPECT_FALSE(guide()->isVisible());
+    EXPECT_EQ(second->record().stoneCount, 1);
+    // Again in the same run: neither shows, though a count runs out.
+    quitToHome();
+    playFromHome();
+    ASSERT_TRUE(waitForPlay());
+    EXPECT_FALSE(guide()->isVisible());
+    tap(table()->tableCards()[2].get(), "button");
+    step(3);
+    EXPECT_EQ(table()->tableCards()[0]->record().stoneCount, 2);
+    EXPECT_FALSE(guide()->isVisible());
+
+    // A new run: the first stays seen, the second shows again on the card that turns.
+    relaunch();
+    startLevel(501, document);
+    EXPECT_FALSE(guide()->isVisible());
+    ASSERT_TRUE(waitForPlay());
+    tap(table()->tableCards()[2].get(), "button");
+    ASSERT_TRUE(stepUntil([this] { return guide()->isVisible(); }, 3));
+    EXPECT_EQ(onScreen(guide()->cardTarget()), onScreen(table()->tableCards()[0].get()));
 }
 
 TEST_F(LevelGuides, AGuideShowsOnlyOnItsLevelAndTheMedusasSecondFollowsItsFirst) {

@@ -496,9 +496,6 @@ TEST_F(Host, AutoplayStopsAtALevelTheBuildDoesNotShip) {
 // in order and stops at the first level the build does not ship; its box is reported as it opens with
 // the home scene.
 TEST_F(Host, AutoplayFromAFreshSaveWinsEveryShippedLevelAndStopsAtTheFirstMissing) {
-    // Some runs stall on the second try of level 40 (autoplay finds nothing to do on the table) and
-    // spend the whole simulated day; run it by hand until that stall is found.
-    GTEST_SKIP() << "autoplay can stall on level 40's second try";
     const std::vector<int> shipped = shippedLevels();
     int missing = 1;
     while (std::binary_search(shipped.begin(), shipped.end(), missing))
@@ -523,6 +520,15 @@ TEST_F(Host, AutoplayFromAFreshSaveWinsEveryShippedLevelAndStopsAtTheFirstMissin
     EXPECT_TRUE(std::any_of(lines.rbegin(), home, [](const Line& l) {
         return l.kind == "popup" && l.details == "LayerMessageBox";
     }));
+}
+
+// The snowman ride opens by itself after a won level, its first ride guided by swipes the guide lets
+// through to the track: autoplay follows them, leaves the screen once the ride is over and plays on.
+TEST_F(Host, AutoplayFollowsTheSnowmanRidesGuidedSwipesAndPlaysOn) {
+    const HostRun played = run(game("--fresh --level 31 --activity 17 --autoplay --levels 2 --seconds 600"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "popup"), "LayerSnowmanRider"));
+    EXPECT_EQ(detailsOf(played, "level-won").size(), 2u);
 }
 
 TEST_F(Host, LevelStartsANewPlayerAtHomeWithTheEventIconAsTheGameSavesIt) {

@@ -138,6 +138,11 @@ TEST_F(PackedLevels, TheGuideLevelsCarryTheirCards) {
     for (const CardData* card : allCards())
         types.insert(card->type);
     EXPECT_TRUE(types.count(CardKind::MoleChaser) && types.count(CardKind::Mole));
+    // The hammer lies under other cards: its guide shows as it turns up.
+    for (const CardData* card : allCards())
+        if (card->type == CardKind::MoleChaser) {
+            EXPECT_FALSE(card->coveredBy.empty()) << card->id;
+        }
 
     ASSERT_TRUE(LevelDataManager::loadLevel(61));
     int coins = 0;

@@ -115,8 +115,7 @@ TEST_F(SpecialMarkers, EachGuidedLevelShowsItsKindsGuideOnTheFirstUncoveredCardO
     const struct {
         int level;
         int kind;
-    } cases[] = {
-        {23, CardKind::Wild}, {41, CardKind::Bottle}, {81, CardKind::MoleChaser}, {601, CardKind::Magnet}};
+    } cases[] = {{23, CardKind::Wild}, {41, CardKind::Bottle}, {81, CardKind::Mole}, {601, CardKind::Magnet}};
     for (const auto& c : cases) {
         // Card 3 of the kind lies covered; card 4 of the kind is the first uncovered one.
         startDesk({suitCard(1, -300, 100, 0, 4), suitCard(2, -100, 250, 1, 7),
@@ -129,6 +128,11 @@ TEST_F(SpecialMarkers, EachGuidedLevelShowsItsKindsGuideOnTheFirstUncoveredCardO
         guide.shown.clear();
         guide.specialCards.clear();
     }
+    // The mole is found where it hides, under other cards.
+    startDesk({suitCard(2, -100, 250, 1, 7), kindCard(3, -100, 100, CardKind::Mole, R"("o":[2])")}, 5, 81);
+    EXPECT_EQ(guide.specialCards, std::vector<int>{3});
+    table->removeFromParent();
+    guide.specialCards.clear();
     // Another level shows none.
     startDesk({suitCard(1, -300, 100, 0, 4), kindCard(4, 300, 100, CardKind::Bottle)}, 5, 42);
     EXPECT_TRUE(guide.specialCards.empty());
