@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "Autoplay.h"
 #include "Touches.h"
 #include "app/GameApp.h"
 #include "app/JavaCalls.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "flow/SceneLevel.h"
 #include "play/CoinWallet.h"
 #include "play/GameItem.h"
 #include "play/InventoryManager.h"
@@ -41,6 +43,25 @@ constexpr long kForgetSteps = 40;
 // Key codes a finger may press: the back key and the inventory key.
 constexpr int kKeys[] = {6, 124};
 constexpr int kLastCountedItem = toInt(GameItem::PandaBingoTickets);
+// How much more a widget never picked on this save weighs than one picked long ago.
+constexpr double kUntriedWeight = 12;
+// How much more a free claim weighs: a player takes what is given.
+constexpr double kClaimWeight = 3;
+constexpr const char* kClaimWords[] = {"claim", "collect", "free", "spin", "roll", "play"};
+// The chance at a step that the autoplay takes the finger, in a level and elsewhere, and how long it
+// keeps it at most; it gives it back once a level has ended, or when it has nothing to do.
+constexpr double kLendInLevel = 0.12;
+constexpr double kLendElsewhere = 0.015;
+constexpr double kLendShortest = 30;
+constexpr double kLendLongest = 150;
+constexpr double kAutoplayIdle = 5;
+
+bool isClaim(const std::string& name) {
+    for (const char* word : kClaimWords)
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
 
 // A time with a minus inside it: "-00:05", "00:-5", "-3h", "1d -2h".
 const std::regex& negativeTimePattern() {
@@ -99,6 +120,8 @@ Monkey::Monkey(const HostOptions& options, Report& report, HostJava& java, Finge
         killAt_ = uniform(0, options_.monkeyKillEvery);
     loadBooks();
     booksFile_.open(fs::path(options.dataDir) / kBooksFile, std::ios::app);
+    loadTried();
+    triedFile_.open(fs::path(options.dataDir) / kTriedFile, std::ios::app);
 }
 
 bool Monkey::checkLaunch(bool reopened) {
@@ -144,18 +167,45 @@ bool Monkey::afterFrame(float, double time) {
         // Time spent in the background is no time the game was stuck.
         lastProgress_ = time;
     }
+    if (fingerLent()) {
+        if (autoplay_->acted())
+            lastProgress_ = lastAutoplayMove_ = time;
+        if (autoplay_->finishedLevels() > finishedAtLending_ || time >= lentUntil_ ||
+            autoplay_->waitingForLife() || time - lastAutoplayMove_ > kAutoplayIdle)
+            lendFinger(false);
+    }
     if (time < nextStep_ || finger_.dragging())
         return true;
     updateBooks();
     if (!check())
         return false;
     ++steps_;
-    step();
+    if (!fingerLent())
+        step();
     nextStep_ = time + uniform(kShortestWait, kLongestWait);
     return true;
 }
 
+bool Monkey::fingerLent() const {
+    return lentUntil_ >= 0;
+}
+
+void Monkey::lendFinger(bool lend) {
+    lentUntil_ = lend ? time_ + uniform(kLendShortest, kLendLongest) : -1;
+    lastAutoplayMove_ = time_;
+    finishedAtLending_ = autoplay_->finishedLevels();
+    autoplay_->setEnabled(lend);
+    report_.line("monkey", lend ? "autoplay plays" : "autoplay stops");
+}
+
 void Monkey::step() {
+    if (autoplay_ && foregroundAt_ < 0) {
+        const bool inLevel = dynamic_cast<SceneLevel*>(engine::Director::instance().getRunningScene());
+        if (chance(inLevel ? kLendInLevel : kLendElsewhere)) {
+            lendFinger(true);
+            return;
+        }
+    }
     std::vector<engine::Node*> widgets;
     for (engine::ui::Widget* widget : touchableWidgets())
         widgets.push_back(widget);
@@ -189,11 +239,18 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
         const auto last = lastPicked_.find(names.back());
         const long age =
             last == lastPicked_.end() ? kForgetSteps : std::min(kForgetSteps, steps_ - last->second);
-        weights.push_back(1.0 + static_cast<double>(age * age));
+        double weight = 1.0 + static_cast<double>(age * age);
+        if (!tried_.count(names.back()))
+            weight *= kUntriedWeight;
+        if (isClaim(widget->getName()))
+            weight *= kClaimWeight;
+        weights.push_back(weight);
     }
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const size_t chosen = pick(random_);
     lastPicked_[names[chosen]] = steps_;
+    if (tried_.insert(names[chosen]).second)
+        triedFile_ << names[chosen] << std::endl;
     if (const Landing landing = tapNode(widgets[chosen]); landing.taken)
         lastProgress_ = time_;
 }
@@ -295,6 +352,12 @@ void Monkey::loadBooks() {
         else if (kind == "taken")
             ++books_.taken[at];
     }
+}
+
+void Monkey::loadTried() {
+    std::ifstream in(fs::path(options_.dataDir) / kTriedFile);
+    for (std::string line; std::getline(in, line);)
+        tried_.insert(line);
 }
 
 bool Monkey::fail(const std::string& what) {

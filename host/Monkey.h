@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,16 @@
 namespace engine {
 class Node;
 }
+class Autoplay;
 
 // The host's --monkey SEED: a random player, deterministic for its seed. Each step it picks among
 // the widgets a touch reaches now (those not picked lately first), now and then drags between two,
 // holds one, touches a raw point or presses a key, then waits a short random time. It answers the
 // game's messages as the Java side may (a video watched or not, a product bought at once, a frame or
 // seconds later, or never), says videos are ready or not, and sends the app to the background and
-// back. With --monkey-kill-every S it ends the process as SIGKILL would, at a random frame of the
+// back. Now and then it lends the finger to the host's autoplay until a level has ended, so that
+// levels are won and lost and events move on. Widgets never picked on this save weigh most, across
+// kills. With --monkey-kill-every S it ends the process as SIGKILL would, at a random frame of the
 // first S seconds. After every step it checks what must always hold; the first break ends the run.
 class Monkey {
   public:
@@ -31,6 +35,8 @@ class Monkey {
     static constexpr int kBrokeStatus = 3;
     // The purchase books beside the save.
     static constexpr const char* kBooksFile = "monkey-books.txt";
+    // The widgets picked on this save, across kills.
+    static constexpr const char* kTriedFile = "monkey-tried.txt";
 
     Monkey(const HostOptions& options, Report& report, HostJava& java, Finger& finger);
     Monkey(const Monkey&) = delete;
@@ -41,6 +47,8 @@ class Monkey {
     bool checkLaunch(bool reopened);
     // Plays on after each frame; false once something broke.
     bool afterFrame(float dt, double time);
+    // The host's level player the monkey hands the finger to for a stretch of play.
+    void playLevelsWith(Autoplay& autoplay) { autoplay_ = &autoplay; }
     bool broken() const { return broken_; }
     // The end of a run that was not killed: the scenes and popups reached and the purchase books.
     void reportEnd() const;
@@ -59,6 +67,9 @@ class Monkey {
     };
 
     void step();
+    // Starts or ends a stretch in which the autoplay has the finger.
+    void lendFinger(bool lend);
+    bool fingerLent() const;
     void tapWidget(const std::vector<engine::Node*>& widgets);
     void dragBetween(const std::vector<engine::Node*>& widgets, bool hold);
     void touchPoint();
@@ -69,6 +80,7 @@ class Monkey {
     void updateBooks();
     void book(const char* kind, int product, std::array<long, kLastProduct + 1>& counts);
     void loadBooks();
+    void loadTried();
 
     bool check();
     bool fail(const std::string& what);
@@ -87,6 +99,12 @@ class Monkey {
     std::mt19937_64 random_;
     std::string savePath_;
     std::ofstream booksFile_;
+    std::ofstream triedFile_;
+    std::set<std::string> tried_;  // widgets picked on this save, by description
+    Autoplay* autoplay_ = nullptr;
+    double lentUntil_ = -1;  // while the autoplay has the finger: when it gives it back at the latest
+    int finishedAtLending_ = 0;
+    double lastAutoplayMove_ = 0;
     Books books_;
     std::array<int, kLastProduct + 1> counters_{};
     std::vector<Reply> replies_;

@@ -138,6 +138,8 @@ void Host::snapshotOpened() {
 
 void Host::run() {
     Autoplay autoplay(options, report);
+    if (monkey)
+        monkey->playLevelsWith(autoplay);
     auto& director = engine::Director::instance();
     const float step = director.getAnimationInterval();
     const long frames = std::lround(options.seconds / step);
@@ -207,6 +209,7 @@ bool openSave(const HostOptions& options) {
         for (const char* suffix : {"", "-wal", "-shm", ".backup"})
             fs::remove(save.string() + suffix, ec);
         fs::remove(fs::path(options.dataDir) / Monkey::kBooksFile, ec);
+        fs::remove(fs::path(options.dataDir) / Monkey::kTriedFile, ec);
     }
     engine::FileUtils::instance().setWritablePath(options.dataDir);
     return engine::SettingsStore::open(save.string());
