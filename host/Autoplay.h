@@ -38,6 +38,8 @@ class Autoplay {
     // Whether the last frame made a move.
     bool acted() const { return acted_; }
     bool waitingForLife() const { return waitingForLife_; }
+    // Past the last level the build ships.
+    bool stopped() const { return stopped_; }
     int finishedLevels() const { return won_ + lost_; }
     // While it waits for a life with nothing else to do: the seconds until the life is due, which a
     // player spends with the app in the background; 0 otherwise.

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Finger.h"
@@ -51,7 +53,7 @@ class Monkey {
     void playLevelsWith(Autoplay& autoplay) { autoplay_ = &autoplay; }
     bool broken() const { return broken_; }
     // The end of a run that was not killed: the scenes and popups reached and the purchase books.
-    void reportEnd() const;
+    void reportEnd();
 
   private:
     // A product's purchase books: buy messages, purchases the Java side reported, and units the
@@ -61,6 +63,8 @@ class Monkey {
         std::array<long, kLastProduct + 1> reported{};
         std::array<long, kLastProduct + 1> taken{};
     };
+    // What the player holds that a product may grant: coins, then every item and event currency.
+    using Holdings = std::vector<long>;
     struct Reply {
         double at;
         int product;  // 0: a video watched
@@ -76,8 +80,15 @@ class Monkey {
     void javaNews();
     void onMessage(int message);
     void answerReplies();
-    // Counts what the game took off the saved bought counters since the last look.
+    // Counts what the game took off the saved bought counters since the last look, and books the
+    // goods that arrived with them; a break when a product's goods did not arrive whole.
     void updateBooks();
+    // The goods the product's units grant, as the game's tables give them; none when the table is
+    // the seller's own.
+    static std::optional<Holdings> tableGoods(int product, int units);
+    void bookGoods(const std::vector<std::pair<int, int>>& taken, const Holdings& now);
+    static Holdings holdings();
+    static std::string describeGoods(const Holdings& goods);
     void book(const char* kind, int product, std::array<long, kLastProduct + 1>& counts);
     void loadBooks();
     void loadTried();
@@ -107,6 +118,7 @@ class Monkey {
     double lastAutoplayMove_ = 0;
     Books books_;
     std::array<int, kLastProduct + 1> counters_{};
+    Holdings held_;  // at the last look
     std::vector<Reply> replies_;
     bool videoAsked_ = false;
     double time_ = 0;

@@ -158,7 +158,8 @@ void Host::run() {
         java.afterFrame(step);
         report.afterFrame();
         snapshotOpened();
-        running = running && autoplay.afterFrame(step);
+        // The random player plays on when the autoplay it lends the finger to has stopped.
+        running = running && (autoplay.afterFrame(step) || monkey);
         running = running && (!monkey || monkey->afterFrame(step, time));
         if (const int away = autoplay.secondsAway(); running && away > 0)
             frame += awayFor(std::min<long>(std::lround(away / step), frames - frame - 1), step);
