@@ -1481,6 +1481,25 @@ TEST_F(Host, AMonkeyKilledWithinItsStretchRelaunchesOnAWholeSave) {
         EXPECT_EQ(line.find("break"), std::string::npos) << line;
 }
 
+// A unit the Java side reported before a kill is taken on the next launch: its goods, as the coin
+// store's table gives them, are booked against the product in the step that took it.
+TEST_F(Host, AMonkeyBooksTheGoodsOfAPurchaseDeliveredAfterAKill) {
+    saveAtLevel(30);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("item_bought2", 1);
+    engine::SettingsStore::close();
+    std::ofstream(data_ / "monkey-books.txt") << "requested 2\nreported 2\n";
+    const HostRun relaunched = run(game("--monkey 5 --seconds 20"));
+    ASSERT_EQ(relaunched.exitCode, 0) << errors();
+    std::ifstream books(data_ / "monkey-books.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(books, line);)
+        lines.push_back(line);
+    EXPECT_TRUE(contains(lines, "taken 2"));
+    EXPECT_TRUE(contains(lines, "goods 2 coins+50000"));
+    EXPECT_TRUE(contains(detailsOf(relaunched, "coins"), "5000 -> 55000"));
+}
+
 // Each rule that must always hold stops the run at its first break, naming the seed, the step and
 // what broke, with exit status 3.
 TEST_F(Host, AMonkeyStopsAtTheFirstBreakWithItsSeedStepAndWhat) {
