@@ -118,3 +118,9 @@ bool ActivityRegistry::showGuideStep(EActivitiesType type, engine::Node* host) {
     const ActivityHooks* hooks = hooksOf(type);
     return hooks && hooks->showGuideStep && hooks->showGuideStep(host);
 }
+
+void ActivityRegistry::settleAfterStop() {
+    for (const auto& hooks : entries())
+        if (hooks && hooks->settleAfterStop)
+            hooks->settleAfterStop();
+}

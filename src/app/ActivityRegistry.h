@@ -70,6 +70,9 @@ struct ActivityHooks {
     std::function<void(engine::Node* icon)> playIconEffectAfterWin;
     // Shows the activity's next tutorial step over the host; false when it has none left.
     std::function<bool(engine::Node* host)> showGuideStep;
+    // Settles what an app stopped without warning left half done (a paid drop whose ball had not
+    // landed), at every launch, whether the activity still runs or not.
+    std::function<void()> settleAfterStop;
 };
 
 // Where the home scene, the level flow and the scheduler reach the activities of later subsystems.
@@ -102,6 +105,8 @@ class ActivityRegistry {
     static void onLevelWon(EActivitiesType type, int stars);
     static void playIconEffectAfterWin(EActivitiesType type, engine::Node* icon);
     static bool showGuideStep(EActivitiesType type, engine::Node* host);
+    // Every registered activity's settling after a stop.
+    static void settleAfterStop();
 
     // The generic rule, for activities whose own answer is the plain one.
     static int genericSecondsLeft(EActivitiesType type);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
 #include "app/JavaCalls.h"
 #include "app/LayoutGeometry.h"
@@ -171,6 +172,7 @@ bool GameApp::launch() {
     configureView(screenKind);
     loadResources();
     recordLaunch(deviceLanguage, screenKind);
+    ActivityRegistry::settleAfterStop();
     if (handover().adoptLastWinTime)
         handover().adoptLastWinTime(GameConfigStore::get(EGameConfig::LastWinTime));
     sendStartEvents(deviceLanguage);

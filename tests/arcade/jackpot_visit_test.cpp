@@ -182,4 +182,24 @@ TEST_F(JackpotVisit, TwoPaidDropsRelaunchedEveryOtherFrameLoseAndRepeatNothing) 
         2);
 }
 
+// The board may never open again once the event is over: a drop cut then comes back at launch.
+TEST_F(JackpotVisit, ADropCutAsTheEventEndsIsGivenBackAtTheNextLaunch) {
+    constexpr int kCoins = 4000;
+    CoinWallet::addCoins(kCoins - CoinWallet::coins());
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(startDrop());
+    ASSERT_EQ(CoinWallet::coins(), kCoins - SceneJackpotDrop::kPrice);
+    relaunch();
+    nativeInit(nullptr);
+    ActivityScheduler::setEndTime(EActivitiesType::JackpotDrop, nowSeconds() - 1);
+    ASSERT_NE(bootHome(), nullptr);
+    EXPECT_EQ(home()->leftIcon(EActivitiesType::JackpotDrop), nullptr);
+    EXPECT_EQ(CoinWallet::coins(), kCoins);
+    EXPECT_EQ(getIntSetting("jackpot_drop_in_flight", -1), 0);
+    relaunch();
+    nativeInit(nullptr);
+    ASSERT_NE(bootHome(), nullptr);
+    EXPECT_EQ(CoinWallet::coins(), kCoins);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FlowTest.h"
@@ -76,6 +77,8 @@ class GuideOverlay : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The overlay on its own, without the merge game a test before may have wired.
+        wiredLinks = std::exchange(mergeGuideLinks(), {});
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene.get());
         stepFrames(1);
@@ -86,6 +89,7 @@ class GuideOverlay : public GameTest {
         engine::NotificationCenter::instance().removeAllObservers(this);
         setWideLayout(false);
         scene.reset();
+        mergeGuideLinks() = std::move(wiredLinks);
         GameTest::TearDown();
     }
     LayerGuide* addGuide() {
@@ -105,6 +109,7 @@ class GuideOverlay : public GameTest {
 
     engine::RefPtr<engine::Scene> scene;
     std::vector<std::string> log;
+    MergeGuideLinks wiredLinks;
 };
 
 TEST_F(GuideOverlay, ATapPassesThroughToTheControlUnderTheAnchorThenGuideTapedIsPosted) {

@@ -11,6 +11,8 @@
 void registerJackpotDrop() {
     ActivityHooks hooks;
     hooks.secondsLeft = SceneJackpotDrop::secondsLeft;
+    // Given back at launch too: the board may never open again once the event has ended.
+    hooks.settleAfterStop = SceneJackpotDrop::giveBackDropInFlight;
     hooks.createHomeIcon = []() -> engine::Node* { return LayerJackpotTicket::create(); };
     hooks.createWinPanel = []() -> engine::Node* {
         // The level's ticket is saved as the line is made; the line only shows it.

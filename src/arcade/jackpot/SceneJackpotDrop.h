@@ -24,7 +24,7 @@ class Text;
 // levels, a rewarded video and a bonus meter pressed once every three hours. Every spend and every
 // prize is saved in the step that decides it; the ball, the panels and the camera only show it. The
 // ball's fall decides the prize, so a drop paid and not yet landed is kept as in flight; the board
-// gives it back when it next opens if the app stopped meanwhile.
+// gives it back at the next launch, and when it next opens, if the app stopped meanwhile.
 class SceneJackpotDrop : public engine::Layer {
   public:
     static constexpr int kSpan = 172800;
