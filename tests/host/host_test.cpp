@@ -1238,8 +1238,10 @@ TEST_F(Host, TheAsiaJourneyIsRolledFromItsIconUntilItsDiceRunOut) {
     }
     // At minute 0 the extra-coins offer is the one on show; a walk may also end at a chest.
     EXPECT_NE(std::find(popups.begin(), popups.end(), "LayerAsiaJourneyExtraDice"), popups.end());
+    // The journey's board is a framed popup of its own, reported by its class.
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "AsiaJourneyManager"), popups.end());
     for (const std::string& popup : popups)
-        EXPECT_EQ(popup.rfind("LayerAsiaJourney", 0), 0u) << popup;
+        EXPECT_TRUE(popup.rfind("LayerAsiaJourney", 0) == 0 || popup == "AsiaJourneyManager") << popup;
     const std::vector<int> state = savedList("asiajourney_config");
     ASSERT_EQ(state.size(), 32u);
     EXPECT_EQ(state[1], 0);  // both dice of the run rolled
