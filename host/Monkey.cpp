@@ -51,8 +51,11 @@ constexpr long kForgetSteps = 40;
 // Key codes a finger may press: the back key and the inventory key.
 constexpr int kKeys[] = {6, 124};
 constexpr int kLastCountedItem = toInt(GameItem::PandaBingoTickets);
-// How much more a widget never picked on this save weighs than one picked long ago.
+// How much more a widget weighs than one picked long ago while it has opened nothing on this save
+// and was picked fewer than kPicksToTry times: a button may open nothing until the player has what
+// it needs (an event's tickets after a level won).
 constexpr double kUntriedWeight = 12;
+constexpr int kPicksToTry = 4;
 // How much more a free claim weighs: a player takes what is given.
 constexpr double kClaimWeight = 3;
 constexpr const char* kClaimWords[] = {"claim", "collect", "free", "spin", "roll", "play"};
@@ -192,6 +195,9 @@ bool Monkey::afterFrame(float, double time) {
         lastProgress_ = time;
     for (const std::string& name : report_.opened())
         ++reached_[name];
+    // What opens before the next pick is the last tap's doing.
+    if (!report_.opened().empty() && !lastTapped_.empty() && opened_.insert(lastTapped_).second)
+        triedFile_ << "opened " << lastTapped_ << std::endl;
     // Every frame: the goods a unit grants arrive in the frame that takes it.
     updateBooks();
     if (broken_)
@@ -221,6 +227,7 @@ bool Monkey::afterFrame(float, double time) {
     if (!check())
         return false;
     ++steps_;
+    lastTapped_.clear();
     if (!fingerLent())
         step();
     nextStep_ = time + uniform(kShortestWait, kLongestWait);
@@ -284,7 +291,7 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
         const long age =
             last == lastPicked_.end() ? kForgetSteps : std::min(kForgetSteps, steps_ - last->second);
         double weight = 1.0 + static_cast<double>(age * age);
-        if (!tried_.count(names.back()))
+        if (!opened_.count(names.back()) && picks_[names.back()] < kPicksToTry)
             weight *= kUntriedWeight;
         if (isClaim(widget->getName()))
             weight *= kClaimWeight;
@@ -295,8 +302,9 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const size_t chosen = pick(random_);
     lastPicked_[names[chosen]] = steps_;
-    if (tried_.insert(names[chosen]).second)
-        triedFile_ << names[chosen] << std::endl;
+    if (!opened_.count(names[chosen]) && ++picks_[names[chosen]] <= kPicksToTry)
+        triedFile_ << "picked " << names[chosen] << std::endl;
+    lastTapped_ = names[chosen];
     if (const Landing landing = tapNode(widgets[chosen]); landing.taken)
         lastProgress_ = time_;
 }
@@ -479,7 +487,10 @@ std::string Monkey::describeGoods(const Holdings& goods) {
 void Monkey::loadTried() {
     std::ifstream in(fs::path(options_.dataDir) / kTriedFile);
     for (std::string line; std::getline(in, line);)
-        tried_.insert(line);
+        if (line.rfind("opened ", 0) == 0)
+            opened_.insert(line.substr(7));
+        else if (line.rfind("picked ", 0) == 0)
+            ++picks_[line.substr(7)];
 }
 
 bool Monkey::fail(const std::string& what) {

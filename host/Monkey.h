@@ -37,7 +37,7 @@ class Monkey {
     static constexpr int kBrokeStatus = 3;
     // The purchase books beside the save.
     static constexpr const char* kBooksFile = "monkey-books.txt";
-    // The widgets picked on this save, across kills.
+    // The widgets picked on this save and those whose tap opened something, across kills.
     static constexpr const char* kTriedFile = "monkey-tried.txt";
 
     Monkey(const HostOptions& options, Report& report, HostJava& java, Finger& finger);
@@ -111,7 +111,11 @@ class Monkey {
     std::string savePath_;
     std::ofstream booksFile_;
     std::ofstream triedFile_;
-    std::set<std::string> tried_;  // widgets picked on this save, by description
+    // On this save: the widgets whose tap opened a scene or popup, and how often the others were
+    // picked (up to the count that makes them tried).
+    std::set<std::string> opened_;
+    std::map<std::string, int> picks_;
+    std::string lastTapped_;
     Autoplay* autoplay_ = nullptr;
     double lentUntil_ = -1;  // while the autoplay has the finger: when it gives it back at the latest
     int finishedAtLending_ = 0;
