@@ -1483,6 +1483,18 @@ TEST_F(Host, AMonkeyKilledWithinItsStretchRelaunchesOnAWholeSave) {
         EXPECT_EQ(line.find("break"), std::string::npos) << line;
 }
 
+// Past the last shipped level the autoplay the monkey lends the finger to stops; the monkey takes
+// the finger back and plays to the end of its run, its books whole.
+TEST_F(Host, AMonkeyPlaysOnWhenTheAutoplayItLendsTheFingerToStops) {
+    const HostRun played = run(game("--fresh --level 41 --monkey 2 --seconds 90"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "autoplay"), "takes the finger"));
+    EXPECT_FALSE(detailsOf(played, "summary").empty());
+    EXPECT_EQ(std::lround(std::stod(played.lines.back())), 90) << played.lines.back();
+    for (const std::string& line : detailsOf(played, "monkey"))
+        EXPECT_EQ(line.find("break"), std::string::npos) << line;
+}
+
 // A unit the Java side reported before a kill is taken on the next launch: its goods, as the coin
 // store's table gives them, are booked against the product in the step that took it.
 TEST_F(Host, AMonkeyBooksTheGoodsOfAPurchaseDeliveredAfterAKill) {
