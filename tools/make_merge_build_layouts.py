@@ -81,7 +81,10 @@ def page(build):
 
 
 def build_screen():
+    # The screen's own background, under the whole panel at either width: the texts around the
+    # building stand on it, not on the merge board below.
     panel = [
+        sprite('background', 640, 360, 'and/print/build_back.png', 1440, 720),
         node('bottom_group', 0, 0, anchor=(0, 0)),
         node('top_group', 0, 0, anchor=(0, 0), children=[button('close_button', 1200, 650)]),
         button('help_button', 1200, 540),
@@ -148,7 +151,8 @@ def overview_cell():
     return part([
         sprite('picture', 0, 0, 'and/print/build_overview.png', 480, 300),
         node('tab_frame', 0, 150, size=(200, 50), children=[text('Text', 100, 25, 180, 40)]),
-        button('button', 0, 0, 460, 280)], 1)
+        # The whole cell takes the tap; the building's picture is what it shows.
+        node('button', 0, 0, 'button', (460, 280), normal=BUTTON, opacity=0)], 1)
 
 
 def help_popup():

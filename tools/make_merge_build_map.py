@@ -19,8 +19,11 @@ NAMES = os.path.join(ROOT, "src", "app", "NameTable.cpp")
 OUT = os.path.join(ROOT, "assets", "layouts")
 
 STAGE_STEP = 1486           # the islands' spacing along the map
-COLUMNS, COLUMN_STEP = 8, 140
-ROW_Y = [150, -50, 330, -230]
+MAP_WIDTH, MAP_HEIGHT = 5 * STAGE_STEP, 1736
+# Pieces stand in rows over their island, within what the screen's columns and its bottom texts
+# leave free at the starting zoom, so that every slot shown on an island opened anew can be tapped.
+COLUMNS, COLUMN_STEP = 7, 120
+TOP_ROW, BOTTOM_ROW = 150, -150
 
 
 def read_rows():
@@ -65,12 +68,29 @@ def text(slot, position, size=(160, 30), string="", **extra):
     return node("text", slot, position, size, None, text=string, fontSize=22, **extra)
 
 
-def piece_position(k):
-    return ((k % COLUMNS - (COLUMNS - 1) / 2) * COLUMN_STEP, ROW_Y[k // COLUMNS])
+# Merge item pictures are drawn at their own size (128 units) and scaled down to the box they show
+# in; what lies on them is placed in the picture's own units.
+ITEM_SIZE = 128
+
+
+def item_picture(slot, position, box, children=None):
+    return sprite(slot, position, (ITEM_SIZE, ITEM_SIZE), "blow/print/gene_il.png", children,
+                  scale=[box / ITEM_SIZE, box / ITEM_SIZE])
+
+
+def item_info_button(box):
+    side = 40 * ITEM_SIZE / box
+    return button(45, (ITEM_SIZE / 2, ITEM_SIZE / 2), (side, side))
+
+
+def piece_position(k, count):
+    rows = (count + COLUMNS - 1) // COLUMNS
+    row_step = (TOP_ROW - BOTTOM_ROW) / (rows - 1) if rows > 1 else 0
+    return ((k % COLUMNS - (COLUMNS - 1) / 2) * COLUMN_STEP, TOP_ROW - (k // COLUMNS) * row_step)
 
 
 def stage_group(s, row):
-    pieces = [sprite(name, piece_position(k), (120, 120), "blow/build/island%d/%s.png" % (s + 1, name))
+    pieces = [sprite(name, piece_position(k, len(row)), (120, 120), "blow/build/island%d/%s.png" % (s + 1, name))
               for k, name in enumerate(row)]
     return node("node", "%s%d" % (N[98], s + 1), ((s - 2) * STAGE_STEP, 0), children=pieces)
 
@@ -88,8 +108,11 @@ def clouds():
 def screen(rows):
     # The map's origin is the middle of the screen: the screen centres an island by placing the
     # holder at the island's negated position, and zooms about the middle.
+    # The sea the islands stand in is the map's own picture, as large as the map, so the screen
+    # never shows the merge board through it.
+    sea = sprite("sea", (0, 0), (MAP_WIDTH, MAP_HEIGHT), "blow/build/island_map.png")
     holder = node("node", 5019, (0, 0),
-                  children=[stage_group(s, row) for s, row in enumerate(rows)] + clouds())
+                  children=[sea] + [stage_group(s, row) for s, row in enumerate(rows)] + clouds())
     island_map = node("node", 5018, (640, 360), children=[holder])
     left = node("node", 104, (0, 0), (1280, 720), [
         node("node", 5043, (90, 300)),
@@ -134,13 +157,13 @@ def slot_layout():
         sprite(5074, (55, 25), (110, 50), "blow/print/except/shou_collapse.png", [text(1449, (55, 25), (90, 30))]),
     ])
     build_part = node("node", 5078, (0, -75), children=[
-        sprite(650, (0, 0), (50, 50), "blow/print/gene_il.png", [button(45, (25, 25), (40, 40))]),
+        item_picture(650, (0, 0), 50, [item_info_button(50)]),
         sprite(5081, (30, -15), (20, 20), "blow/print/gene_il.png"),
     ])
     upgrade_part = node("node", 5082, (0, -75), children=[
-        sprite(5083, (-35, 0), (50, 50), "blow/print/gene_il.png", [button(45, (25, 25), (40, 40))]),
+        item_picture(5083, (-35, 0), 50, [item_info_button(50)]),
         sprite(5085, (-10, -15), (20, 20), "blow/print/gene_il.png"),
-        sprite(5086, (35, 0), (50, 50), "blow/print/gene_il.png", [button(45, (25, 25), (40, 40))]),
+        item_picture(5086, (35, 0), 50, [item_info_button(50)]),
         sprite(5088, (60, -15), (20, 20), "blow/print/gene_il.png"),
         text(860, (-35, -35), (60, 20)),
         text(861, (35, -35), (60, 20)),
@@ -170,7 +193,7 @@ def list_layout():
     rows = []
     for i in range(22):
         rows.append(node("node", "%s%d" % (N[40], i), (66, 2770 - i * 125.74), children=[
-            sprite(650, (0, 0), (100, 100), "blow/print/gene_il.png"),
+            item_picture(650, (0, 0), 100),
             button(45, (35, 35), (36, 36)),
             node("node", 5102, (-35, -35), children=[sprite(650, (0, 0), (30, 30), "blow/print/gene_il.png")]),
         ]))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ActivityRegistry.h"
@@ -88,6 +89,19 @@ constexpr float kPanelY = 159;
 constexpr int kEffectZ = 11;
 constexpr int kShareZ = 10;
 
+// The events' panels stand in a column beside the dialog, which moves left to make room: stacked
+// over it they would cover its stars from the first row and its coins from the fourth. The rows keep
+// their heights, 110 apart from 655 down, so six fit the screen; more share the column's height, made
+// smaller. The column's centre is 80 further right on the wide screen, as the dialog is.
+constexpr float kColumnX = 980;
+constexpr float kDialogShift = -280;
+constexpr float kTopRowY = 655;
+constexpr float kRowPitch = 110;
+constexpr float kRowHalfHeight = 50;
+constexpr int kRowsShown = 6;
+// The flying star lands on a panel's badge, left of its centre.
+constexpr float kBadgeOffsetX = -187;
+
 // The running events' panels, in the order the dialog stacks them; no activity: the merge season.
 struct WinShare {
     std::optional<EActivitiesType> type;
@@ -122,8 +136,15 @@ float wide(float narrow, float wideValue) {
     return isWideLayout() ? wideValue : narrow;
 }
 
-engine::Vec2 shareRowPosition(float x, int row) {
-    return {x, 655.0f - 110.0f * static_cast<float>(row)};
+float rowScaleFor(int rows) {
+    return rows > kRowsShown ? static_cast<float>(kRowsShown) / static_cast<float>(rows) : 1.0f;
+}
+
+// A row's centre: the top row's top edge stays where it is when the rows are made smaller.
+engine::Vec2 shareRowPosition(int row, float scale) {
+    const float top = kTopRowY + kRowHalfHeight;
+    return {wide(kColumnX, kColumnX + 80),
+            top - scale * (kRowHalfHeight + kRowPitch * static_cast<float>(row))};
 }
 
 // The event grants its share as its panel is made; null while it does not run.
@@ -145,11 +166,15 @@ bool LayerLevelWin::init(LayerGameTable* table) {
     level_ = LevelDataManager::level();
     if (!openDialog(nameFromTable(kLayoutSlot), kOpenTo, Panel::Separate))
         return false;
-    if (auto* glow = engine::findChild<engine::Node>(root(), nameFromTable(kGlowSlot)))
-        glow->setVisible(true);
+    glow_ = engine::findChild<engine::Node>(root(), nameFromTable(kGlowSlot));
+    if (glow_) {
+        glow_->setVisible(true);
+        glowX_ = glow_->getPositionX();
+    }
     auto& loader = engine::LayoutLoader::instance();
     if (engine::Node* second = loader.createNode(nameFromTable(kPanelLayoutSlot))) {
         root()->addChild(second);
+        dialog_ = second;
         panelTimeline_ = loader.createTimeline(nameFromTable(kPanelLayoutSlot));
         if (panelTimeline_) {
             second->runAction(panelTimeline_.get());
@@ -298,7 +323,7 @@ void LayerLevelWin::starStep(int index) {
 }
 
 void LayerLevelWin::showDoubleCoins() {
-    const engine::Vec2 centre(wide(640, 720), 360);
+    const engine::Vec2 centre(wide(640, 720) + (dialog_ ? dialog_->getPositionX() : 0), 360);
     playLayoutEffectOnce(this, nameFromTable(kDoubleCoinsSlot), centre, 110, 0);
     if (!totalText_)
         return;
@@ -314,25 +339,39 @@ void LayerLevelWin::showDoubleCoins() {
 }
 
 void LayerLevelWin::showRewards(int stars) {
-    int row = 0;
+    std::vector<std::pair<engine::Node*, std::string>> panels;
     for (const WinShare& share : kWinShares) {
         // A panel the event does not make is no share.
-        engine::Node* panel = createSharePanel(share);
-        if (!panel)
-            continue;
-        const std::string name = nameFromTable(share.nameSlot);
-        removeChildByName(name);
-        panel->setPosition(shareRowPosition(wide(652, 732), row));
-        addChild(panel, kShareZ, name);
-        flyStar(row++);
+        if (engine::Node* panel = createSharePanel(share)) {
+            const std::string name = nameFromTable(share.nameSlot);
+            removeChildByName(name);
+            addChild(panel, kShareZ, name);
+            panels.emplace_back(panel, name);
+        }
+    }
+    moveDialog(panels.empty() ? 0 : kDialogShift);
+    rowScale_ = rowScaleFor(static_cast<int>(panels.size()));
+    for (size_t row = 0; row < panels.size(); ++row) {
+        engine::Node* panel = panels[row].first;
+        panel->setScale(rowScale_);
+        panel->setPosition(shareRowPosition(static_cast<int>(row), rowScale_));
+        flyStar(static_cast<int>(row));
     }
     if (ActivityRegistry::isRunning(EActivitiesType::MagicalContract))
         LayerMagicalContract::setStarCount(saturatingAdd(LayerMagicalContract::starCount(), stars));
     ActivityRegistry::onLevelWon(EActivitiesType::CarRace, stars);
 }
 
+// The glow stays behind the dialog's stars.
+void LayerLevelWin::moveDialog(float shift) {
+    if (dialog_)
+        dialog_->setPositionX(shift);
+    if (glow_)
+        glow_->setPositionX(glowX_ + shift);
+}
+
 void LayerLevelWin::flyStar(int row) {
-    const engine::Vec2 target = shareRowPosition(wide(465, 530), row);
+    const engine::Vec2 target = shareRowPosition(row, rowScale_) + engine::Vec2(kBadgeOffsetX * rowScale_, 0);
     callAfterDelay(
         this,
         [this, target] {

@@ -55,6 +55,7 @@ class LayerLevelWin : public FlowDialog {
     void starStep(int index);
     void showDoubleCoins();
     void continueToNextLevel();
+    void moveDialog(float shift);
 
     engine::RefPtr<LayerGameTable> table_;
     int level_ = 0;
@@ -65,6 +66,12 @@ class LayerLevelWin : public FlowDialog {
     bool shown_ = false;
     // The panel of the second layout, where the coins and the stars show.
     engine::Node* winPanel_ = nullptr;
+    // The second layout, moved aside while the events' panels show beside it.
+    engine::Node* dialog_ = nullptr;
+    engine::Node* glow_ = nullptr;
+    float glowX_ = 0;
+    // The events' rows are made smaller when more run than the column holds.
+    float rowScale_ = 1;
     engine::RefPtr<engine::Timeline> panelTimeline_;
     engine::ui::Button* continue_ = nullptr;
     engine::ui::Text* totalText_ = nullptr;

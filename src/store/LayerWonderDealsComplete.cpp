@@ -1,9 +1,18 @@
 #include "store/LayerWonderDealsComplete.h"
 
+#include "app/LabelText.h"
+#include "engine/ui/Text.h"
 #include "store/LayerWonderDeals.h"
 
+namespace {
+constexpr int kTitleText = 444;  // "Thank you for your purchase!"
+}  // namespace
+
 bool LayerWonderDealsComplete::init(const std::vector<ShownReward>& rewards) {
-    return initRewards("wonder_deals_complete.csb", rewards);
+    if (!initRewards("wonder_deals_complete.csb", rewards))
+        return false;
+    setLabelTextById(child<engine::ui::Text>("panel/title"), kTitleText);
+    return true;
 }
 
 void LayerWonderDealsComplete::onDealBought(engine::Node* scene, const Purchase& purchase) {

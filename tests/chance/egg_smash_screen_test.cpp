@@ -300,6 +300,28 @@ TEST_F(EggSmashScreen, AFreeOfferIsGrantedAndTheChainMovedInItsTap) {
     EXPECT_EQ(State::offerIndex(), 1);
 }
 
+// Offer 4 holds three items: their icons and amounts stand inside the offer's cell.
+TEST_F(EggSmashScreen, AThreeItemOfferShowsEachIconInsideItsCell) {
+    State::configs().set(37, 4);
+    LayerEggSmash* screen = openBoard();
+    ASSERT_NE(screen, nullptr);
+    tap(screen, "root/group/lower_group/shop_button");
+    step(1);
+    engine::Node* shop = named(LayerEggSmashSale::kNameSlot);
+    ASSERT_NE(shop, nullptr);
+    const std::string cell = "root/group/popup/inner/entry_0/";
+    const engine::Rect back = shop->findChild(cell + "cell_back")->getWorldBoundingBox();
+    ASSERT_TRUE(shop->findChild(cell + "leaf/Node3")->isVisible());
+    for (int slot = 3; slot <= 5; ++slot) {
+        engine::Node* holder = shop->findChild(cell + "leaf/Node3/item_" + std::to_string(slot));
+        ASSERT_NE(holder, nullptr);
+        ASSERT_FALSE(holder->getChildren().empty()) << slot;
+        const engine::Rect icon = holder->getChildren()[0]->getWorldBoundingBox();
+        EXPECT_TRUE(back.containsPoint(icon.origin) && back.containsPoint({icon.maxX(), icon.maxY()}))
+            << slot;
+    }
+}
+
 TEST_F(EggSmashScreen, TheShopSlidesOnToTheNextOfferAfterTheFlight) {
     LayerEggSmash* screen = openBoard();
     ASSERT_NE(screen, nullptr);

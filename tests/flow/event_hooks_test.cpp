@@ -83,7 +83,8 @@ class EventHooks : public FlowTest {
         };
         return hooks;
     }
-    static float rowX() { return isWideLayout() ? 732 : 652; }
+    // The column of the events' panels, beside the dialog.
+    static float rowX() { return isWideLayout() ? 1060 : 980; }
     engine::Node* winChild(int slot) const { return winDialog()->getChildByName(nameFromTable(slot)); }
 
     std::vector<std::string> told;
@@ -173,6 +174,37 @@ TEST_F(EventHooks, EventsThatDoNotRunAreToldNothingOfAWin) {
     EXPECT_EQ(told, std::vector<std::string>{"magic pair row"});
     EXPECT_EQ(winChild(2204), nullptr);
     EXPECT_EQ(winChild(2205)->getPosition(), engine::Vec2(rowX(), 655));
+    EventTicketLinks::mergeSecondsLeft = nullptr;
+}
+
+// More panels than the column holds at full size share its height, each made smaller, in order.
+TEST_F(EventHooks, MoreThanSixPanelsShareTheColumnMadeSmaller) {
+    startLevel(30);
+    EventTicketLinks::mergeSecondsLeft = [] { return 0; };
+    const EActivitiesType types[] = {EActivitiesType::MonopolyBoard, EActivitiesType::MagicPair,
+                                     EActivitiesType::MonkeyRun,     EActivitiesType::DreamDash,
+                                     EActivitiesType::WishWheel,     EActivitiesType::TreasureExpress,
+                                     EActivitiesType::JigsawBoard,   EActivitiesType::AsiaJourney};
+    for (EActivitiesType type : types)
+        runActivity(type, withPanel("row"));
+    table()->showWinDialog();
+    ASSERT_NE(winDialog(), nullptr);
+    constexpr float kScale = 6.0f / 8;
+    float above = 720;
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE(row);
+        // Their names, in the dialog's order; 2204 is the merge season's.
+        engine::Node* panel = winChild(row == 0 ? 2203 : 2204 + row);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(panel->getScale(), kScale);
+        const engine::Vec2 at = panel->getPosition();
+        EXPECT_FLOAT_EQ(at.x, rowX());
+        EXPECT_FLOAT_EQ(at.y, 705 - kScale * (50 + 110 * static_cast<float>(row)));
+        // A row 100 high at full size, clear of the one above and on the screen.
+        EXPECT_LE(at.y + 50 * kScale, above);
+        EXPECT_GE(at.y - 50 * kScale, 0);
+        above = at.y - 50 * kScale;
+    }
     EventTicketLinks::mergeSecondsLeft = nullptr;
 }
 

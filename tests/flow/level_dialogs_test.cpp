@@ -1,6 +1,12 @@
 // The level-won dialog's records and coins, the extra-cards offer, and what the level scene answers.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FlowTest.h"
+#include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/JavaCalls.h"
 #include "app/LayerSettings.h"
 #include "app/LivesManager.h"
 #include "app/NameTable.h"
@@ -23,6 +29,7 @@
 #include "play/LayerGameRoot.h"
 #include "play/LayerGameTable.h"
 #include "play/LevelDataManager.h"
+#include "support/NodeTree.h"
 
 namespace {
 
@@ -121,6 +128,100 @@ TEST_F(LevelDialogs, TheCoinValuesStandUnderTheirCaptionsApartFromThem) {
     }
     EXPECT_LT(levelValue.maxX(), streakValue.minX());
     EXPECT_FALSE(levelValue.intersects(streakCaption));
+}
+
+// The screen rectangle that the pictures of a panel cover, and the texts it shows.
+struct PanelShown {
+    engine::Rect pictures;
+    std::vector<engine::Rect> texts;
+};
+
+PanelShown shownOf(engine::Node* panel) {
+    PanelShown shown;
+    bool any = false;
+    for (const node_tree::Drawn& d : node_tree::inDrawOrder(panel)) {
+        if (!d.shown)
+            continue;
+        if (node_tree::labelText(d.node)) {
+            if (!node_tree::labelText(d.node)->empty())
+                shown.texts.push_back(node_tree::textWorldRect(d.node));
+        } else if (node_tree::isOpaquePicture(d.node) && !node_tree::isEmpty(d.box)) {
+            const engine::Rect& r = shown.pictures;
+            const float x = any ? std::min(r.minX(), d.box.minX()) : d.box.minX();
+            const float y = any ? std::min(r.minY(), d.box.minY()) : d.box.minY();
+            const float right = any ? std::max(r.maxX(), d.box.maxX()) : d.box.maxX();
+            const float top = any ? std::max(r.maxY(), d.box.maxY()) : d.box.maxY();
+            shown.pictures = engine::Rect(x, y, right - x, top - y);
+            any = true;
+        }
+    }
+    return shown;
+}
+
+// With the most events a player meets, at both widths: the dialog moves left and the events'
+// panels stand whole in a column beside it, in their order, 110 apart from the top; every caption
+// and value of the dialog stays on its frame, clear of the panels and of each other.
+TEST_F(LevelDialogs, TheEventsPanelsStandInAColumnBesideTheDialogAtBothWidths) {
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        if (kind == 1)
+            startOver();
+        java.setValue(kValueScreenKind, kind);
+        startLevel(40);
+        for (EActivitiesType type :
+             {EActivitiesType::ShellGame, EActivitiesType::AsiaJourney, EActivitiesType::DecorateHome})
+            ActivityScheduler::grantRun(type);
+        winLevel();
+        LayerLevelWin* dialog = waitForWinDialog();
+        ASSERT_NE(dialog, nullptr);
+        step(5);
+        const float shift = kind == 1 ? 80 : 0;
+        const float width = 1280 + 2 * shift;
+
+        engine::Node* popup = dialog->findChild("root/root/group/popup");
+        ASSERT_NE(popup, nullptr);
+        const engine::Rect frame = node_tree::worldRect(
+            popup, engine::Rect(0, 0, popup->getContentSize().width, popup->getContentSize().height));
+        EXPECT_FLOAT_EQ(frame.minX(), 40 + shift);
+        EXPECT_FLOAT_EQ(frame.maxX(), 680 + shift);
+
+        std::vector<PanelShown> panels;
+        for (int slot = 2201; slot <= 2219; ++slot) {
+            engine::Node* panel = dialog->getChildByName(nameFromTable(slot));
+            if (!panel)
+                continue;
+            SCOPED_TRACE(nameFromTable(slot));
+            const float row = static_cast<float>(panels.size());
+            EXPECT_EQ(panel->getPosition(), engine::Vec2(980 + shift, 655 - 110 * row));
+            panels.push_back(shownOf(panel));
+            const engine::Rect& shown = panels.back().pictures;
+            EXPECT_TRUE(node_tree::contains(engine::Rect(0, 0, width, 720), shown))
+                << node_tree::rectText(shown);
+            // The row's own 100 units, clear of the dialog and its close button.
+            EXPECT_NEAR(shown.midY(), 655 - 110 * row, 1);
+            EXPECT_GE(shown.minX(), frame.maxX() + 5);
+            for (const engine::Rect& text : panels.back().texts)
+                EXPECT_TRUE(node_tree::contains(shown, text)) << node_tree::rectText(text);
+        }
+        // The scheduler's events, the merge season and those started here.
+        EXPECT_EQ(panels.size(), 6u);
+
+        std::vector<engine::Rect> captions;
+        for (const std::string path : {"level_coins_caption", "streak_coins_caption", "total_caption",
+                                       "level_coins_box/Text", "label_box/Text", "total_text"}) {
+            SCOPED_TRACE(path);
+            engine::Node* text = popup->findChild(path);
+            ASSERT_NE(text, nullptr);
+            ASSERT_TRUE(text->isVisible());
+            const engine::Rect at = node_tree::textWorldRect(text);
+            EXPECT_TRUE(node_tree::contains(frame, at)) << node_tree::rectText(at);
+            for (const engine::Rect& other : captions)
+                EXPECT_FALSE(node_tree::overlaps(at, other)) << node_tree::rectText(other);
+            for (const PanelShown& panel : panels)
+                EXPECT_FALSE(node_tree::overlaps(at, panel.pictures));
+            captions.push_back(at);
+        }
+    }
 }
 
 TEST_F(LevelDialogs, EarlyLevelsKeepTheStreakAndLateOnesSendNoWinEvents) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "layouts/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "support/NodeTree.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ engine::Rect drawnExtent(engine::Node* node) {
     return extent;
 }
 
-// Where the level-won dialog stacks the events' panels: by their centre, x 652 (732 on the wide
-// screen), y 655 - 110 per row.
+// Where the level-won dialog stacks the events' panels: by their centre, in a column beside the
+// dialog at x 980 (1060 on the wide screen), y 655 - 110 per row.
 TEST_F(LayoutCheckTest, EveryLevelWonPanelLiesWholeOnTheScreenInEachRowAtBothWidths) {
     engine::FileUtils::instance().setResourceRoot(FERN_ASSET_DIR);
     const char* panels[] = {"shell_win",           "jackpot_win_line",     "monopoly_win",
@@ -102,9 +103,15 @@ TEST_F(LayoutCheckTest, EveryLevelWonPanelLiesWholeOnTheScreenInEachRowAtBothWid
                 engine::Node* root = engine::LayoutLoader::instance().createNode(name);
                 ASSERT_NE(root, nullptr);
                 panel->addChild(root);
-                panel->setPosition(width > 1280 ? 732.0f : 652.0f, 655.0f - 110.0f * static_cast<float>(row));
+                const float shift = width > 1280 ? 80.0f : 0.0f;
+                const engine::Vec2 centre(980.0f + shift, 655.0f - 110.0f * static_cast<float>(row));
+                panel->setPosition(centre);
                 const engine::Rect shown = drawnExtent(panel.get());
-                EXPECT_GE(shown.minX(), 0);
+                // Inside its row, 520 wide at most and 100 high, and so right of the dialog, whose
+                // close button reaches x 685.
+                EXPECT_TRUE(node_tree::contains(engine::Rect(centre.x - 260, centre.y - 50, 520, 100), shown))
+                    << node_tree::rectText(shown);
+                EXPECT_GE(shown.minX(), 690 + shift);
                 EXPECT_GE(shown.minY(), 0);
                 EXPECT_LE(shown.maxX(), width);
                 EXPECT_LE(shown.maxY(), 720);
@@ -125,6 +132,10 @@ TEST_F(LayoutCheckTest, PopupsAndGameScreensHaveSomethingUnderTheirContent) {
         {"merge_market_complete", "frame"},
         {"merge_store_complete", "frame"},
         {"merge_ruby_complete", "frame"},
+        {"merge_orders", "frame"},
+        {"merge_ruby_market", "frame"},
+        {"merge_store", "panel_back"},
+        {"merge_build", "background"},
         {"journey_complete_dice", "frame"},
         {"journey_extra_coins_complete", "frame"},
         {"journey_super_dice_complete", "frame"},

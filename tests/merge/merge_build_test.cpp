@@ -9,6 +9,7 @@
 #include "app/GameClock.h"
 #include "app/LocalText.h"
 #include "app/Settings.h"
+#include "engine/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneHome.h"
@@ -153,6 +154,42 @@ TEST_F(MergeBuild, TheSavedFlagsReadAsBuiltOnlyWhereTheyReadOneAndSurviveARelaun
         ASSERT_NE(build, nullptr) << c.saved;
         EXPECT_EQ(label(build, "step4"), c.progress) << c.saved;
         EXPECT_EQ(label(screen(), "build_icon", "icon_count/Text"), c.progress) << c.saved;
+    }
+}
+
+// Every building's page lays its pieces over its picture, which stands on the screen between the
+// page buttons, on the screen's own background.
+TEST_F(MergeBuild, EveryPageLaysItsPiecesOverItsPictureOnTheScreen) {
+    openWith({});
+    LayerMergeBuild* build = openBuild();
+    ASSERT_NE(build, nullptr);
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Rect screen(0, 0, visible.width, visible.height);
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.containsPoint(inner.origin) && outer.containsPoint({inner.maxX(), inner.maxY()});
+    };
+    engine::Node* background = below(build, "background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(inside(background->getWorldBoundingBox(), screen));
+    engine::Node* previous = below(build, "previous_button");
+    engine::Node* next = below(build, "next_button");
+    ASSERT_TRUE(previous && next);
+    for (int b = 0; b < 5; ++b) {
+        SCOPED_TRACE(b);
+        engine::Node* page = below(build, "home_background" + std::to_string(b));
+        ASSERT_NE(page, nullptr);
+        const engine::Rect picture = page->getChildByName("picture")->getWorldBoundingBox();
+        EXPECT_TRUE(inside(screen, picture));
+        EXPECT_FALSE(picture.intersects(previous->getWorldBoundingBox()));
+        EXPECT_FALSE(picture.intersects(next->getWorldBoundingBox()));
+        int pieces = 0;
+        for (engine::Node* piece : page->getChildren()) {
+            if (piece->getName() == "picture")
+                continue;
+            ++pieces;
+            EXPECT_TRUE(inside(picture, piece->getWorldBoundingBox())) << piece->getName();
+        }
+        EXPECT_EQ(pieces, LayerMergeBuild::counts[static_cast<size_t>(b)]);
     }
 }
 

@@ -1,17 +1,20 @@
 // The island map of the variant-1 seasons, played by touch over the merge screen.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "IslandFlags.h"
 #include "MergeBoardTest.h"
 #include "app/GameClock.h"
+#include "app/LayoutGeometry.h"
 #include "app/NameTable.h"
 #include "app/Settings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
+#include "engine/ui/Widget.h"
 #include "flow/SceneHome.h"
 #include "merge/boss/LayerMergeBoss.h"
 #include "merge/build/ItemMergeBuildPlane.h"
@@ -174,6 +177,58 @@ TEST_F(MergeBuildV2, OnlyTheFirstFourOpenPiecesShowSlotsAndTheNextOneFollowsABui
     ASSERT_TRUE(tapBuild(build->buildItems(0)[2].slot));
     step(4);
     EXPECT_EQ(shownSlots(), (std::vector<std::string>{"3_4", "6_2", "4_4", "2_6"}));
+}
+
+// A new island opens on the sea, which covers the screen, and the slots it shows stand clear of the
+// screen's own buttons, the list and the texts at its foot: each can be tapped where it is drawn.
+TEST_F(MergeBuildV2, ANewIslandsSlotsStandOnTheSeaClearOfTheScreensControls) {
+    // The narrow screen this fixture's view has.
+    setWideLayout(false);
+    Build* build = openWith({{0, 0, {4, 3}}, {1, 0, {3, 4}}}, "", 0);
+    const engine::Rect screen(0, 0, 1280, 720);
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.containsPoint(inner.origin) && outer.containsPoint({inner.maxX(), inner.maxY()});
+    };
+    engine::Node* sea = build->findChild("sea");
+    ASSERT_NE(sea, nullptr);
+    const engine::Rect seaBox = sea->getWorldBoundingBox();
+    EXPECT_TRUE(inside(seaBox, screen))
+        << seaBox.origin.x << ", " << seaBox.origin.y << " " << seaBox.size.width;
+    // What stands over the map: every widget and text outside it.
+    engine::Node* map = build->findChild(nameFromTable(5018));
+    ASSERT_NE(map, nullptr);
+    std::vector<engine::Rect> fixed;
+    const std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (n == map || !n->isVisible())
+            return;
+        // The dimmed backdrop behind the screen takes no taps of its own.
+        const engine::Rect box = n->getWorldBoundingBox();
+        if (dynamic_cast<engine::ui::Widget*>(n) && box.size.width > 0 && box.size.width < 1000)
+            fixed.push_back(box);
+        for (engine::Node* child : n->getChildren())
+            collect(child);
+    };
+    collect(build);
+    ASSERT_GT(fixed.size(), 10u);
+    int shown = 0;
+    for (const MergeBuildItem& item : build->buildItems(0)) {
+        if (!item.slot || !item.slot->isVisible())
+            continue;
+        ++shown;
+        SCOPED_TRACE(item.name);
+        engine::Node* part = item.slot->findChild(nameFromTable(5078));
+        ASSERT_NE(part, nullptr);
+        for (engine::Node* control : {item.slot->findChild(nameFromTable(1452)),
+                                      part->findChild(nameFromTable(650) + "/" + nameFromTable(45))}) {
+            ASSERT_NE(control, nullptr);
+            const engine::Rect box = control->getWorldBoundingBox();
+            EXPECT_TRUE(inside(screen, box)) << control->getName();
+            for (const engine::Rect& other : fixed)
+                EXPECT_FALSE(box.intersects(other))
+                    << control->getName() << " under a control at " << other.midX() << ", " << other.midY();
+        }
+    }
+    EXPECT_EQ(shown, 4);
 }
 
 TEST_F(MergeBuildV2, ItemsGoneBeforeTheTapBuildNothingAndPayNothing) {

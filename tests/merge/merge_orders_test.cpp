@@ -1,6 +1,7 @@
 // The order screen of variant-0 seasons as the player meets it: how many orders the collection's
 // finds open, how they are drawn and saved, the four-hour period, delivering through taps and the
 // paid renewal.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -276,6 +277,51 @@ TEST_F(MergeOrders, RenewingCostsFiveHundredCoinsOrOpensTheStore) {
         if (engine::Node* store = screen()->getChildByName(kMergeStoreName))
             store->removeFromParent();
         step(0.1);
+    }
+}
+
+// Each order is a card of its own on the screen's frame: its two item pictures, its reward and its
+// button lie inside it, clear of each other and of the next card.
+TEST_F(MergeOrders, EachOrderIsReadOnACardOfItsOwn) {
+    unlock({{1, 7}, {7, 9}});
+    open();
+    LayerMergeOrders* orders = openOrders();
+    ASSERT_NE(orders, nullptr);
+    ASSERT_EQ(LayerMergeOrders::datas.size(), 4u);
+    engine::Node* frameNode = orders->findChild("frame");
+    ASSERT_NE(frameNode, nullptr);
+    const engine::Rect frame = frameNode->getWorldBoundingBox();
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.containsPoint(inner.origin) && outer.containsPoint({inner.maxX(), inner.maxY()});
+    };
+    engine::Rect before;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* cell = orders->findChild("pack_" + std::to_string(i));
+        ASSERT_NE(cell, nullptr);
+        engine::Node* back = cell->getChildByName("pack_back");
+        ASSERT_NE(back, nullptr);
+        const engine::Rect card = back->getWorldBoundingBox();
+        EXPECT_TRUE(inside(frame, card));
+        if (i > 0) {
+            EXPECT_GE(card.minX(), before.maxX());
+        }
+        std::vector<engine::Rect> parts;
+        for (const char* name : {"order_item1", "order_item2", "collect_button"}) {
+            engine::Node* part = cell->getChildByName(name);
+            ASSERT_NE(part, nullptr) << name;
+            parts.push_back(part->getWorldBoundingBox());
+            EXPECT_TRUE(inside(card, parts.back())) << name;
+        }
+        EXPECT_FALSE(parts[0].intersects(parts[1]));
+        EXPECT_FALSE(parts[0].intersects(parts[2]));
+        EXPECT_FALSE(parts[1].intersects(parts[2]));
+        // The reward's icon stands between the items and the button.
+        const engine::Vec2 reward = cell->getChildByName("reward_holder")->convertToWorldSpace({0, 0});
+        EXPECT_TRUE(card.containsPoint(reward));
+        EXPECT_LT(reward.y, std::min(parts[0].minY(), parts[1].minY()));
+        EXPECT_GT(reward.y, parts[2].maxY());
+        before = card;
     }
 }
 

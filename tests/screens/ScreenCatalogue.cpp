@@ -10,17 +10,30 @@
 #include <string>
 
 #include "app/ActivityRegistry.h"
+#include "app/GameClock.h"
 #include "app/LayerRegistry.h"
+#include "app/Settings.h"
+#include "chance/egg/EggSmashState.h"
+#include "chance/express/LayerTreasureExpress.h"
+#include "chance/express/TreasureExpressState.h"
+#include "chance/sale/LayerSaleTreasureWheel.h"
+#include "chance/sale/TreasureWheelState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "flow/SceneHome.h"
+#include "merge/model/MergeConfigManager.h"
+#include "merge/storage/LayerMergeCollection.h"
 #include "screens/ScreenTest.h"
+#include "store/LayerPiggyBank.h"
+#include "store/LayerWonderDeals.h"
 
 namespace {
 
 using A = EActivitiesType;
 
 constexpr int kHomeLevel = 40;
+constexpr double kWinOpening = 5;
 
 constexpr std::array<const char*, kActivityCount> kEventNames = {
     "Tournament",  "MonkeyRun",     "MagicPair",   "ShellGame",       "MonopolyBoard",   "JackpotDrop",
@@ -60,7 +73,8 @@ engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
     if (!t.bootHome(kHomeLevel, running))
         return nullptr;
     t.playLevel();
-    return t.waitForWinDialog() ? (t.settle(), t.winDialogNode()) : nullptr;
+    // Checked once its stars have landed and the events' panels have taken theirs.
+    return t.waitForWinDialog() ? (t.step(kWinOpening), t.winDialogNode()) : nullptr;
 }
 
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
@@ -87,6 +101,11 @@ void addCore(std::vector<ScreenEntry>& c) {
     add(c, "Home", false, [](ScreenTest& t) { return t.bootHome(); });
     add(c, "Level", false, [](ScreenTest& t) { return t.bootLevel(); });
     add(c, "LevelWon", true, [](ScreenTest& t) { return wonWith(t, {}); });
+    // As many panels as a player meets: the scheduler's events, the merge season and one more started
+    // by hand.
+    add(c, "ManyEventsLevelWon", true, [](ScreenTest& t) {
+        return wonWith(t, {A::ShellGame, A::AsiaJourney, A::DecorateHome});
+    });
     add(c, "LevelQuit", true, [](ScreenTest& t) { return t.bootLevel() ? t.openQuit() : nullptr; });
     add(c, "LevelLost", true, [](ScreenTest& t) { return t.loseLevel(); });
     add(c, "LevelSettings", true,
@@ -114,7 +133,7 @@ void addCore(std::vector<ScreenEntry>& c) {
         {"LevelStart", ELayers::LevelStart, {}},
         {"FarmPass", ELayers::FarmPass, {{"Unlock", "unlock_button"}, {"Bought", "$buy_button"}}},
         {"MonthlyVip", ELayers::MonthlyVip, {{"Rewards", "rewards_button"}, {"Bought", "$buy_vip_button"}}},
-        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {"PiggyBank", ELayers::PiggyBank, {{"Help", "help_button"}}},
         {"Sales", ELayers::Sales, {{"Bought", "$confirm_button"}}},
         {"SaleOffer1", ELayers::SaleOffer1, {{"Bought", "$confirm_button"}}},
         {"SaleOffer2", ELayers::SaleOffer2, {{"Bought", "$confirm_button"}}},
@@ -132,6 +151,13 @@ void addCore(std::vector<ScreenEntry>& c) {
                 [layer, taps](ScreenTest& t) { return follow(t, coreLayer(t, layer), taps); });
         }
     }
+    // The bank can be bought once won levels have dropped more than its threshold into it.
+    add(c, "PiggyBankBought", true, [](ScreenTest& t) -> engine::Node* {
+        if (!t.bootHome())
+            return nullptr;
+        setIntSetting("piggy_coins", LayerPiggyBank::kBuyableCoins + 5000);
+        return follow(t, t.openLayer(ELayers::PiggyBank), "$buy_button");
+    });
 }
 
 struct EventScreens {
@@ -164,9 +190,9 @@ const std::vector<EventScreens>& eventScreens() {
           {"Sale", "dash_sale_button"},
           {"Bought", "dash_sale_button>$pack_buy_button"},
           {"Board", "btn_level_1/level_button"}}},
-        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}}},
         {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},
-        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Bought", "$buy_button"}}},
+        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}}},
         {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
         {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
         {A::JigsawBoard,
@@ -181,7 +207,7 @@ const std::vector<EventScreens>& eventScreens() {
           {"Tasks", "task_cell/content/button"},
           {"ExtraCoins", "extra_coins_item/button"},
           {"Board", "play_button"}}},
-        {A::WonderDeals, "WonderDeals", {{"Bought", "$take_button"}}},
+        {A::WonderDeals, "WonderDeals", {}},
         {A::CarRace, "CarRace", {}},
         {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
         {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
@@ -193,9 +219,7 @@ const std::vector<EventScreens>& eventScreens() {
           {"Chapters", "chapters_button"},
           {"Album", "album_button"},
           {"Shop", "shop_button"}}},
-        {A::EggSmash,
-         "EggSmash",
-         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
+        {A::EggSmash, "EggSmash", {{"Help", "help_button"}, {"Shop", "shop_button"}}},
         {A::PandaMaze,
          "PandaMaze",
          {{"Help", "help_button"},
@@ -227,26 +251,139 @@ const std::vector<EventScreens>& eventScreens() {
     return events;
 }
 
-// The merge game runs in seasons of its own: its entry sits on the home scene's bottom row.
-engine::Node* mergeMain(ScreenTest& t) {
-    return t.bootHome() ? t.openByName(t.home(), "ItemMergeEntry/root/button") : nullptr;
+// Takes the chain's head offer while it is free, as a player takes the gifts before the first paid
+// offer, and waits each time until the chain has moved on and its button takes a tap again; false
+// when an offer cannot be taken.
+bool takeFreeOffers(ScreenTest& t, engine::Node* shop, const std::string& button,
+                    const std::function<int()>& head, const std::function<bool(int)>& isFree) {
+    const auto ready = [&] { return t.stepUntil([&] { return t.tappable(shop, button) != nullptr; }); };
+    while (shop && ready() && isFree(head())) {
+        const int taken = head();
+        if (!t.tapByName(shop, button) || !t.stepUntil([&] { return head() != taken; }))
+            return false;
+    }
+    return shop && ready();
+}
+
+// Purchase-complete screens that a player reaches through more than the buy tap.
+void addPlayedPurchases(std::vector<ScreenEntry>& c) {
+    // A bought spin is turned; the reward popup that the spin opens is the sale's complete popup.
+    add(c, "TreasureWheelBought", true, [](ScreenTest& t) -> engine::Node* {
+        engine::Node* sale = eventMain(t, A::TreasureWheel);
+        t.buy(sale);  // the purchase only redraws the sale
+        if (!TreasureWheelState::isBought())
+            return nullptr;
+        return t.opened([&] {
+            t.tapByName(sale, "spin_button");
+            t.stepUntil([&] { return t.running()->getChildByName(LayerSaleTreasureWheelComplete::kName); });
+        });
+    });
+    // The express sells a full train: tickets for three more spins, as won levels credit them, and
+    // four spins load it.
+    add(c, "TreasureExpressBought", true, [](ScreenTest& t) -> engine::Node* {
+        using State = TreasureExpressState;
+        if (!homeWith(t, A::TreasureExpress))
+            return nullptr;
+        State::addTickets((State::kWagons - 1) * State::kSpinCost);
+        auto* express = dynamic_cast<LayerTreasureExpress*>(t.openFromIcon(A::TreasureExpress));
+        while (express && !State::isTrainFull())
+            if (!t.tapByName(express, "spin_button") ||
+                !t.stepUntil([express] { return !express->isSpinning(); }))
+                return nullptr;
+        return follow(t, express, "$buy_button");
+    });
+    // The shop's chain opens with free offers; the first paid one shows its purchase in the shop.
+    add(c, "EggSmashBought", true, [](ScreenTest& t) -> engine::Node* {
+        using State = EggSmashState;
+        engine::Node* shop = follow(t, eventMain(t, A::EggSmash), "shop_button");
+        const auto price = [](int offer) { return State::offerEntry(offer, 1); };
+        if (!takeFreeOffers(t, shop, "buy_button", State::offerIndex, [&](int o) { return price(o) == 0; }))
+            return nullptr;
+        const int paid = State::offerIndex();
+        t.buy(shop);  // the shop grants the offer and moves its chain on
+        return State::offerIndex() != paid && t.stepUntil([&] { return t.tappable(shop, "buy_button"); })
+                   ? shop
+                   : nullptr;
+    });
+    add(c, "WonderDealsBought", true, [](ScreenTest& t) -> engine::Node* {
+        engine::Node* deals = eventMain(t, A::WonderDeals);
+        if (!takeFreeOffers(t, deals, "take_button", LayerWonderDeals::dealIndex,
+                            [](int deal) { return LayerWonderDeals::dealPrice(deal) == 0; }))
+            return nullptr;
+        return follow(t, deals, "$take_button");
+    });
+}
+
+// The merge game runs in seasons of its own, each of the other variant than the one before: its
+// entry sits on the home scene's bottom row.
+struct MergeSeason {
+    const char* name;
+    // The save before start-up, which starts the season.
+    std::function<void()> before;
+    // What the player has done in the season once it runs.
+    std::function<void()> played;
+    std::vector<Reached> screens;
+};
+
+engine::Node* mergeMain(ScreenTest& t, const MergeSeason& season) {
+    season.before();
+    if (!t.bootHome())
+        return nullptr;
+    season.played();
+    return t.openByName(t.home(), "ItemMergeEntry/root/button");
 }
 
 void addMerge(std::vector<ScreenEntry>& c) {
-    add(c, "Merge", true, mergeMain);
-    static const Reached kScreens[] = {
-        {"Help", "help_button"},
-        {"Orders", "order_icon/button"},
-        {"Collection", "collection_icon/button"},
-        {"Build", "build_icon/button"},
-        {"Storage", "storage_button"},
-        {"Sale", "sale_button"},
-        {"SaleBought", "sale_button>$buy_button"},
+    static const std::vector<MergeSeason> kSeasons = {
+        // The first season, some days in: a chain raised to level 9 in the collection opens four
+        // orders, whose guide the player has followed.
+        {"Merge",
+         [] {},
+         [] {
+             for (int level = 1; level <= 9; ++level)
+                 LayerMergeCollection::setUnlocked(7, level, true);
+             setIntSetting("merge_order_guide", 3);
+         },
+         {{"Help", "help_button"},
+          {"Orders", "order_icon/button"},
+          {"Collection", "collection_icon/button"},
+          {"Build", "build_icon/button"},
+          {"BuildHelp", "build_icon/button>help_button"},
+          {"BuildOverview", "build_icon/button>overview_button"},
+          {"Storage", "storage_button"},
+          {"Sale", "sale_button"},
+          {"SaleBought", "sale_button>$buy_button"}}},
+        // The second season, new (the first one ended two days ago), by a player who has followed
+        // the market's guide.
+        {"MergeSecond",
+         [] {
+             MergeConfigManager::set(EMergeConfig::SeasonCounter, 1);
+             setDoubleSetting("merge_endtime", static_cast<double>(nowSeconds() - 2 * 86400));
+         },
+         [] { MergeConfigManager::set(EMergeConfig::StoreGuideStep, 2); },
+         {{"Help", "help_button"},
+          {"Orders", "order_icon/button"},
+          {"Collection", "collection_icon/button"},
+          {"IslandMap", "build_icon/button"},
+          {"IslandMapHelp", "build_icon/button>help_button"},
+          {"IslandMapOverview", "build_icon/button>overview_button"},
+          {"PlaneRewards", "build_icon/button>plane_counter"},
+          {"Boss", "build_icon/button>boss_counter"},
+          {"Storage", "storage_button"},
+          {"Market", "market_button"},
+          {"MarketBought", "market_button>entry_0/buy_button"},
+          {"Store", "sale_button"},
+          {"StoreBought", "sale_button>$leaf2/buy_button"},
+          {"RubiesBought", "sale_button>$leaf4/buy_button"},
+          {"SaleBought", "sale_button>$store_offer/buy_button"}}},
     };
-    for (const Reached& r : kScreens) {
-        const std::string taps = r.taps;
-        add(c, std::string("Merge") + r.name, true,
-            [taps](ScreenTest& t) { return follow(t, mergeMain(t), taps); });
+    for (const MergeSeason& season : kSeasons) {
+        add(c, season.name, true, [&season](ScreenTest& t) { return mergeMain(t, season); });
+        for (const Reached& r : season.screens) {
+            const std::string taps = r.taps;
+            add(c, std::string(season.name) + r.name, true,
+                [&season, taps](ScreenTest& t) { return follow(t, mergeMain(t, season), taps); });
+        }
     }
 }
 
@@ -265,6 +402,7 @@ void addEvents(std::vector<ScreenEntry>& c) {
     for (int type = 0; type < kActivityCount; ++type)
         add(c, std::string(kEventNames[static_cast<size_t>(type)]) + "LevelWon", true,
             [type](ScreenTest& t) { return wonWith(t, {static_cast<A>(type)}); });
+    addPlayedPurchases(c);
 }
 
 ScreenRule ruleNamed(const std::string& name) {

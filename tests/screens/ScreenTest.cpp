@@ -100,9 +100,9 @@ engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node
     return shown;
 }
 
-bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
+engine::ui::Widget* ScreenTest::tappable(engine::Node* root, const std::string& name) {
     if (!root)
-        return false;
+        return nullptr;
     engine::ui::Widget* widget = nullptr;
     const std::function<void(engine::Node*)> search = [&](engine::Node* n) {
         if (widget || !n->isVisible())
@@ -120,6 +120,11 @@ bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
             search(child);
     };
     search(root);
+    return widget;
+}
+
+bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
+    engine::ui::Widget* widget = tappable(root, name);
     if (!widget)
         return false;
     const engine::Rect box = widget->getWorldBoundingBox();

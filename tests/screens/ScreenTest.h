@@ -8,6 +8,7 @@
 #include "app/ActivityRegistry.h"
 #include "app/LayerRegistry.h"
 #include "engine/Node.h"
+#include "engine/ui/Widget.h"
 #include "screens/ScreenCheck.h"
 
 // The booted game on one of the two screen kinds, with the moves a catalogue entry makes to open
@@ -35,6 +36,8 @@ class ScreenTest : public FlowTest {
     // it opens.
     engine::Node* openByName(engine::Node* root, const std::string& name);
     bool tapByName(engine::Node* root, const std::string& name);
+    // The widget tapByName would tap; null when none takes a tap now.
+    engine::ui::Widget* tappable(engine::Node* root, const std::string& name);
     // Taps the buy button of a shop, completes the payment the Java side was asked for and returns
     // the purchase-complete popup.
     engine::Node* buy(engine::Node* shop, const std::string& name = "buy_button");

@@ -195,6 +195,34 @@ TEST_F(FreeCoinsTest, TheTurningLightIsDrawnUnderTheMessageAndTheRewards) {
         EXPECT_LT(light, at("reward_cell" + std::to_string(i))) << i;
 }
 
+// The counter reads beside the marks of the used watches, clear of the watch button; the light turns
+// inside the popup's frame.
+TEST_F(FreeCoinsTest, TheCounterStandsBesideItsMarksAndTheLightTurnsInsideThePopup) {
+    saveWatches(2, 0);
+    LayerFreeCoins* popup = open();
+    const auto box = [popup](const std::string& path) {
+        engine::Node* node = nodeAt(popup, path);
+        EXPECT_NE(node, nullptr) << path;
+        return node ? node->getWorldBoundingBox() : engine::Rect{};
+    };
+    EXPECT_EQ(text(popup, nameFromTable(84)), "2/4");
+    const engine::Rect counter = box(nameFromTable(84));
+    EXPECT_FALSE(counter.intersects(box(nameFromTable(1542))));
+    for (int i = 0; i < 2; ++i) {
+        const engine::Rect mark = box(nameFromTable(457) + std::to_string(i) + "/Image");
+        EXPECT_TRUE(visible(popup, nameFromTable(457) + std::to_string(i) + "/Image")) << i;
+        EXPECT_LT(mark.maxX(), counter.minX()) << i;
+        EXPECT_TRUE(mark.minY() < counter.midY() && counter.midY() < mark.maxY()) << i;
+    }
+    const engine::Rect frame = box("popup");
+    for (int eighth = 0; eighth < 4; ++eighth) {
+        const engine::Rect light = box(nameFromTable(3060));
+        EXPECT_TRUE(frame.containsPoint(light.origin) && frame.containsPoint({light.maxX(), light.maxY()}))
+            << "after " << eighth << " eighths of a turn";
+        step(0.5);
+    }
+}
+
 TEST_F(FreeCoinsTest, WithoutAVideoTheWatchButtonOnlyExplains) {
     LayerFreeCoins* popup = open();
     ASSERT_TRUE(tapWidget(popup, nameFromTable(1542)));

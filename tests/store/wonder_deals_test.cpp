@@ -7,11 +7,13 @@
 #include "app/ActivityRegistry.h"
 #include "app/ActivityScheduler.h"
 #include "app/GameClock.h"
+#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/NativeCallbacks.h"
 #include "app/Settings.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/ui/Text.h"
 #include "play/CoinWallet.h"
 #include "play/InventoryManager.h"
 #include "play/LevelDataManager.h"
@@ -31,6 +33,7 @@ class WonderDealsTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
+        loadLocalTexts();
         registerDailyAndDeals();
     }
     static void runDeals(int left) {
@@ -156,7 +159,11 @@ TEST_F(WonderDealsTest, APaidDealIsBoughtForTheDealItsCellShowed) {
     EXPECT_EQ(CoinWallet::coins(), kStartCoins + 10000);
     EXPECT_EQ(InventoryManager::itemCount(GameItem::Light), lights + 2);
     EXPECT_EQ(LayerWonderDeals::dealIndex(), 5);
-    EXPECT_NE(scene_->getChildByName(LayerWonderDealsComplete::kChildName), nullptr);
+    engine::Node* complete = scene_->getChildByName(LayerWonderDealsComplete::kChildName);
+    ASSERT_NE(complete, nullptr);
+    auto* title = engine::findChild<engine::ui::Text>(complete, "title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Thank you for your purchase!");
     stepFrames(1);
     EXPECT_EQ(cell(deals, 0)->deal(), 5);
 

@@ -102,8 +102,8 @@ bool ItemMergeBuildV2Slot::refreshBuild() {
         setVisible(false);
     const bool owned = LayerMergeBuildV2::ownedCount(build_->type, build_->level) >= 1;
     engine::Node* part = showIf(buildV2Child(root_, 5078), true);
-    showMergePicture(buildV2Child(root_, 5077), piecePicture(stage_, build_->name), 1);
-    showMergePicture(buildV2Child(part, 650), NodeMergeItem::pictureName(build_->type, build_->level), 1);
+    showMergePicture(buildV2Child(root_, 5077), piecePicture(stage_, build_->name));
+    showMergePicture(buildV2Child(part, 650), NodeMergeItem::pictureName(build_->type, build_->level));
     showIf(buildV2Child(part, 5081), owned);
     return owned && !build_->built;
 }
@@ -115,11 +115,9 @@ bool ItemMergeBuildV2Slot::refreshUpgrade() {
     const bool ownedA = heldA >= upgrade_->countA;
     const bool ownedB = heldB >= upgrade_->countB;
     engine::Node* part = showIf(buildV2Child(root_, 5082), true);
-    showMergePicture(buildV2Child(root_, 5077), piecePicture(stage_, upgrade_->name), 1);
-    showMergePicture(buildV2Child(part, 5083), NodeMergeItem::pictureName(upgrade_->typeA, upgrade_->levelA),
-                     1);
-    showMergePicture(buildV2Child(part, 5086), NodeMergeItem::pictureName(upgrade_->typeB, upgrade_->levelB),
-                     1);
+    showMergePicture(buildV2Child(root_, 5077), piecePicture(stage_, upgrade_->name));
+    showMergePicture(buildV2Child(part, 5083), NodeMergeItem::pictureName(upgrade_->typeA, upgrade_->levelA));
+    showMergePicture(buildV2Child(part, 5086), NodeMergeItem::pictureName(upgrade_->typeB, upgrade_->levelB));
     showIf(buildV2Child(part, 5085), ownedA);
     showIf(buildV2Child(part, 5088), ownedB);
     setLabelText(buildV2Child(part, 860), countText(heldA, upgrade_->countA));
@@ -132,8 +130,8 @@ void ItemMergeBuildV2Slot::showButtonState(bool enabled) {
     const bool upgrade = upgrade_ != nullptr;
     const ButtonFrames frames =
         enabled ? (upgrade ? kUpgradeOn : kBuildOn) : (upgrade ? kUpgradeOff : kBuildOff);
-    showMergePicture(buildV2Child(button, 650), frames.first, 1);
-    showMergePicture(buildV2Child(button, 5074), frames.second, 1);
+    showMergePicture(buildV2Child(button, 650), frames.first);
+    showMergePicture(buildV2Child(button, 5074), frames.second);
     showIf(buildV2Child(buildV2Child(button, 650), 1449), enabled);
     showIf(buildV2Child(buildV2Child(button, 5074), 1449), !enabled);
     // An open panel stays open; the others show the slot's state.

@@ -63,7 +63,7 @@ void NodeMergeBuildList::setUp() {
             wireBuildV2Button(buildV2Child(line, 45), i + 1, [type = piece.type, level = piece.level](int) {
                 openBuildItemChain(type, level);
             });
-            showMergePicture(buildV2Child(line, 650), NodeMergeItem::pictureName(piece.type, piece.level), 1);
+            showMergePicture(buildV2Child(line, 650), NodeMergeItem::pictureName(piece.type, piece.level));
         }
     }
     refreshMarks();

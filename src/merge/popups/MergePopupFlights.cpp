@@ -32,10 +32,14 @@ std::string mergeChestPicture(int kind) {
 }
 
 void showMergePicture(engine::Node* sprite, const std::string& picture, float scale) {
-    if (auto* picked = dynamic_cast<engine::Sprite*>(sprite)) {
+    showMergePicture(sprite, picture);
+    if (dynamic_cast<engine::Sprite*>(sprite))
+        sprite->setScale(scale);
+}
+
+void showMergePicture(engine::Node* sprite, const std::string& picture) {
+    if (auto* picked = dynamic_cast<engine::Sprite*>(sprite))
         picked->setTexture(picture);
-        picked->setScale(scale);
-    }
 }
 
 void flyToChestButton(engine::Node* node, engine::Node* mergeScreen, engine::Vec2 fromWorld, float delay) {

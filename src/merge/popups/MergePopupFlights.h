@@ -14,6 +14,8 @@ class Node;
 std::string mergeChestPicture(int kind);
 // Gives a sprite of the layout the picture file at the scale; nothing for a node that is no sprite.
 void showMergePicture(engine::Node* sprite, const std::string& picture, float scale);
+// The same at the scale the layout gives the sprite, which is drawn for the picture's own size.
+void showMergePicture(engine::Node* sprite, const std::string& picture);
 
 // Moves the node, alive, from where it stands (the world point) into the merge screen, then flies it
 // after `delay` seconds on a curve, shrinking to 0.3 in 0.7 s, to 100 units above the screen's kind-0
