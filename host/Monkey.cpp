@@ -56,6 +56,9 @@ constexpr int kLastCountedItem = toInt(GameItem::PandaBingoTickets);
 // it needs (an event's tickets after a level won).
 constexpr double kUntriedWeight = 12;
 constexpr int kPicksToTry = 4;
+// How much a widget weighs once a tap on it landed on a popup above it, until a scene or popup
+// opens or closes: the hit test at its centre does not see what covers it.
+constexpr double kCoveredWeight = 0.02;
 // How much more a free claim weighs: a player takes what is given.
 constexpr double kClaimWeight = 3;
 constexpr const char* kClaimWords[] = {"claim", "collect", "free", "spin", "roll", "play"};
@@ -191,8 +194,10 @@ bool Monkey::afterFrame(float, double time) {
     if (broken_)
         return false;
     time_ = time;
-    if (report_.changed())
+    if (report_.changed()) {
         lastProgress_ = time;
+        covered_.clear();
+    }
     for (const std::string& name : report_.opened())
         ++reached_[name];
     // What opens before the next pick is the last tap's doing.
@@ -297,6 +302,8 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
             weight *= kClaimWeight;
         if (isGuided(widget))
             weight *= kGuideWeight;
+        if (covered_.count(names.back()))
+            weight *= kCoveredWeight;
         weights.push_back(weight);
     }
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
@@ -305,8 +312,11 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
     if (!opened_.count(names[chosen]) && ++picks_[names[chosen]] <= kPicksToTry)
         triedFile_ << "picked " << names[chosen] << std::endl;
     lastTapped_ = names[chosen];
-    if (const Landing landing = tapNode(widgets[chosen]); landing.taken)
+    const Landing landing = tapNode(widgets[chosen]);
+    if (landing.taken)
         lastProgress_ = time_;
+    if (!landing.onTarget)
+        covered_.insert(names[chosen]);
 }
 
 void Monkey::dragBetween(const std::vector<engine::Node*>& widgets, bool hold) {

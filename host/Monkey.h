@@ -116,6 +116,7 @@ class Monkey {
     std::set<std::string> opened_;
     std::map<std::string, int> picks_;
     std::string lastTapped_;
+    std::set<std::string> covered_;  // widgets a tap missed since the screen last changed
     Autoplay* autoplay_ = nullptr;
     double lentUntil_ = -1;  // while the autoplay has the finger: when it gives it back at the latest
     int finishedAtLending_ = 0;
