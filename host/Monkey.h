@@ -28,9 +28,9 @@ class Autoplay;
 // game's messages as the Java side may (a video watched or not, a product bought at once, a frame or
 // seconds later, or never), says videos are ready or not, and sends the app to the background and
 // back. Now and then it lends the finger to the host's autoplay until a level has ended, so that
-// levels are won and lost and events move on. Widgets never picked on this save weigh most, across
-// kills. With --monkey-kill-every S it ends the process as SIGKILL would, at a random frame of the
-// first S seconds. After every step it checks what must always hold; the first break ends the run.
+// levels are won and lost and events move on. Widgets that opened nothing yet on this save weigh
+// most, across kills. With --monkey-kill-every S it ends the process as SIGKILL would, at a random frame of
+// the first S seconds. After every step it checks what must always hold; the first break ends the run.
 class Monkey {
   public:
     // Exit status of a run that found a break.

@@ -1512,6 +1512,11 @@ TEST_F(Host, AMonkeyBooksTheGoodsOfAPurchaseDeliveredAfterAKill) {
     EXPECT_TRUE(contains(lines, "taken 2"));
     EXPECT_TRUE(contains(lines, "goods 2 coins+50000"));
     EXPECT_TRUE(contains(detailsOf(relaunched, "coins"), "5000 -> 55000"));
+    // The next launch reads the books, goods lines and all, as balanced.
+    const HostRun next = run(game("--monkey 6 --seconds 5"));
+    EXPECT_EQ(next.exitCode, 0) << errors();
+    for (const std::string& line : detailsOf(next, "monkey"))
+        EXPECT_EQ(line.find("break"), std::string::npos) << line;
 }
 
 // Each rule that must always hold stops the run at its first break, naming the seed, the step and
