@@ -2,6 +2,7 @@
 // and shown by the die, the reward popup, the pieces and their chests, the all-collected notice, the
 // shop and its packs, the flat die under popups, the guides and the level-won panel.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "FlowTest.h"
@@ -15,6 +16,7 @@
 #include "dice/jigsaw/LayerJigsawBoard.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
 #include "engine/Tap.h"
 #include "engine/ui/ImageView.h"
@@ -119,6 +121,24 @@ TEST_F(JigsawBoard, ARollIsSavedAtThePressAndTheDieOnlyShowsIt) {
     EXPECT_EQ(screen->die()->getRotation3D(), turned);
     step(1);
     ASSERT_NE(popup(LayerJigsawReward::kName), nullptr);
+    // The reward's picture stands on its holder's middle, clear of the claim button under it.
+    engine::Node* shown = popup(LayerJigsawReward::kName);
+    engine::Node* holder = shown->findChild("jigsaw_reward/group/popup/reward_holder");
+    const std::function<engine::Sprite*(engine::Node*)> picture = [&](engine::Node* n) -> engine::Sprite* {
+        auto* sprite = dynamic_cast<engine::Sprite*>(n);
+        if (sprite && sprite->getTextureName().find("item_") != std::string::npos)
+            return sprite;
+        for (engine::Node* child : n->getChildren())
+            if (engine::Sprite* found = picture(child))
+                return found;
+        return nullptr;
+    };
+    engine::Sprite* item = picture(holder);
+    ASSERT_NE(item, nullptr);
+    const engine::Rect icon = item->getWorldBoundingBox();
+    EXPECT_EQ(engine::Vec2(icon.midX(), icon.midY()), holder->convertToWorldSpace({}));
+    EXPECT_GT(icon.minY(),
+              shown->findChild("jigsaw_reward/group/popup/claim_button")->getWorldBoundingBox().maxY());
     EXPECT_FALSE(dieIs3d());
     auto* flat =
         engine::findChild<engine::ui::ImageView>(screen, "jigsaw_board/dice_area/die_holder/dice_picture");

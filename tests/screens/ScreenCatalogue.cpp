@@ -7,32 +7,45 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
 #include "app/LayerRegistry.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "chance/egg/EggSmashState.h"
 #include "chance/express/LayerTreasureExpress.h"
 #include "chance/express/TreasureExpressState.h"
+#include "chance/roulette/SuperRouletteState.h"
 #include "chance/sale/LayerSaleTreasureWheel.h"
 #include "chance/sale/TreasureWheelState.h"
 #include "dice/asiajourney/AsiaJourneyManager.h"
+#include "dice/dreamdash/DreamDashState.h"
+#include "dice/monopoly/MonopolyState.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Tap.h"
 #include "flow/SceneHome.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/storage/LayerMergeCollection.h"
+#include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
+#include "seasonal/car_race/LayerCarRace.h"
+#include "seasonal/snowman_rider/LayerSnowmanRider.h"
+#include "seasonal/snowman_rider/SnowmanRiderState.h"
 #include "store/LayerPiggyBank.h"
 #include "store/LayerWonderDeals.h"
+#include "support/NodeTree.h"
 
 namespace {
 
 using A = EActivitiesType;
 
 constexpr int kHomeLevel = 40;
+// A bubble that pops on its screen has grown by then.
+constexpr double kBubbleGrown = 0.5;
 constexpr double kWinOpening = 5;
 
 constexpr std::array<const char*, kActivityCount> kEventNames = {
@@ -55,8 +68,12 @@ engine::Node* homeWith(ScreenTest& t, A type) {
     return t.bootHome(kHomeLevel, {type});
 }
 
-engine::Node* eventMain(ScreenTest& t, A type) {
-    return homeWith(t, type) ? t.openFromIcon(type) : nullptr;
+engine::Node* eventMain(
+    ScreenTest& t, A type, const std::function<void()>& guidesSeen = [] {}) {
+    if (!homeWith(t, type))
+        return nullptr;
+    guidesSeen();
+    return t.openFromIcon(type);
 }
 
 engine::Node* coreLayer(ScreenTest& t, ELayers layer) {
@@ -77,16 +94,89 @@ engine::Node* wonWith(ScreenTest& t, const std::vector<A>& running) {
     return t.waitForWinDialog() ? (t.step(kWinOpening), t.winDialogNode()) : nullptr;
 }
 
+// A tap on a button that changes its own screen (pops a bubble, starts a run): the screen, once
+// the change shows.
+engine::Node* changeScreen(ScreenTest& t, engine::Node* screen, const std::string& name, double wait) {
+    if (!t.tapByName(screen, name))
+        return nullptr;
+    t.step(wait);
+    return screen;
+}
+
+// A tap on a picture that the screen hit-tests itself (an egg of a board): at the middle of the first
+// shown node below the screen whose path ends in the name.
+bool tapPicture(engine::Node* screen, const std::string& name) {
+    const std::string end = "/" + name;
+    engine::Node* found = nullptr;
+    const std::function<void(engine::Node*)> search = [&](engine::Node* n) {
+        if (found || !n->isVisible())
+            return;
+        const std::string path = "/" + node_tree::pathOf(n, screen);
+        if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+            found = n;
+            return;
+        }
+        for (engine::Node* child : n->getChildren())
+            search(child);
+    };
+    search(screen);
+    if (!found)
+        return false;
+    const engine::Rect box = found->getWorldBoundingBox();
+    engine::tapWorldPoint({box.midX(), box.midY()});
+    return true;
+}
+
+// A popup that opened by itself over the screen: the first shown node below it of that name.
+engine::Node* shownBelow(engine::Node* screen, const std::string& name) {
+    if (!screen || !screen->isVisible())
+        return nullptr;
+    for (engine::Node* child : screen->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (child->getName() == name)
+            return child;
+        if (engine::Node* found = shownBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // A screen reached from another by taps on named buttons, ">" between them; a "$" before a name pays
-// for what the button sells, and the screen is the purchase-complete popup.
+// for what the button sells, and the screen is the purchase-complete popup; a "~" before a name
+// changes the screen itself (a bubble pops, a run starts), and the screen is checked with it; a "#"
+// before a name takes the popup of that name which the screen opened over itself; a "*" before a
+// name taps that picture of the screen (an egg of a board); "@" and seconds
+// after a name wait that long for what the tap shows (a popup at the end of an animation), and
+// alone for what the screen opens by itself.
 engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps) {
     size_t begin = 0;
     while (from && begin < taps.size()) {
         size_t end = taps.find('>', begin);
         if (end == std::string::npos)
             end = taps.size();
-        const std::string name = taps.substr(begin, end - begin);
-        from = name[0] == '$' ? t.buy(from, name.substr(1)) : t.openByName(from, name);
+        std::string name = taps.substr(begin, end - begin);
+        std::optional<double> wait;
+        bool tapped = true;
+        if (const size_t at = name.find('@'); at != std::string::npos) {
+            wait = std::stod(name.substr(at + 1));
+            name.resize(at);
+        }
+        if (name.empty())
+            from = t.opened([] {}, nullptr, wait.value_or(ScreenTest::kSettle));
+        else if (name[0] == '$')
+            from = t.buy(from, name.substr(1));
+        else if (name[0] == '~')
+            from = changeScreen(t, from, name.substr(1), wait.value_or(kBubbleGrown));
+        else if (name[0] == '#')
+            from = shownBelow(from, name.substr(1));
+        else if (name[0] == '*')
+            from = t.opened([&] { tapped = tapPicture(from, name.substr(1)); }, nullptr,
+                            wait.value_or(ScreenTest::kSettle));
+        else
+            from = t.openByName(from, name, wait.value_or(ScreenTest::kSettle));
+        if (!tapped)
+            return nullptr;
         begin = end + 1;
     }
     return from;
@@ -95,6 +185,9 @@ engine::Node* follow(ScreenTest& t, engine::Node* from, const std::string& taps)
 struct Reached {
     const char* name;
     const char* taps;
+    // Writes the saved state of a player who has played on to this screen (cash earned on a board,
+    // tickets won in levels).
+    std::function<void()> saved = [] {};
 };
 
 void addCore(std::vector<ScreenEntry>& c) {
@@ -168,49 +261,126 @@ struct EventScreens {
     std::function<void()> guidesSeen = [] {};
 };
 
+// A shell game run that found the ghost on its fourth floor, waiting for a treat or a give-up.
+void shellGhostFound() {
+    setIntSetting("shell_floor", 3);
+    setIntSetting("shell_ghost_waits", 1);
+}
+
+// The hammers of a smash, won in levels.
+void eggSmashHammers() {
+    EggSmashState::addTickets(EggSmashState::smashCost());
+}
+
+// The Asia journey's traveller, walked up to the first landmark of the road.
+void standOnFirstLandmark() {
+    for (int cell = 0; cell <= AsiaJourneyManager::kFinalPosition; ++cell)
+        if (AsiaJourneyManager::cellType(cell) == AsiaJourneyManager::FirstBuilding) {
+            AsiaJourneyManager::setPosition(cell);
+            return;
+        }
+}
+
 // Each event's main screen from its home icon, and what its buttons open.
 const std::vector<EventScreens>& eventScreens() {
     static const std::vector<EventScreens> events = {
         {A::Tournament, "Tournament", {}},
         {A::MonkeyRun,
          "MonkeyRun",
-         {{"Help", "help_button"}, {"Shop", "shop_button"}, {"Bought", "shop_button>$buy_button"}}},
-        {A::JackpotDrop, "JackpotDrop", {}},
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Bought", "shop_button>$buy_button"},
+          {"Track", "play_button@4"},
+          {"Pause", "play_button@4>pause_button"},
+          {"Restart", "", [] { setIntSetting("monkey_restart_due", 1); }}}},
+        {A::JackpotDrop,
+         "JackpotDrop",
+         {{"MeterPrize", "~meter/meter_button@4", [] { setIntSetting("goodPercentIndex", 3); }}}},
         {A::MagicPair,
          "MagicPair",
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
-          {"Board", "play_button"}}},
-        {A::ShellGame, "ShellGame", {}},
-        {A::MonopolyBoard, "MonopolyBoard", {{"Building", "spot_button"}}},
+          {"Board", "play_button@4.5"},
+          {"BoardQuit", "play_button@4.5>top_group/close_button"},
+          {"BoardShop", "play_button@4.5>bottom_group/shop_button"},
+          {"Restart", "", [] { setIntSetting("magicpair_restart_due", 1); }}}},
+        {A::ShellGame,
+         "ShellGame",
+         {{"CashOut", "~main_panel/button@1.5>main_panel/close_button>#ui_shell_quit",
+           [] { setIntSetting("shell_ticket", 10); }},
+          {"Reward", "main_panel/button>#ui_shell_reward", [] { setIntSetting("shell_floor", 29); }},
+          {"Ghost", "", shellGhostFound},
+          {"GiveUp", "treat_panel/give_up_button>#ui_shell_quit", shellGhostFound}}},
+        {A::MonopolyBoard,
+         "MonopolyBoard",
+         {{"Building", "build_marker/spot_button@4.5",
+           [] { setIntSetting("monopoly_cash_count", MonopolyState::buildCost[0]); }},
+          {"Complete", "#ui_dream_dash_level_complete", [] { setIntSetting("monopoly_finish_count", 12); }},
+          {"Restarted", "#ui_dream_dash_level_complete>prize_collect_button",
+           [] { setIntSetting("monopoly_finish_count", 12); }}}},
         {A::DreamDash,
          "DreamDash",
          {{"Help", "dash_help_button"},
           {"Sale", "dash_sale_button"},
           {"Bought", "dash_sale_button>$pack_buy_button"},
-          {"Board", "btn_level_1/level_button"}}},
+          {"Board", "btn_level_1/level_button"},
+          // A player back after two days: the board opens with their dice gift.
+          {"DiceGift", "btn_level_1/level_button>#ui_dream_dash_dice_gift",
+           [] { setIntSetting("intervalTime", nowSeconds() - DreamDashState::kDiceGiftGap - 1); }}}},
         {A::TreasureWheel, "TreasureWheel", {{"Help", "help_button"}}},
-        {A::WishWheel, "WishWheel", {{"Bought", "$buy_button"}}},
-        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}}},
+        {A::WishWheel,
+         "WishWheel",
+         {{"Bought", "$buy_button"},
+          {"KeepSpinning", "$buy_button>confirm_button"},
+          {"Spin", "spin_button@8"}}},
+        {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Spin", "spin_button@8"}}},
         {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
-        {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
+        // A pack is bought once each of its items is chosen: the first prompt, then the second.
+        {A::FlowerSale,
+         "FlowerSale",
+         {{"Offer", "choice0"}, {"Bought", "choice0>pack0/choice1>choice0>$pack0/buy_button"}}},
         {A::JigsawBoard,
          "JigsawBoard",
          {{"Help", "help_button"},
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
-          {"DiceInfo", "dice_area/info_button"}}},
+          {"DiceInfo", "~dice_area/info_button"},
+          {"Reward", "dice_area/roll_button@4"}}},
         {A::AsiaJourney,
          "AsiaJourney",
          {{"Help", "help_button"},
           {"Tasks", "task_cell/content/button"},
           {"ExtraCoins", "extra_coins_item/button"},
-          {"Board", "play_button"}}},
+          {"ExtraCoinsBought", "extra_coins_item/button>$leaf0/buy_button"},
+          {"MoreDice", "extra_coins_item/button>$leaf0/buy_button>confirm_button"},
+          {"Landmark", "building_button", standOnFirstLandmark},
+          {"LandmarkHelp", "building_button>help_button", standOnFirstLandmark},
+          {"Board", "play_button"}},
+         // Past the six steps of its board's guide.
+         [] { AsiaJourneyManager::setGuideStep(6); }},
         {A::WonderDeals, "WonderDeals", {}},
-        {A::CarRace, "CarRace", {}},
-        {A::SuperRoulette, "SuperRoulette", {{"Help", "help_button"}}},
-        {A::SnowmanRider, "SnowmanRider", {{"Help", "help_button"}, {"Bought", "$buy_button"}}},
+        {A::CarRace,
+         "CarRace",
+         {{"PlaceTip", "~entry_0/place_badge/badge_button"},
+          // A player whose car crossed the line first: the screen moves it there and pays the place.
+          {"Podium", "@6",
+           [] {
+               for (int step = 0; step < LayerCarRace::kTrackSteps; ++step)
+                   LayerCarRace::onLevelWon();
+           }}}},
+        {A::SuperRoulette,
+         "SuperRoulette",
+         {{"Help", "help_button"},
+          {"Prize", "spin_button@8"},
+          {"Paid", "", [] { SuperRouletteState::setMeterCount(2); }},
+          {"Quit", "close_button", [] { SuperRouletteState::setMeterCount(2); }}},
+         [] { SuperRouletteState::setGuideStep(1); }},
+        {A::SnowmanRider,
+         "SnowmanRider",
+         {{"Help", "help_button"},
+          {"Ride", "~go_button@4",
+           [] { SnowmanRiderState::addTickets(SnowmanRiderState::costForStage()); }}}},
         {A::PandaHome,
          "PandaHome",
          {{"Help", "help_button"},
@@ -219,17 +389,27 @@ const std::vector<EventScreens>& eventScreens() {
           {"Chapters", "chapters_button"},
           {"Album", "album_button"},
           {"Shop", "shop_button"}}},
-        {A::EggSmash, "EggSmash", {{"Help", "help_button"}, {"Shop", "shop_button"}}},
+        {A::EggSmash,
+         "EggSmash",
+         {{"Help", "help_button"},
+          {"Shop", "shop_button"},
+          {"Armed", "~lower_group/hammer_button@1.5", eggSmashHammers},
+          {"Reward", "~lower_group/hammer_button@1.5>*egg_1/body/egg@5", eggSmashHammers}}},
         {A::PandaMaze,
          "PandaMaze",
          {{"Help", "help_button"},
           {"Stash", "stash_button"},
-          {"Pumpkin", "pumpkin_button"},
+          {"Pumpkin", "pumpkin_button", [] { PandaMazeState::addPumpkins(3); }},
           {"TicketShop", "ticket_shop_button"},
           {"Bought", "ticket_shop_button>$buy_button"},
           {"Build", "build_button"},
           {"Board", "play_button"}}},
-        {A::JollySanta, "JollySanta", {{"Help", "top_box/help_button"}, {"Bought", "$buy_button"}}},
+        {A::JollySanta,
+         "JollySanta",
+         {{"Help", "top_box/help_button"},
+          {"Bought", "$buy_button"},
+          {"PackInfo", "~pack_preview_1@1"},
+          {"ShopTip", "~shop_box/help_button"}}},
         {A::DecorateHome,
          "DecorateHome",
          {{"Help", "help_button"},
@@ -245,7 +425,6 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
           {"Sale", "sale_button"},
-          {"SaleBought", "sale_button>$buy_button"},
           {"Board", "play_button"}}},
     };
     return events;
@@ -265,8 +444,38 @@ bool takeFreeOffers(ScreenTest& t, engine::Node* shop, const std::string& button
     return shop && ready();
 }
 
+// The rider's pack is offered once a ride is over: a player who has followed the first ride's guide
+// rides the stage on the tickets a new run holds, and the ride-over popup opens by itself.
+engine::Node* snowmanRideOver(ScreenTest& t) {
+    if (!homeWith(t, A::SnowmanRider))
+        return nullptr;
+    SnowmanRiderState::setGuideStep(SnowmanRiderState::kLastGuideStep);
+    engine::Node* rider = t.openFromIcon(A::SnowmanRider);
+    const std::string popup = nameFromTable(LayerSnowmanRider::kPopupNameSlot);
+    bool started = false;
+    engine::Node* shown = t.opened([&] {
+        started = t.tapByName(rider, "go_button");
+        t.stepUntil([&] { return t.running()->getChildByName(popup) != nullptr; }, 60);
+    });
+    return started ? shown : nullptr;
+}
+
+// The bingo sale's cards are claimed in order: the two free ones, then the paid third is bought.
+engine::Node* bingoSaleBought(ScreenTest& t) {
+    engine::Node* sale = follow(t, eventMain(t, A::PandaBingo), "sale_button");
+    for (const char* card : {"entry_1", "entry_2"}) {
+        if (!t.tapByName(sale, std::string(card) + "/Node/buy_button"))
+            return nullptr;
+        t.settle();
+    }
+    return t.buy(sale, "entry_3/Node/buy_button");
+}
+
 // Purchase-complete screens that a player reaches through more than the buy tap.
 void addPlayedPurchases(std::vector<ScreenEntry>& c) {
+    add(c, "SnowmanRiderRideOver", true, snowmanRideOver);
+    add(c, "SnowmanRiderBought", true, [](ScreenTest& t) { return t.buy(snowmanRideOver(t)); });
+    add(c, "PandaBingoSaleBought", true, bingoSaleBought);
     // A bought spin is turned; the reward popup that the spin opens is the sale's complete popup.
     add(c, "TreasureWheelBought", true, [](ScreenTest& t) -> engine::Node* {
         engine::Node* sale = eventMain(t, A::TreasureWheel);
@@ -394,8 +603,17 @@ void addEvents(std::vector<ScreenEntry>& c) {
         add(c, name, true, [type](ScreenTest& t) { return eventMain(t, type); });
         for (const Reached& r : e.screens) {
             const std::string taps = r.taps;
-            add(c, name + r.name, true,
-                [type, taps](ScreenTest& t) { return follow(t, eventMain(t, type), taps); });
+            const std::function<void()> guidesSeen = e.guidesSeen;
+            const std::function<void()> saved = r.saved;
+            add(c, name + r.name, true, [type, taps, guidesSeen, saved](ScreenTest& t) {
+                return follow(t,
+                              eventMain(t, type,
+                                        [&] {
+                                            guidesSeen();
+                                            saved();
+                                        }),
+                              taps);
+            });
         }
     }
     // Every event's panel of the level-won dialog, on its own.

@@ -63,7 +63,7 @@ void collectNodes(engine::Node* node, std::vector<engine::Node*>& out) {
 
 // The newest popup: of the nodes the move added below nodes that were there before, the last drawn
 // that holds a widget, else the last layer (a fly-in picture is no popup), else the last node.
-engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node* parent) {
+engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node* parent, double wait) {
     engine::Node* under = parent ? parent : running();
     if (!under)
         return nullptr;
@@ -73,7 +73,7 @@ engine::Node* ScreenTest::opened(const std::function<void()>& move, engine::Node
     std::set<engine::Node*> before(nodes.begin(), nodes.end());
     std::vector<engine::RefPtr<engine::Node>> keep(nodes.begin(), nodes.end());
     move();
-    settle();
+    step(wait);
     // A move that starts another scene opens that scene.
     if (!parent && running() != under)
         return stepUntil([] { return !engine::Director::instance().isInTransition(); })
@@ -132,9 +132,9 @@ bool ScreenTest::tapByName(engine::Node* root, const std::string& name) {
     return true;
 }
 
-engine::Node* ScreenTest::openByName(engine::Node* root, const std::string& name) {
+engine::Node* ScreenTest::openByName(engine::Node* root, const std::string& name, double wait) {
     bool tapped = false;
-    engine::Node* popup = opened([&] { tapped = tapByName(root, name); });
+    engine::Node* popup = opened([&] { tapped = tapByName(root, name); }, nullptr, wait);
     return tapped ? popup : nullptr;
 }
 
@@ -146,7 +146,10 @@ engine::Node* ScreenTest::buy(engine::Node* shop, const std::string& name) {
     if (java.messages().size() == sent)
         return nullptr;
     const int product = java.messages().back() - kProductMessageOffset;
-    return opened([product] { notifyItemBought(product); });
+    engine::RefPtr<engine::Node> held(shop);
+    engine::Node* shown = opened([product] { notifyItemBought(product); });
+    // A purchase that the shop shows on itself (a sale's card claimed) opens nothing new.
+    return shown ? shown : shop->getParent() ? shop : nullptr;
 }
 
 engine::Node* ScreenTest::openFromIcon(EActivitiesType type) {

@@ -27,19 +27,20 @@ class ScreenTest : public FlowTest {
     engine::Node* bootLevel(int level = 40, const std::vector<EActivitiesType>& running = {});
 
     // The child that the move adds to the running scene (or below the given parent), once its
-    // opening has finished; null when nothing new shows.
-    engine::Node* opened(const std::function<void()>& move, engine::Node* parent = nullptr);
+    // opening has finished (after the given seconds); null when nothing new shows.
+    engine::Node* opened(const std::function<void()>& move, engine::Node* parent = nullptr,
+                         double wait = kSettle);
     // Taps the first touchable widget of the running activity's home icon.
     engine::Node* openFromIcon(EActivitiesType type);
     engine::Node* openLayer(ELayers layer);
     // Taps the first shown, enabled widget below root whose path ends in the name ("a/b" or "b"); what
-    // it opens.
-    engine::Node* openByName(engine::Node* root, const std::string& name);
+    // it opens, once it has shown (after the given seconds).
+    engine::Node* openByName(engine::Node* root, const std::string& name, double wait = kSettle);
     bool tapByName(engine::Node* root, const std::string& name);
     // The widget tapByName would tap; null when none takes a tap now.
     engine::ui::Widget* tappable(engine::Node* root, const std::string& name);
     // Taps the buy button of a shop, completes the payment the Java side was asked for and returns
-    // the purchase-complete popup.
+    // the purchase-complete popup, or the shop where the purchase shows on it.
     engine::Node* buy(engine::Node* shop, const std::string& name = "buy_button");
     // Taps the widget at the path below root and returns what it opens on the running scene.
     engine::Node* openByTap(engine::Node* root, const std::string& path, engine::Node* parent = nullptr);

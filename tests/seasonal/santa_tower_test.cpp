@@ -14,6 +14,7 @@
 #include "seasonal/jolly_santa/JollySantaPopups.h"
 #include "seasonal/jolly_santa/JollySantaState.h"
 #include "seasonal/jolly_santa/LayerJollySanta.h"
+#include "support/NodeTree.h"
 
 namespace {
 using S = JollySantaState;
@@ -308,11 +309,26 @@ TEST_F(SantaTowerTest, TheHelpTheShopTipAndThePackPreviewOpenOnTheirLayouts) {
     ASSERT_TRUE(tapWidget(help, nameFromTable(12)));
     step(0.5);
     EXPECT_EQ(named(nameFromTable(L::kHelpSlot)), nullptr);
+    // The tip and the pack panel stand on the screen beside what opened them, clear of the buy button.
+    const engine::Rect screen{0, 0, 1280, 720};
+    const auto box = [&](const std::string& path) {
+        engine::Node* node = layer->root()->findChild(path);
+        return node ? node->getWorldBoundingBox() : engine::Rect{};
+    };
+    const engine::Rect buy = santa()->button(L::Shop)->getWorldBoundingBox();
     ASSERT_TRUE(tapWidget(layer->root(), shop));
-    EXPECT_NE(layer->root()->findChild(nameFromTable(2879)), nullptr);
+    step(0.5);
+    const engine::Rect tip = box(nameFromTable(2879));
+    EXPECT_TRUE(node_tree::contains(screen, tip)) << node_tree::rectText(tip);
+    EXPECT_GE(tip.minX(), box(shop).maxX()) << node_tree::rectText(tip);
+    EXPECT_TRUE(node_tree::contains(tip, node_tree::textWorldRect(layer->root()->findChild("txDes"))));
     ASSERT_TRUE(tapWidget(layer->root(), nameFromTable(2845) + "1"));
-    EXPECT_NE(layer->root()->findChild(nameFromTable(2873)), nullptr);
-    step(2);
+    step(0.5);
+    const engine::Rect panel = box(nameFromTable(2873));
+    EXPECT_TRUE(node_tree::contains(screen, panel)) << node_tree::rectText(panel);
+    EXPECT_GE(panel.minX(), box(nameFromTable(2845) + "1").maxX()) << node_tree::rectText(panel);
+    EXPECT_FALSE(node_tree::overlaps(panel, buy)) << node_tree::rectText(panel);
+    step(1.5);
     EXPECT_EQ(layer->root()->findChild(nameFromTable(2873)), nullptr);
     tapButton(L::Shop);
     EXPECT_EQ(java.messages(), (std::vector<int>{122}));
