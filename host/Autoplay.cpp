@@ -92,6 +92,7 @@ void Autoplay::forgetLevel() {
 }
 
 bool Autoplay::afterFrame(float dt) {
+    acted_ = false;
     if (!enabled_)
         return true;
     if (stopped_)
@@ -110,8 +111,10 @@ bool Autoplay::afterFrame(float dt) {
     }
     if (wait_ > 0 || engine::Director::instance().isInTransition())
         return true;
-    if (act())
+    if (act()) {
+        acted_ = true;
         wait_ = kThinkSeconds;
+    }
     return true;
 }
 

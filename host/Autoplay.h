@@ -33,6 +33,13 @@ class Autoplay {
     // False once the levels asked for with --levels have finished, or when the next level cannot be
     // loaded.
     bool afterFrame(float dt);
+    // The random player lends it the finger for a stretch of play; --autoplay keeps it.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Whether the last frame made a move.
+    bool acted() const { return acted_; }
+    bool waitingForLife() const { return waitingForLife_; }
+    // Past the last level the build ships.
+    bool stopped() const { return stopped_; }
     int finishedLevels() const { return won_ + lost_; }
     // While it waits for a life with nothing else to do: the seconds until the life is due, which a
     // player spends with the app in the background; 0 otherwise.
@@ -64,6 +71,7 @@ class Autoplay {
     bool tap(engine::Node* root, const char* path);
 
     bool enabled_;
+    bool acted_ = false;
     int levels_;
     Report& report_;
     int won_ = 0;

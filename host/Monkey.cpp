@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
+#include "Autoplay.h"
 #include "Touches.h"
 #include "app/GameApp.h"
 #include "app/JavaCalls.h"
 #include "app/LivesManager.h"
 #include "app/NativeCallbacks.h"
+#include "app/RewardRegistry.h"
+#include "chance/sale/TreasureWheelState.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
@@ -23,9 +27,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+#include "flow/LayerGuide.h"
+#include "flow/SceneLevel.h"
+#include "merge/boss/LayerMergeBoss.h"
 #include "play/CoinWallet.h"
 #include "play/GameItem.h"
 #include "play/InventoryManager.h"
+#include "store/LayerCoinStore.h"
+#include "store/LayerFarmPass.h"
+#include "store/LayerMonthlyVip.h"
 
 namespace {
 
@@ -41,6 +51,48 @@ constexpr long kForgetSteps = 40;
 // Key codes a finger may press: the back key and the inventory key.
 constexpr int kKeys[] = {6, 124};
 constexpr int kLastCountedItem = toInt(GameItem::PandaBingoTickets);
+// How much more a widget weighs than one picked long ago while it has opened nothing on this save
+// and was picked fewer than kPicksToTry times: a button may open nothing until the player has what
+// it needs (an event's tickets after a level won).
+constexpr double kUntriedWeight = 12;
+constexpr int kPicksToTry = 4;
+// How much a widget weighs once a tap on it landed on a popup above it, until a scene or popup
+// opens or closes: the hit test at its centre does not see what covers it.
+constexpr double kCoveredWeight = 0.02;
+// How much more a free claim weighs: a player takes what is given.
+constexpr double kClaimWeight = 3;
+constexpr const char* kClaimWords[] = {"claim", "collect", "free", "spin", "roll", "play"};
+// How much more the spot a guide points at weighs: a player follows the guide.
+constexpr double kGuideWeight = 20;
+// The chance at a step that the autoplay takes the finger, in a level and elsewhere, and how long it
+// keeps it at most; it gives it back once a level has ended, or when it has nothing to do.
+constexpr double kLendInLevel = 0.12;
+constexpr double kLendElsewhere = 0.015;
+constexpr double kLendShortest = 30;
+constexpr double kLendLongest = 150;
+constexpr double kAutoplayIdle = 5;
+
+bool isGuided(const engine::Node* widget) {
+    const auto* guide = dynamic_cast<const LayerGuide*>(owningLayer(const_cast<engine::Node*>(widget)));
+    return guide && guide->tapArea() == widget;
+}
+
+// Products whose goods are no count the player holds: a pass, a membership, the right to a spin.
+bool grantsNoCounts(const std::vector<std::pair<int, int>>& taken) {
+    static const std::set<int> kNoCounts = {LayerFarmPass::kProduct, LayerMonthlyVip::kProduct,
+                                            LayerMergeBoss::kProduct, TreasureWheelState::kProduct};
+    for (const auto& [product, units] : taken)
+        if (!kNoCounts.count(product))
+            return false;
+    return true;
+}
+
+bool isClaim(const std::string& name) {
+    for (const char* word : kClaimWords)
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
 
 // A time with a minus inside it: "-00:05", "00:-5", "-3h", "1d -2h".
 const std::regex& negativeTimePattern() {
@@ -75,6 +127,19 @@ std::string findNegativeTime(const engine::Node* node) {
     return {};
 }
 
+// A widget as the monkey tells it from others: its name and those of the ancestors up to its popup
+// or scene, where the home scene's event icons each hold a "button".
+std::string widgetKey(const engine::Node* widget) {
+    constexpr int kAncestors = 3;
+    std::string key = describeNode(widget);
+    const engine::Node* layer = owningLayer(const_cast<engine::Node*>(widget));
+    int up = 0;
+    for (const engine::Node* n = widget->getParent(); n && n != layer && up < kAncestors;
+         n = n->getParent(), ++up)
+        key = (n->getName().empty() ? "?" : n->getName()) + "/" + key;
+    return key;
+}
+
 // The widgets a touch reaches now, for a break's report.
 std::string touchableNow() {
     std::string names;
@@ -99,6 +164,8 @@ Monkey::Monkey(const HostOptions& options, Report& report, HostJava& java, Finge
         killAt_ = uniform(0, options_.monkeyKillEvery);
     loadBooks();
     booksFile_.open(fs::path(options.dataDir) / kBooksFile, std::ios::app);
+    loadTried();
+    triedFile_.open(fs::path(options.dataDir) / kTriedFile, std::ios::app);
 }
 
 bool Monkey::checkLaunch(bool reopened) {
@@ -109,6 +176,7 @@ bool Monkey::checkLaunch(bool reopened) {
     for (int product = kFirstProduct; product <= kLastProduct; ++product)
         counters_[static_cast<size_t>(product)] =
             engine::SettingsStore::instance().getInt(boughtCounterKey(product), 0);
+    held_ = holdings();
     if (const std::string books = unbalancedBooks(); !books.empty())
         return fail(books);
     return true;
@@ -126,13 +194,21 @@ bool Monkey::afterFrame(float, double time) {
     if (broken_)
         return false;
     time_ = time;
-    if (report_.changed())
+    if (report_.changed()) {
         lastProgress_ = time;
+        covered_.clear();
+    }
     for (const std::string& name : report_.opened())
         ++reached_[name];
+    // What opens before the next pick is the last tap's doing.
+    if (!report_.opened().empty() && !lastTapped_.empty() && opened_.insert(lastTapped_).second)
+        triedFile_ << "opened " << lastTapped_ << std::endl;
+    // Every frame: the goods a unit grants arrive in the frame that takes it.
+    updateBooks();
+    if (broken_)
+        return false;
     answerReplies();
     if (killAt_ >= 0 && time >= killAt_) {
-        updateBooks();
         report_.line("monkey", "kill at step " + std::to_string(steps_));
         std::fflush(stdout);
         // As a kill leaves it: no clean shutdown, nothing but what the store has committed.
@@ -144,18 +220,48 @@ bool Monkey::afterFrame(float, double time) {
         // Time spent in the background is no time the game was stuck.
         lastProgress_ = time;
     }
+    if (fingerLent()) {
+        if (autoplay_->acted())
+            lastProgress_ = lastAutoplayMove_ = time;
+        if (autoplay_->finishedLevels() > finishedAtLending_ || time >= lentUntil_ ||
+            autoplay_->waitingForLife() || autoplay_->stopped() || time - lastAutoplayMove_ > kAutoplayIdle)
+            lendFinger(false);
+    }
     if (time < nextStep_ || finger_.dragging())
         return true;
-    updateBooks();
     if (!check())
         return false;
     ++steps_;
-    step();
+    lastTapped_.clear();
+    if (!fingerLent())
+        step();
     nextStep_ = time + uniform(kShortestWait, kLongestWait);
     return true;
 }
 
+bool Monkey::fingerLent() const {
+    return lentUntil_ >= 0;
+}
+
+void Monkey::lendFinger(bool lend) {
+    lentUntil_ = lend ? time_ + uniform(kLendShortest, kLendLongest) : -1;
+    lastAutoplayMove_ = time_;
+    // Time the autoplay spent with nothing to do is no time the game was stuck.
+    if (!lend)
+        lastProgress_ = time_;
+    finishedAtLending_ = autoplay_->finishedLevels();
+    autoplay_->setEnabled(lend);
+    report_.line("autoplay", lend ? "takes the finger" : "gives the finger back");
+}
+
 void Monkey::step() {
+    if (autoplay_ && !autoplay_->stopped() && foregroundAt_ < 0) {
+        const bool inLevel = dynamic_cast<SceneLevel*>(engine::Director::instance().getRunningScene());
+        if (chance(inLevel ? kLendInLevel : kLendElsewhere)) {
+            lendFinger(true);
+            return;
+        }
+    }
     std::vector<engine::Node*> widgets;
     for (engine::ui::Widget* widget : touchableWidgets())
         widgets.push_back(widget);
@@ -185,17 +291,32 @@ void Monkey::tapWidget(const std::vector<engine::Node*>& widgets) {
     std::vector<double> weights;
     std::vector<std::string> names;
     for (const engine::Node* widget : widgets) {
-        names.push_back(describeNode(widget));
+        names.push_back(widgetKey(widget));
         const auto last = lastPicked_.find(names.back());
         const long age =
             last == lastPicked_.end() ? kForgetSteps : std::min(kForgetSteps, steps_ - last->second);
-        weights.push_back(1.0 + static_cast<double>(age * age));
+        double weight = 1.0 + static_cast<double>(age * age);
+        if (!opened_.count(names.back()) && picks_[names.back()] < kPicksToTry)
+            weight *= kUntriedWeight;
+        if (isClaim(widget->getName()))
+            weight *= kClaimWeight;
+        if (isGuided(widget))
+            weight *= kGuideWeight;
+        if (covered_.count(names.back()))
+            weight *= kCoveredWeight;
+        weights.push_back(weight);
     }
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const size_t chosen = pick(random_);
     lastPicked_[names[chosen]] = steps_;
-    if (const Landing landing = tapNode(widgets[chosen]); landing.taken)
+    if (!opened_.count(names[chosen]) && ++picks_[names[chosen]] <= kPicksToTry)
+        triedFile_ << "picked " << names[chosen] << std::endl;
+    lastTapped_ = names[chosen];
+    const Landing landing = tapNode(widgets[chosen]);
+    if (landing.taken)
         lastProgress_ = time_;
+    if (!landing.onTarget)
+        covered_.insert(names[chosen]);
 }
 
 void Monkey::dragBetween(const std::vector<engine::Node*>& widgets, bool hold) {
@@ -265,13 +386,48 @@ void Monkey::answerReplies() {
 
 void Monkey::updateBooks() {
     auto& store = engine::SettingsStore::instance();
+    const Holdings now = holdings();
+    std::vector<std::pair<int, int>> taken;  // product, units
     for (int product = kFirstProduct; product <= kLastProduct; ++product) {
         int& last = counters_[static_cast<size_t>(product)];
-        const int now = store.getInt(boughtCounterKey(product), 0);
-        for (; last > now; --last)
+        const int counter = store.getInt(boughtCounterKey(product), 0);
+        if (last > counter)
+            taken.emplace_back(product, last - counter);
+        for (; last > counter; --last)
             book("taken", product, books_.taken);
-        last = now;
+        last = counter;
     }
+    if (!taken.empty())
+        bookGoods(taken, now);
+    held_ = now;
+}
+
+// The grant decides and saves all the goods in the step that takes the unit off its counter: what
+// arrives later is lost to a kill in between, what arrives twice is a gift.
+void Monkey::bookGoods(const std::vector<std::pair<int, int>>& taken, const Holdings& now) {
+    Holdings arrived(now.size(), 0);
+    bool any = false;
+    for (size_t i = 0; i < now.size() && i < held_.size(); ++i) {
+        arrived[i] = std::max(0L, now[i] - held_[i]);
+        any = any || arrived[i] > 0;
+    }
+    std::optional<Holdings> expected = Holdings(now.size(), 0);
+    std::string products;
+    for (const auto& [product, units] : taken) {
+        products += (products.empty() ? "" : ", ") + std::to_string(product);
+        const std::optional<Holdings> goods = tableGoods(product, units);
+        if (goods && expected)
+            for (size_t i = 0; i < goods->size(); ++i)
+                (*expected)[i] += (*goods)[i];
+        else
+            expected.reset();
+    }
+    booksFile_ << "goods " << products << ' ' << describeGoods(arrived) << std::endl;
+    if (expected && arrived != *expected)
+        fail("the goods of product " + products + ": " + describeGoods(arrived) +
+             " arrived, its table grants " + describeGoods(*expected));
+    else if (!expected && !any && !grantsNoCounts(taken))
+        fail("the goods of product " + products + " did not arrive in the step that took it");
 }
 
 void Monkey::book(const char* kind, int product, std::array<long, kLastProduct + 1>& counts) {
@@ -282,10 +438,12 @@ void Monkey::book(const char* kind, int product, std::array<long, kLastProduct +
 
 void Monkey::loadBooks() {
     std::ifstream in(fs::path(options_.dataDir) / kBooksFile);
-    std::string kind;
-    int product = 0;
-    while (in >> kind >> product) {
-        if (!isProduct(product))
+    // "KIND PRODUCT", and after "goods" what arrived.
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        int product = 0;
+        if (!(fields >> kind >> product) || !isProduct(product))
             continue;
         const auto at = static_cast<size_t>(product);
         if (kind == "requested")
@@ -295,6 +453,54 @@ void Monkey::loadBooks() {
         else if (kind == "taken")
             ++books_.taken[at];
     }
+}
+
+std::optional<Monkey::Holdings> Monkey::tableGoods(int product, int units) {
+    if (product < LayerCoinStore::kFirstCoinPack || product > LayerCoinStore::kLastBundle)
+        return std::nullopt;
+    Holdings goods(holdings().size(), 0);
+    goods[0] = static_cast<long>(LayerCoinStore::packCoins(product)) * units;
+    const LayerCoinStore::BundleCounts counts = LayerCoinStore::bundleCounts(product);
+    for (size_t k = 0; k < counts.size(); ++k)
+        goods[static_cast<size_t>(LayerCoinStore::boostetType[k]) + 1] +=
+            static_cast<long>(counts[k]) * units;
+    return goods;
+}
+
+// Coins first, then each item by its number; an event's currency as its owner counts it.
+Monkey::Holdings Monkey::holdings() {
+    Holdings held;
+    held.push_back(CoinWallet::coins());
+    for (int item = 0; item <= kLastCountedItem; ++item) {
+        if (item == toInt(GameItem::Coins)) {
+            held.push_back(0);  // counted first
+            continue;
+        }
+        const std::optional<int> owned =
+            RewardRegistry::hasOwner(item) ? RewardRegistry::count(item) : std::nullopt;
+        held.push_back(owned ? *owned : InventoryManager::itemCount(static_cast<GameItem>(item)));
+    }
+    return held;
+}
+
+// "coins+15000 item12+1"; "nothing" when empty.
+std::string Monkey::describeGoods(const Holdings& goods) {
+    std::string text;
+    for (size_t i = 0; i < goods.size(); ++i)
+        if (goods[i] != 0)
+            text += (text.empty() ? "" : " ") +
+                    (i == 0 ? std::string("coins") : "item" + std::to_string(i - 1)) + "+" +
+                    std::to_string(goods[i]);
+    return text.empty() ? "nothing" : text;
+}
+
+void Monkey::loadTried() {
+    std::ifstream in(fs::path(options_.dataDir) / kTriedFile);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("opened ", 0) == 0)
+            opened_.insert(line.substr(7));
+        else if (line.rfind("picked ", 0) == 0)
+            ++picks_[line.substr(7)];
 }
 
 bool Monkey::fail(const std::string& what) {
@@ -374,7 +580,9 @@ std::string Monkey::saveIntegrity() const {
     return result;
 }
 
-void Monkey::reportEnd() const {
+void Monkey::reportEnd() {
+    // A run that ends cleanly books what its last frames granted.
+    updateBooks();
     std::string reached;
     for (const auto& [name, times] : reached_)
         reached += (reached.empty() ? "" : " ") + name + "x" + std::to_string(times);

@@ -36,7 +36,11 @@ std::string typeName(const engine::Node* node, bool* engineClass) {
                                                     std::free);
         const std::string text = status == 0 && name ? name.get() : mangled;
         const bool ofEngine = text.rfind("engine::", 0) == 0;
-        it = known.emplace(type, std::pair(ofEngine ? text.substr(text.rfind("::") + 2) : text, ofEngine))
+        // A class local to its source reads as its own name.
+        const bool local = text.rfind("(anonymous namespace)::", 0) == 0;
+        it = known
+                 .emplace(type,
+                          std::pair(ofEngine || local ? text.substr(text.rfind("::") + 2) : text, ofEngine))
                  .first;
     }
     if (engineClass)
@@ -84,13 +88,13 @@ void Report::reportScene() {
     shown_ = std::move(serials);
 }
 
-// Popups are the game's layers on the scene or a few levels down (dialogs open over the level's root
-// and HUD); the engine's colour layers under them are backdrops.
+// Popups are the game's layers and dialog forms on the scene or a few levels down (dialogs open over
+// the level's root and HUD); the engine's colour layers under them are backdrops.
 void Report::collectPopups(const engine::Node* parent, int depth, Popups& out) const {
     constexpr int kDepth = 3;
     for (const engine::Node* child : parent->getChildren()) {
         bool engineClass = false;
-        if (typeName(child, &engineClass).rfind("Layer", 0) == 0 && !engineClass)
+        if ((typeName(child, &engineClass).rfind("Layer", 0) == 0 && !engineClass) || isDialog(child))
             out.emplace(child->serial(), child);
         if (depth + 1 < kDepth)
             collectPopups(child, depth + 1, out);

@@ -138,6 +138,8 @@ void Host::snapshotOpened() {
 
 void Host::run() {
     Autoplay autoplay(options, report);
+    if (monkey)
+        monkey->playLevelsWith(autoplay);
     auto& director = engine::Director::instance();
     const float step = director.getAnimationInterval();
     const long frames = std::lround(options.seconds / step);
@@ -156,7 +158,8 @@ void Host::run() {
         java.afterFrame(step);
         report.afterFrame();
         snapshotOpened();
-        running = running && autoplay.afterFrame(step);
+        // The random player plays on when the autoplay it lends the finger to has stopped.
+        running = running && (autoplay.afterFrame(step) || monkey);
         running = running && (!monkey || monkey->afterFrame(step, time));
         if (const int away = autoplay.secondsAway(); running && away > 0)
             frame += awayFor(std::min<long>(std::lround(away / step), frames - frame - 1), step);
@@ -207,6 +210,7 @@ bool openSave(const HostOptions& options) {
         for (const char* suffix : {"", "-wal", "-shm", ".backup"})
             fs::remove(save.string() + suffix, ec);
         fs::remove(fs::path(options.dataDir) / Monkey::kBooksFile, ec);
+        fs::remove(fs::path(options.dataDir) / Monkey::kTriedFile, ec);
     }
     engine::FileUtils::instance().setWritablePath(options.dataDir);
     return engine::SettingsStore::open(save.string());

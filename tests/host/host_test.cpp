@@ -1244,8 +1244,10 @@ TEST_F(Host, TheAsiaJourneyIsRolledFromItsIconUntilItsDiceRunOut) {
     }
     // At minute 0 the extra-coins offer is the one on show; a walk may also end at a chest.
     EXPECT_NE(std::find(popups.begin(), popups.end(), "LayerAsiaJourneyExtraDice"), popups.end());
+    // The journey's board is a framed popup of its own, reported by its class.
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "AsiaJourneyManager"), popups.end());
     for (const std::string& popup : popups)
-        EXPECT_EQ(popup.rfind("LayerAsiaJourney", 0), 0u) << popup;
+        EXPECT_TRUE(popup.rfind("LayerAsiaJourney", 0) == 0 || popup == "AsiaJourneyManager") << popup;
     const std::vector<int> state = savedList("asiajourney_config");
     ASSERT_EQ(state.size(), 32u);
     EXPECT_EQ(state[1], 0);  // both dice of the run rolled
@@ -1484,6 +1486,42 @@ TEST_F(Host, AMonkeyKilledWithinItsStretchRelaunchesOnAWholeSave) {
     ASSERT_EQ(relaunched.exitCode, 0) << errors();
     EXPECT_TRUE(detailsOf(relaunched, "scene").size() >= 1);
     for (const std::string& line : detailsOf(relaunched, "monkey"))
+        EXPECT_EQ(line.find("break"), std::string::npos) << line;
+}
+
+// Past the last shipped level the autoplay the monkey lends the finger to stops; the monkey takes
+// the finger back and plays to the end of its run, its books whole.
+TEST_F(Host, AMonkeyPlaysOnWhenTheAutoplayItLendsTheFingerToStops) {
+    const HostRun played = run(game("--fresh --level 41 --monkey 2 --seconds 90"));
+    ASSERT_EQ(played.exitCode, 0) << errors();
+    EXPECT_TRUE(contains(detailsOf(played, "autoplay"), "takes the finger"));
+    EXPECT_FALSE(detailsOf(played, "summary").empty());
+    EXPECT_EQ(std::lround(std::stod(played.lines.back())), 90) << played.lines.back();
+    for (const std::string& line : detailsOf(played, "monkey"))
+        EXPECT_EQ(line.find("break"), std::string::npos) << line;
+}
+
+// A unit the Java side reported before a kill is taken on the next launch: its goods, as the coin
+// store's table gives them, are booked against the product in the step that took it.
+TEST_F(Host, AMonkeyBooksTheGoodsOfAPurchaseDeliveredAfterAKill) {
+    saveAtLevel(30);
+    ASSERT_TRUE(engine::SettingsStore::open((data_ / "settings.db").string()));
+    engine::SettingsStore::instance().setInt("item_bought2", 1);
+    engine::SettingsStore::close();
+    std::ofstream(data_ / "monkey-books.txt") << "requested 2\nreported 2\n";
+    const HostRun relaunched = run(game("--monkey 5 --seconds 20"));
+    ASSERT_EQ(relaunched.exitCode, 0) << errors();
+    std::ifstream books(data_ / "monkey-books.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(books, line);)
+        lines.push_back(line);
+    EXPECT_TRUE(contains(lines, "taken 2"));
+    EXPECT_TRUE(contains(lines, "goods 2 coins+50000"));
+    EXPECT_TRUE(contains(detailsOf(relaunched, "coins"), "5000 -> 55000"));
+    // The next launch reads the books, goods lines and all, as balanced.
+    const HostRun next = run(game("--monkey 6 --seconds 5"));
+    EXPECT_EQ(next.exitCode, 0) << errors();
+    for (const std::string& line : detailsOf(next, "monkey"))
         EXPECT_EQ(line.find("break"), std::string::npos) << line;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -633,8 +634,11 @@ ScreenRule ruleNamed(const std::string& name) {
 // The faults each screen is known to have while the changes that mend them are on their way: one a
 // line, "entry<TAB>rule<TAB>node path prefix<TAB>why" ("does not open" as the rule for an entry
 // that cannot be opened yet).
-void readKnownFaults(std::vector<ScreenEntry>& catalogue) {
-    std::ifstream in(std::string(FERN_SCREENS_DIR) + "/known_faults.tsv");
+// Calls back with the entry each line of the file beside the catalogue names and the line's fields
+// ("entry<TAB>..."); comments and blank lines are skipped.
+void readEntryLines(std::vector<ScreenEntry>& catalogue, const std::string& file, size_t fieldCount,
+                    const std::function<void(ScreenEntry&, const std::vector<std::string>&)>& read) {
+    std::ifstream in(std::string(FERN_SCREENS_DIR) + "/" + file);
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
             continue;
@@ -648,15 +652,28 @@ void readKnownFaults(std::vector<ScreenEntry>& catalogue) {
         const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const ScreenEntry& e) {
             return !fields.empty() && e.name == fields[0];
         });
-        if (fields.size() != 4 || entry == catalogue.end()) {
-            ADD_FAILURE() << "known_faults.tsv: cannot read \"" << line << "\"";
-            continue;
-        }
-        if (fields[1] == "does not open")
-            entry->unopened = fields[3];
+        if (fields.size() != fieldCount || entry == catalogue.end())
+            ADD_FAILURE() << file << ": cannot read \"" << line << "\"";
         else
-            entry->known.push_back({ruleNamed(fields[1]), fields[2], fields[3]});
+            read(*entry, fields);
     }
+}
+
+void readKnownFaults(std::vector<ScreenEntry>& catalogue) {
+    readEntryLines(catalogue, "known_faults.tsv", 4,
+                   [](ScreenEntry& entry, const std::vector<std::string>& fields) {
+                       if (fields[1] == "does not open")
+                           entry.unopened = fields[3];
+                       else
+                           entry.known.push_back({ruleNamed(fields[1]), fields[2], fields[3]});
+                   });
+}
+
+// "entry<TAB>class" for every entry that opens.
+void readOpenedClasses(std::vector<ScreenEntry>& catalogue) {
+    readEntryLines(
+        catalogue, "catalogue_classes.tsv", 2,
+        [](ScreenEntry& entry, const std::vector<std::string>& fields) { entry.opens = fields[1]; });
 }
 
 std::vector<ScreenEntry> makeCatalogue() {
@@ -665,6 +682,7 @@ std::vector<ScreenEntry> makeCatalogue() {
     addEvents(c);
     addMerge(c);
     readKnownFaults(c);
+    readOpenedClasses(c);
     return c;
 }
 

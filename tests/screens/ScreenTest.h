@@ -92,6 +92,9 @@ struct ScreenEntry {
     std::vector<KnownFault> known;
     // Why the entry cannot be opened today; empty when it must open.
     std::string unopened;
+    // The class of what it opens, from catalogue_classes.tsv beside the catalogue: the soak of the
+    // random player counts the screens it reaches against these.
+    std::string opens;
 };
 
 const std::vector<ScreenEntry>& screenCatalogue();

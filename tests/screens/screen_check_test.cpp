@@ -29,9 +29,12 @@ TEST_P(ScreenCatalogueTest, IsUsable) {
     engine::Node* root = entry.open(*this);
     if (!root && !entry.unopened.empty()) {
         std::cout << "known: " << entry.name << " does not open (" << entry.unopened << ")\n";
+        EXPECT_EQ(entry.opens, "") << "catalogue_classes.tsv: " << entry.name << " opens nothing";
         return;
     }
     ASSERT_NE(root, nullptr) << entry.name << " did not open";
+    EXPECT_EQ(entry.opens, node_tree::className(root))
+        << "catalogue_classes.tsv: the line \"" << entry.name << "\t" << node_tree::className(root) << "\"";
     if (!entry.unopened.empty())
         std::cout << "opens now: " << entry.name << " (" << entry.unopened << ")\n";
     if (const char* folder = std::getenv("FERN_SCREEN_PICTURES"))

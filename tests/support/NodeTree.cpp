@@ -1,7 +1,12 @@
 #include "support/NodeTree.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -80,6 +85,15 @@ std::string pathOf(const engine::Node* node, const engine::Node* root) {
     for (const engine::Node* n = node; n != root && n->getParent(); n = n->getParent())
         path = (n->getParent()->getName().empty() ? "?" : n->getParent()->getName()) + "/" + path;
     return path;
+}
+
+std::string className(const engine::Node* node) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
+    const std::string text = status == 0 && name ? name.get() : typeid(*node).name();
+    const size_t colons = text.rfind("::");
+    return colons == std::string::npos ? text : text.substr(colons + 2);
 }
 
 engine::ui::Widget* touchable(engine::Node* node) {

@@ -36,6 +36,8 @@ std::vector<Drawn> inDrawOrder(engine::Node* root);
 
 // The names from the root down, "root/panel/ok_button"; a nameless node reads "?".
 std::string pathOf(const engine::Node* node, const engine::Node* root);
+// The node's class as the host's report names it: without its namespace, "LayerLives".
+std::string className(const engine::Node* node);
 
 engine::ui::Widget* touchable(engine::Node* node);
 // The text a label shows, or none for a node that is not a label (Label, ui::Text, ui::TextBMFont).
