@@ -15,10 +15,20 @@ namespace {
 
 class SpecialMarkers : public SpecialCardsTest {
   protected:
-    static void runActivity(EActivitiesType type) {
+    void TearDown() override {
+        // The registry is wiring that outlives a test: the next one starts with these ended.
+        for (EActivitiesType type : running_) {
+            ActivityHooks ended;
+            ended.secondsLeft = [] { return -1; };
+            ActivityRegistry::registerActivity(type, ended);
+        }
+        SpecialCardsTest::TearDown();
+    }
+    void runActivity(EActivitiesType type) {
         ActivityHooks hooks;
         hooks.secondsLeft = [] { return 3600; };
         ActivityRegistry::registerActivity(type, hooks);
+        running_.push_back(type);
     }
     std::vector<int> ticketsOn(EventTicket event, std::initializer_list<int> ids) const {
         std::vector<int> counts;
@@ -32,6 +42,9 @@ class SpecialMarkers : public SpecialCardsTest {
                 suitCard(3, 0, 100, 2, 10, R"("b":9)"), suitCard(4, 200, 100, 3, 11),
                 suitCard(5, 400, 100, 0, 12)};
     }
+
+  private:
+    std::vector<EActivitiesType> running_;
 };
 
 TEST_F(SpecialMarkers, NoEventRunningLaysNoMarker) {
