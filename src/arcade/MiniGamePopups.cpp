@@ -6,6 +6,7 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "app/UiUtilities.h"
 #include "arcade/LayerMiniGamePackReward.h"
@@ -49,17 +50,22 @@ bool MiniGameShop::initShop(int layoutSlot, int titleId, int game) {
     game_ = game;
     engine::Node* panel = child<engine::Node>(nameFromTable(kGroupSlot));
     wire(widgetAt(panel, kCloseSlot), 0);
-    // A shop with an image title shows it in the first language only, the text title otherwise.
-    auto* image = engine::findChild<engine::Node>(panel, nameFromTable(6));
+    // A shop with an image title shows it in the first language only, the text title otherwise. The
+    // image is the panel's own child: a button's caption below it bears the same name.
+    engine::Node* image = panel ? panel->getChildByName(nameFromTable(6)) : nullptr;
     const bool imageTitle = image && currentLanguage() == 0;
     showIf(image, imageTitle);
     setLabelTextById(
         showIf(engine::findChild<engine::ui::Text>(panel, nameFromTable(kTitleTextSlot)), !imageTitle),
         titleId);
-    for (int k = 1; k <= kPacks; ++k)
-        wire(engine::findChild<engine::ui::Widget>(
-                 panel, nameFromTable(507) + "/Node" + std::to_string(k) + "/" + nameFromTable(44)),
-             k);
+    for (int k = 1; k <= kPacks; ++k) {
+        auto* buy =
+            wire(engine::findChild<engine::ui::Widget>(
+                     panel, nameFromTable(507) + "/Node" + std::to_string(k) + "/" + nameFromTable(44)),
+                 k);
+        setLabelText(engine::findChild<engine::ui::Text>(buy, "Text"),
+                     priceCaption(kPackPrices[static_cast<size_t>(k - 1)]));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,8 @@ class MiniGameShop : public FramedPopup {
     static constexpr int kPacks = 3;
     // Pack k (1..3) is this product + k.
     static constexpr int kProductBase = 25;
+    // What pack k shows it costs, at k - 1.
+    static constexpr std::array<int, kPacks> kPackPrices = {199, 399, 599};
 
   protected:
     // The shop's layout and title for the mini-game (a LayerMiniGamePackReward type).

@@ -57,7 +57,7 @@ engine::Node* LayerDecorateHomeShop::open(engine::Node* parent) {
 }
 
 bool LayerDecorateHomeShop::init() {
-    if (!initShop(173, kProduct))
+    if (!initShop(173, kProduct, kPriceCents))
         return false;
     decorate::setTableText(decorate::languageTitle(panel()), 94);
     if (engine::Node* holder = findSlot(panel(), 185)) {

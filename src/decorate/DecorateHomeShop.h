@@ -12,6 +12,7 @@ class LayerDecorateHomeShop : public LayerPackRowShop {
   public:
     static constexpr int kNameSlot = 144;
     static constexpr int kProduct = 73;
+    static constexpr int kPriceCents = 499;
     static LayerDecorateHomeShop* create() { return engine::createRef<LayerDecorateHomeShop>(); }
     static engine::Node* open(engine::Node* parent);
     bool init() override;

@@ -4,6 +4,7 @@
 
 #include "app/LabelText.h"
 #include "app/NameTable.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -22,7 +23,7 @@ engine::Node* find(engine::Node* root, const std::string& name) {
 }
 }  // namespace
 
-bool LayerPackRowShop::initShop(int layoutSlot, int product) {
+bool LayerPackRowShop::initShop(int layoutSlot, int product, int priceCents) {
     product_ = product;
     if (!openLayout(layoutSlot, 50))
         return false;
@@ -32,7 +33,9 @@ bool LayerPackRowShop::initShop(int layoutSlot, int product) {
         engine::ui::Widget* button = wire(packButton(pack), pack + 1);
         for (const std::string& mark : {std::string("lock"), std::string("btn"), nameFromTable(kBoughtMark)})
             showIf(find(button, mark), false);
-        if (pack > 0)
+        if (pack == kPaidPack)
+            setLabelText(find(button, "Text"), priceCaption(priceCents));
+        else
             setLabelTextById(find(button, "Text"), kFreeText);
     }
     return true;

@@ -21,8 +21,9 @@ class LayerPackRowShop : public FramedPopup {
     engine::ui::Widget* packButton(int pack) const;
 
   protected:
-    // The layout with the close button and the three pack buttons wired; false without the layout.
-    bool initShop(int layoutSlot, int product);
+    // The layout with the close button and the three pack buttons wired, the first reading what it
+    // costs; false without the layout.
+    bool initShop(int layoutSlot, int product, int priceCents);
     engine::Node* panel() const { return panel_; }
     engine::Node* packPanel(int pack) const;
 

@@ -1,15 +1,19 @@
 #include "store/LayerBoughtRewards.h"
 
+#include "app/LabelText.h"
+#include "engine/ui/Text.h"
 #include "play/RewardIcons.h"
 
 namespace {
 constexpr int kNodeLift = 5;
 constexpr float kNodeScale = 0.7f;
+constexpr int kTitleTextId = 17;
 }  // namespace
 
 bool LayerBoughtRewards::initRewards(const std::string& layoutFile, const std::vector<ShownReward>& rewards) {
     if (!initPopup(layoutFile))
         return false;
+    setLabelTextById(child<engine::ui::Text>("panel/title"), kTitleTextId);
     wireButton("panel/close_button", 0);
     wireButton("panel/collect_button", 0);
     for (size_t i = 0; i < rewards.size(); ++i) {
@@ -19,7 +23,7 @@ bool LayerBoughtRewards::initRewards(const std::string& layoutFile, const std::v
         if (engine::Node* node = RewardIcons::createRewardNode(rewards[i].item, rewards[i].count, kNodeLift,
                                                                true, false, 1.0f)) {
             node->setScale(kNodeScale);
-            holder->addChild(node);
+            RewardIcons::placeOnHolder(node, holder);
         }
     }
     return true;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/LabelText.h"
-#include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "app/Settings.h"
 #include "engine/NotificationCenter.h"
@@ -45,7 +45,7 @@ constexpr float kVipClaimX = 631;
 constexpr int kClaimTextId = 129;
 constexpr int kVipClaimTextId = 132;
 constexpr int kVipTextId = 131;
-constexpr int kPriceTextId = 133;
+constexpr int kPriceCents = 99;
 constexpr int kOfferTextId = 136;
 constexpr int kSeasonDoneTextId = 141;
 
@@ -138,7 +138,7 @@ void LayerFarmPass::setVipClaimed(int index) {
     setIntSetting(kVipKey, index);
 }
 std::string LayerFarmPass::priceCaption() {
-    return localString(kPriceTextId) + " $0.99";
+    return ::priceCaption(kPriceCents);
 }
 
 bool LayerFarmPass::isVip() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "play/RewardIcons.h"
 #include "store/LayerFlowerSaleSelect.h"
+#include "store/SalesTexts.h"
 
 namespace {
 constexpr const char* kLayout = "flower_sale.csb";
@@ -20,6 +21,7 @@ constexpr int kTagInfo = 4;
 constexpr int kTagFirstChoice = 5;
 constexpr float kFirstPromptDelay = 0.5f;
 constexpr float kChoiceIconScale = 0.6f;
+constexpr int kTitleRow = 43;
 
 std::string packPath(int pack) {
     return "panel/pack" + std::to_string(pack);
@@ -33,6 +35,7 @@ std::string choicePath(int pack, int slot) {
 bool LayerFlowerSale::init() {
     if (!initPopup(kLayout))
         return false;
+    setLabelText(child<engine::ui::Text>("panel/title"), salesText(kTitleRow));
     wireButton("panel/close_button", kTagClose);
     wireButton("panel/info_button", kTagInfo);
     for (int pack = 0; pack < kPacks; ++pack) {

@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "app/LabelText.h"
 #include "app/Popup.h"
 #include "app/PressStyle.h"
 #include "app/UiUtilities.h"
 #include "engine/LayoutLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "play/RewardIcons.h"
 #include "store/LayerFlowerSale.h"
+#include "store/SalesTexts.h"
 
 namespace {
 constexpr const char* kLayout = "flower_sale_select.csb";
 constexpr int kOpenTo = 20;
 constexpr int kTagClose = -1;
 constexpr float kIconScale = 0.7f;
+constexpr int kTitleRow = 44;
 
 std::string entryPath(int choice) {
     return "panel/choice" + std::to_string(choice);
@@ -34,6 +38,7 @@ bool LayerFlowerSaleSelect::init(int pack, int slot) {
     timeline_ = layout.timeline;
     playEffect(kSoundPopupOpen);
     addBlockingBackdrop(root_, "mask");
+    setLabelText(engine::findChild<engine::ui::Text>(root_, "panel/title"), salesText(kTitleRow));
     const auto listen = [this](engine::ui::Widget* button, int tag) {
         if (!button)
             return;
@@ -63,7 +68,7 @@ void LayerFlowerSaleSelect::showEntry(int choice) {
         return;
     if (engine::Node* icon = RewardIcons::createItemIcon(entry.item, entry.count, 0, false)) {
         icon->setScale(kIconScale);
-        holder->addChild(icon);
+        RewardIcons::placeOnHolder(icon, holder);
     }
 }
 

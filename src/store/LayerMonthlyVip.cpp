@@ -9,6 +9,7 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/PriceCaption.h"
 #include "app/ProcessState.h"
 #include "app/PurchaseRegistry.h"
 #include "app/Settings.h"
@@ -32,7 +33,7 @@ constexpr const char* kCollectedVipKey = "monthly_collected_vip";
 
 constexpr int kLayoutSlot = 2973;
 constexpr int kColumnSlot = 2996;
-constexpr int kPriceTextId = 133;
+constexpr int kPriceCents = 399;
 constexpr int kRewardsTextId = 72;
 constexpr int kRewardsNameSlot = 1173;
 constexpr int kOpenTo = 20;
@@ -126,7 +127,7 @@ int LayerMonthlyVip::openStages() {
 }
 
 std::string LayerMonthlyVip::priceCaption() {
-    return localString(kPriceTextId) + " $3.99";
+    return ::priceCaption(kPriceCents);
 }
 
 bool LayerMonthlyVip::isVip() {

@@ -1,11 +1,11 @@
 // The saved state, the deal table and the taking of deals of wonder deals, apart from its screen.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
+#include "app/PriceCaption.h"
 #include "app/SavedSlots.h"
 #include "app/Settings.h"
 #include "play/InventoryManager.h"
@@ -59,9 +59,7 @@ std::vector<ShownReward> LayerWonderDeals::dealRewards(int deal) {
 }
 
 std::string LayerWonderDeals::priceText(int deal) {
-    char text[32];
-    std::snprintf(text, sizeof text, "$%.2f", dealPrice(deal) / 100.0);
-    return text;
+    return ::priceText(dealPrice(deal));
 }
 
 int LayerWonderDeals::dealIndex() {

@@ -1,5 +1,6 @@
 // Panda bingo played from the home icon: the board's draws, auto draw, the path, the shop, the
 // sale, the purchases and the level-won panel.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,79 @@ TEST_F(PandaBingoFlow, TheSaleClaimsInOrderAndAPaymentNeverLocksItsClose) {
     step(1);
     EXPECT_EQ(named(LayerPandaBingoSale::kNameSlot), nullptr);
     EXPECT_EQ(State::saleStep(), 2);
+}
+
+// The paid card of the sale, its free cards before it claimed, bought and relaunched at every
+// frame from its tap until the store's report is taken: it pays its coins once, the sale moves on
+// once, and one request goes out.
+TEST_F(PandaBingoFlow, ThePaidSaleCardRelaunchedAtEveryFrameIsPaidOnce) {
+    const auto bootBingo = [this] {
+        writeLevel(40, oneCardLevel());
+        ActivityScheduler::setEndTime(EActivitiesType::PandaBingo, nowSeconds() + 86400);
+        boot(40);
+        ASSERT_NE(home(), nullptr);
+        step(2);
+    };
+    const auto openSale = [this] {
+        LayerPandaBingo* screen = openScreen();
+        EXPECT_NE(screen, nullptr);
+        if (screen)
+            tap(screen, nameFromTable(123));
+        step(1);
+        return named(LayerPandaBingoSale::kNameSlot);
+    };
+    const auto claimButton = [](int card) {
+        return nameFromTable(40) + std::to_string(card) + "/Node/" + nameFromTable(44);
+    };
+    const auto requests = [this] {
+        const std::vector<int> sent = java.messages();
+        return std::count(sent.begin(), sent.end(), LayerPandaBingoSale::kProduct + kProductMessageOffset);
+    };
+    const std::string popup = "root/group/popup/";
+    int coins = 0;
+    int requestedAt = -1;
+    int reportedAt = -1;
+    relaunchAtEveryFrame(
+        [&](RelaunchCut& cut) {
+            bootBingo();
+            State::reset();
+            State::configs().set(5, LayerPandaBingoSale::kPaidOffer);
+            coins = CoinWallet::coins();
+            engine::Node* sale = openSale();
+            ASSERT_NE(sale, nullptr);
+            cut.seconds(0.25);
+            tap(sale, popup + claimButton(LayerPandaBingoSale::kPaidOffer + 1));
+            requestedAt = cut.framesPassed();
+            cut.seconds(0.25);
+            notifyItemBought(LayerPandaBingoSale::kProduct);
+            reportedAt = cut.framesPassed();
+            cut.seconds(1.2);
+        },
+        [&](int cutAt) {
+            bootBingo();
+            if (cutAt < reportedAt) {
+                if (cutAt < requestedAt) {
+                    EXPECT_EQ(State::saleStep(), LayerPandaBingoSale::kPaidOffer);
+                    engine::Node* sale = openSale();
+                    ASSERT_NE(sale, nullptr);
+                    tap(sale, popup + claimButton(LayerPandaBingoSale::kPaidOffer + 1));
+                }
+                EXPECT_EQ(requests(), 1);
+                // The store reports a purchase the game has not taken.
+                notifyItemBought(LayerPandaBingoSale::kProduct);
+            }
+            step(3);
+            EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+            EXPECT_EQ(State::saleStep(), LayerPandaBingoSale::kPaidOffer + 1);
+            EXPECT_EQ(getIntSetting(boughtCounterKey(LayerPandaBingoSale::kProduct), 0), 0);
+            EXPECT_EQ(requests(), 1);
+            relaunch();
+            bootBingo();
+            step(1.5);
+            EXPECT_EQ(CoinWallet::coins(), coins + 50000);
+            EXPECT_EQ(State::saleStep(), LayerPandaBingoSale::kPaidOffer + 1);
+        },
+        1);
 }
 
 TEST_F(PandaBingoFlow, TheLevelPanelCreditsTheLevelsTicketsOnce) {

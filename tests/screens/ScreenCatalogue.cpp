@@ -12,6 +12,7 @@
 #include "app/ActivityRegistry.h"
 #include "app/GameClock.h"
 #include "app/LayerRegistry.h"
+#include "app/NameTable.h"
 #include "app/Settings.h"
 #include "chance/egg/EggSmashState.h"
 #include "chance/express/LayerTreasureExpress.h"
@@ -32,6 +33,7 @@
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 #include "seasonal/car_race/LayerCarRace.h"
+#include "seasonal/snowman_rider/LayerSnowmanRider.h"
 #include "seasonal/snowman_rider/SnowmanRiderState.h"
 #include "store/LayerPiggyBank.h"
 #include "store/LayerWonderDeals.h"
@@ -334,7 +336,10 @@ const std::vector<EventScreens>& eventScreens() {
           {"Spin", "spin_button@8"}}},
         {A::TreasureExpress, "TreasureExpress", {{"Help", "info_button"}, {"Spin", "spin_button@8"}}},
         {A::MagicalContract, "MagicalContract", {{"Bought", "$buy_button"}}},
-        {A::FlowerSale, "FlowerSale", {{"Offer", "choice0"}, {"Bought", "choice0>$buy_button"}}},
+        // A pack is bought once each of its items is chosen: the first prompt, then the second.
+        {A::FlowerSale,
+         "FlowerSale",
+         {{"Offer", "choice0"}, {"Bought", "choice0>pack0/choice1>choice0>$pack0/buy_button"}}},
         {A::JigsawBoard,
          "JigsawBoard",
          {{"Help", "help_button"},
@@ -374,7 +379,6 @@ const std::vector<EventScreens>& eventScreens() {
         {A::SnowmanRider,
          "SnowmanRider",
          {{"Help", "help_button"},
-          {"Bought", "$buy_button"},
           {"Ride", "~go_button@4",
            [] { SnowmanRiderState::addTickets(SnowmanRiderState::costForStage()); }}}},
         {A::PandaHome,
@@ -421,7 +425,6 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
           {"Sale", "sale_button"},
-          {"SaleBought", "sale_button>$buy_button"},
           {"Board", "play_button"},
           // After a draw: the machine turns 3.3 s and the ball rolls in for 0.5 s; the tickets
           // were won in levels, and one more draw is left.
@@ -445,8 +448,38 @@ bool takeFreeOffers(ScreenTest& t, engine::Node* shop, const std::string& button
     return shop && ready();
 }
 
+// The rider's pack is offered once a ride is over: a player who has followed the first ride's guide
+// rides the stage on the tickets a new run holds, and the ride-over popup opens by itself.
+engine::Node* snowmanRideOver(ScreenTest& t) {
+    if (!homeWith(t, A::SnowmanRider))
+        return nullptr;
+    SnowmanRiderState::setGuideStep(SnowmanRiderState::kLastGuideStep);
+    engine::Node* rider = t.openFromIcon(A::SnowmanRider);
+    const std::string popup = nameFromTable(LayerSnowmanRider::kPopupNameSlot);
+    bool started = false;
+    engine::Node* shown = t.opened([&] {
+        started = t.tapByName(rider, "go_button");
+        t.stepUntil([&] { return t.running()->getChildByName(popup) != nullptr; }, 60);
+    });
+    return started ? shown : nullptr;
+}
+
+// The bingo sale's cards are claimed in order: the two free ones, then the paid third is bought.
+engine::Node* bingoSaleBought(ScreenTest& t) {
+    engine::Node* sale = follow(t, eventMain(t, A::PandaBingo), "sale_button");
+    for (const char* card : {"entry_1", "entry_2"}) {
+        if (!t.tapByName(sale, std::string(card) + "/Node/buy_button"))
+            return nullptr;
+        t.settle();
+    }
+    return t.buy(sale, "entry_3/Node/buy_button");
+}
+
 // Purchase-complete screens that a player reaches through more than the buy tap.
 void addPlayedPurchases(std::vector<ScreenEntry>& c) {
+    add(c, "SnowmanRiderRideOver", true, snowmanRideOver);
+    add(c, "SnowmanRiderBought", true, [](ScreenTest& t) { return t.buy(snowmanRideOver(t)); });
+    add(c, "PandaBingoSaleBought", true, bingoSaleBought);
     // A bought spin is turned; the reward popup that the spin opens is the sale's complete popup.
     add(c, "TreasureWheelBought", true, [](ScreenTest& t) -> engine::Node* {
         engine::Node* sale = eventMain(t, A::TreasureWheel);

@@ -146,7 +146,10 @@ engine::Node* ScreenTest::buy(engine::Node* shop, const std::string& name) {
     if (java.messages().size() == sent)
         return nullptr;
     const int product = java.messages().back() - kProductMessageOffset;
-    return opened([product] { notifyItemBought(product); });
+    engine::RefPtr<engine::Node> held(shop);
+    engine::Node* shown = opened([product] { notifyItemBought(product); });
+    // A purchase that the shop shows on itself (a sale's card claimed) opens nothing new.
+    return shown ? shown : shop->getParent() ? shop : nullptr;
 }
 
 engine::Node* ScreenTest::openFromIcon(EActivitiesType type) {

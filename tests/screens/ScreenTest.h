@@ -40,7 +40,7 @@ class ScreenTest : public FlowTest {
     // The widget tapByName would tap; null when none takes a tap now.
     engine::ui::Widget* tappable(engine::Node* root, const std::string& name);
     // Taps the buy button of a shop, completes the payment the Java side was asked for and returns
-    // the purchase-complete popup.
+    // the purchase-complete popup, or the shop where the purchase shows on it.
     engine::Node* buy(engine::Node* shop, const std::string& name = "buy_button");
     // Taps the widget at the path below root and returns what it opens on the running scene.
     engine::Node* openByTap(engine::Node* root, const std::string& path, engine::Node* parent = nullptr);

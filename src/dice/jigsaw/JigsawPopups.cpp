@@ -7,6 +7,7 @@
 #include "app/LocalText.h"
 #include "app/NameTable.h"
 #include "app/Popup.h"
+#include "app/PriceCaption.h"
 #include "app/ProcessState.h"
 #include "dice/jigsaw/JigsawState.h"
 #include "dice/jigsaw/LayerJigsawBoard.h"
@@ -43,15 +44,17 @@ constexpr int kPieceItem = 31;
 constexpr int kCaptionRow = 6;
 constexpr int kClaimRow = 10;
 
-// The packs by their message, 87..89: coins, items and the dice they add.
+// The packs by their message, 87..89: coins, items, the dice they add and what the shop shows they
+// cost.
 struct JigsawPack {
     std::array<ShownReward, 3> rewards;
     int dice;
+    int priceCents;
 };
 const std::array<JigsawPack, LayerJigsawComplete::kPacks> kPacks = {{
-    {{{{GameItem::Coins, 20000}, {GameItem::AddFive, 2}, {}}}, 3},
-    {{{{GameItem::Coins, 40000}, {GameItem::WildBooster, 5}, {}}}, 6},
-    {{{{GameItem::Coins, 80000}, {GameItem::WildBooster, 5}, {GameItem::Undo, 10}}}, 10},
+    {{{{GameItem::Coins, 20000}, {GameItem::AddFive, 2}, {}}}, 3, 199},
+    {{{{GameItem::Coins, 40000}, {GameItem::WildBooster, 5}, {}}}, 6, 399},
+    {{{{GameItem::Coins, 80000}, {GameItem::WildBooster, 5}, {GameItem::Undo, 10}}}, 10, 799},
 }};
 constexpr int kFirstMessage = LayerJigsawComplete::kFirstProduct + kProductMessageOffset;
 
@@ -193,8 +196,10 @@ bool LayerJigsawShop::init() {
     for (int p = 1; p <= LayerJigsawComplete::kPacks; ++p) {
         engine::Node* node =
             engine::findChild<engine::Node>(panel(), nameFromTable(kPackSlot) + std::to_string(p - 1));
-        showPack(node, kPacks[static_cast<std::size_t>(p - 1)], kShopIconScale);
-        wire(find<engine::ui::Widget>(node, kBuySlot), p);
+        const JigsawPack& pack = kPacks[static_cast<std::size_t>(p - 1)];
+        showPack(node, pack, kShopIconScale);
+        auto* buy = wire(find<engine::ui::Widget>(node, kBuySlot), p);
+        setLabelText(engine::findChild<engine::ui::Text>(buy, "Text"), priceCaption(pack.priceCents));
     }
     return true;
 }

@@ -33,6 +33,9 @@ constexpr int kCongratsSlot = 3548;
 constexpr int kDoneSlot = 3639;
 constexpr int kPanelSlot = 3560;
 constexpr const char* kPaidPrice = "$6.99";
+// The line over a sale card: a gift on the free cards, the offer on the paid one.
+constexpr int kFreeOfferRow = 124;
+constexpr int kPaidOfferRow = 125;
 
 std::string amountOf(const ShownReward& reward) {
     return reward.item == GameItem::Coins ? LocalText::formatThousandsText(std::to_string(reward.count))
@@ -239,8 +242,10 @@ bool LayerPandaBingoSale::init() {
             showIf(find(icon, "Text"), false);
             setLabelText(showIf(find(row, named(3619, j)), true), amountOf(reward));
         }
-        showIf(find(cardBody, nameFromTable(3614)), t != kPaidOffer);
-        showIf(find(cardBody, nameFromTable(3615)), t == kPaidOffer);
+        setLabelText(showIf(find(cardBody, nameFromTable(3614)), t != kPaidOffer),
+                     LocalText::getCell(kPandaTextTable, kFreeOfferRow));
+        setLabelText(showIf(find(cardBody, nameFromTable(3615)), t == kPaidOffer),
+                     LocalText::getCell(kPandaTextTable, kPaidOfferRow));
         for (int mark = 1; mark <= 4 && t < 4; ++mark)
             showIf(find(cardBody, nameFromTable(3616) + "/" + named(3617, mark)), mark == t + 1);
         auto* button = wire(engine::findChild<engine::ui::Widget>(cardBody, nameFromTable(44)), t + 1);

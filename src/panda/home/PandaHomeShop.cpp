@@ -70,7 +70,7 @@ void refreshPandaHomeScreens(engine::Node* parent) {
 // Ticket shop ----------------------------------------------------------------------------------------
 
 bool LayerPandaHomeTicketShop::init() {
-    if (!initShop(kShopSlot, kProduct))
+    if (!initShop(kShopSlot, kProduct, kPriceCents))
         return false;
     engine::Node* title = find(panel(), nameFromTable(30));
     setLabelTextById(title, 653);

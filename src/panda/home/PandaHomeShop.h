@@ -15,6 +15,7 @@ class LayerPandaHomeTicketShop : public LayerPackRowShop {
   public:
     static constexpr int kNameSlot = 2338;
     static constexpr int kProduct = 61;
+    static constexpr int kPriceCents = 299;
     static LayerPandaHomeTicketShop* create() { return engine::createRef<LayerPandaHomeTicketShop>(); }
     bool init() override;
 

@@ -39,6 +39,7 @@ class JollySantaState {
     static constexpr int kLastGuideStep = 3;
     static constexpr int kDoorSeconds = 36000;
     static constexpr int kProduct = 72;
+    static constexpr int kPriceCents = 199;
     static constexpr const char* kKey = "jolly_santa_config";
     static constexpr const char* kDoorKey = "jollySanta_door_run_endtime";
     static constexpr std::array<int, kGifts> kGiftHeights = {6, 13, 21, 30};

@@ -11,6 +11,7 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/PressStyle.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -158,6 +159,7 @@ void LayerJollySanta::findNodes() {
     shopBox_ = at(root_, {2820});
     shopButton_ = at<engine::ui::Widget>(shopBox_, {44});
     wire(shopButton_, Shop);
+    setLabelText(engine::findChild<engine::Node>(shopButton_, "Text"), priceCaption(S::kPriceCents));
     tipButton_ = at<engine::ui::Widget>(shopBox_, {111});
     wire(tipButton_, Tip);
     for (int p = 0; p < S::kPacks; ++p) {

@@ -9,6 +9,7 @@
 #include "app/NameTable.h"
 #include "app/Popup.h"
 #include "app/PressStyle.h"
+#include "app/PriceCaption.h"
 #include "app/Settings.h"
 #include "app/UiUtilities.h"
 #include "engine/Actions.h"
@@ -166,6 +167,8 @@ void LayerSnowmanRider::findNodes() {
         if (b.label)
             setLabelTextById(engine::findChild<engine::Node>(widget, "Text"), b.label);
     }
+    // The offer leads to the pack's purchase: it reads what the pack costs.
+    setLabelText(engine::findChild<engine::Node>(button(Offer), "Text"), priceCaption(S::kPriceCents));
 }
 
 void LayerSnowmanRider::wire(engine::ui::Widget* widget, Button tag) {

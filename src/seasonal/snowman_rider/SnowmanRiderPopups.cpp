@@ -5,6 +5,7 @@
 #include "app/LabelText.h"
 #include "app/LocalText.h"
 #include "app/NameTable.h"
+#include "app/PriceCaption.h"
 #include "app/PurchaseRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -72,6 +73,7 @@ bool LayerSnowmanRiderPopup::init() {
     showRiderPack(root(), S::currentPack());
     wire(child<engine::ui::Widget>(name(12)), 0);
     auto* offer = wire(child<engine::ui::Widget>(name(44)), 1);
+    setLabelText(engine::findChild<engine::Node>(offer, "Text"), priceCaption(S::kPriceCents));
     if (offer)
         offer->setEnabled(!S::isBought() && !S::requestOnItsWay());
     return true;

@@ -26,6 +26,7 @@ class SnowmanRiderState {
     static constexpr int kItemsPerRide = 4;
     static constexpr int kLastGuideStep = 5;
     static constexpr int kProduct = 60;
+    static constexpr int kPriceCents = 299;
     static constexpr const char* kKey = "snowman_rider_config";
     // The pack offered when its purchase was asked for, granted when the purchase comes back, and
     // again by any further unit of the product that completes.
