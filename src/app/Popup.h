@@ -25,8 +25,12 @@ struct PopupLayout {
 // Adds the layout to the popup (at x = 80 on wide layouts, else 0), runs its timeline on it and
 // plays frames 0..openTo once. Both parts are null when the layout cannot be made.
 PopupLayout openPopupLayout(engine::Node* popup, const std::string& file, int openTo);
-// A black backdrop of alpha 150, as large as the area, behind the area's own children.
-void addPopupBackdrop(engine::Node* area);
+inline constexpr unsigned char kPopupBackdropAlpha = 150;
+// A black backdrop over the area and the whole screen, behind the area's own children.
+void addPopupBackdrop(engine::Node* area, unsigned char alpha = kPopupBackdropAlpha);
+// Scales a backdrop picture drawn for the narrow screen about its middle until it covers the whole
+// screen (the wide one); what it holds scales with it.
+void coverScreen(engine::Node* backdrop);
 // The backdrop on an area (a panel) that also takes the taps beside the popup, so that nothing below
 // it reacts; nothing without an area. The second form finds the area by name below the layout root.
 void addBlockingBackdrop(engine::ui::Widget* area);

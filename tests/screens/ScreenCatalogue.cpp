@@ -628,7 +628,7 @@ void addEvents(std::vector<ScreenEntry>& c) {
 }
 
 ScreenRule ruleNamed(const std::string& name) {
-    for (int r = 0; r <= static_cast<int>(ScreenRule::TextOverflows); ++r)
+    for (int r = 0; r <= static_cast<int>(ScreenRule::BackdropShort); ++r)
         if (name == ruleName(static_cast<ScreenRule>(r)))
             return static_cast<ScreenRule>(r);
     ADD_FAILURE() << "known_faults.tsv: no rule \"" << name << "\"";

@@ -6,9 +6,12 @@
 
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/NodeTree.h"
 
@@ -277,6 +280,45 @@ void checkWords(Checked& c) {
     }
 }
 
+// A node that paints its box, at any opacity: a picture, a filled panel, a colour or dim layer. A
+// guide's bright copy of the screen is clear but where it painted, so it is none.
+bool paints(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    if (size.width <= 0 || size.height <= 0 || node->getDisplayedOpacity() == 0)
+        return false;
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+        return !dynamic_cast<const engine::RenderedTexture*>(sprite->getTexture()) &&
+               (!sprite->getSpriteFrameName().empty() || !sprite->getTextureName().empty());
+    if (dynamic_cast<const engine::LayerColor*>(node))
+        return true;
+    if (auto* image = dynamic_cast<const engine::ui::ImageView*>(node))
+        return !image->getTextureFile().empty();
+    if (auto* panel = dynamic_cast<const engine::ui::Layout*>(node))
+        return !panel->getBackGroundImage().empty() ||
+               (panel->getBackGroundColorType() != engine::ui::Layout::BackGroundColorType::None &&
+                panel->getBackGroundColorOpacity() > 0);
+    return false;
+}
+
+// A backdrop: a picture or dim layer at least the size of the narrow design area (1280x720) that
+// takes in the middle of the screen (a glow, a side bar or a panel is smaller; the next tile of a
+// scrolling background lies beside the screen). A screen with one is a full-screen screen, and each
+// of its backdrops covers the whole design area at the width checked: one sized for the narrow
+// screen and centred on the wide one shows the screen below at both edges.
+void checkBackdrops(Checked& c) {
+    constexpr float kNarrowWidth = 1280;
+    const engine::Rect screen = c.screen();
+    for (const Drawn& d : c.nodes) {
+        if (!d.shown || !paints(d.node) || d.box.size.width < kNarrowWidth - node_tree::kSlack ||
+            d.box.size.height < kDesignHeight - node_tree::kSlack ||
+            !d.box.containsPoint({screen.midX(), screen.midY()}))
+            continue;
+        if (!contains(d.box, screen))
+            c.fault(d.node, ScreenRule::BackdropShort,
+                    "at " + rectText(d.box) + " on the " + node_tree::sizeText(screen.size) + " screen");
+    }
+}
+
 }  // namespace
 
 const char* ruleName(ScreenRule rule) {
@@ -292,6 +334,7 @@ const char* ruleName(ScreenRule rule) {
         "empty text",
         "file name as text",
         "text overflows",
+        "backdrop short of the screen",
     };
     return kNames[static_cast<int>(rule)];
 }
@@ -307,5 +350,6 @@ std::vector<ScreenFault> checkScreen(engine::Node* root, const ScreenShape& shap
     if (shape.popup)
         checkGround(c);
     checkWords(c);
+    checkBackdrops(c);
     return c.faults;
 }

@@ -12,7 +12,8 @@ class Node;
 //  b) every text on the screen, inside its panel, clear of the other texts and of the buttons' faces,
 //     and not hidden under a picture drawn above it;
 //  c) on a popup, a picture under every text (a panel, a frame, a backdrop of its own);
-//  d) no blank text, no file or frame name for a text, no text larger than its box without a fit mode.
+//  d) no blank text, no file or frame name for a text, no text larger than its box without a fit mode;
+//  e) on a full-screen screen, backdrops that cover the whole design area (see checkBackdrops).
 enum class ScreenRule {
     ControlOffScreen,
     ControlCovered,
@@ -25,6 +26,7 @@ enum class ScreenRule {
     EmptyText,
     FileNameText,
     TextOverflows,
+    BackdropShort,
 };
 
 struct ScreenFault {

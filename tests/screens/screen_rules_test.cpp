@@ -220,6 +220,43 @@ TEST_F(ScreenRules, APopupHasAPictureUnderEveryText) {
     });
 }
 
+TEST_F(ScreenRules, AFullScreenBackdropCoversTheScreen) {
+    // Sized for the narrow screen and centred on the screen being checked.
+    const auto narrowBackdrops = [](float width) {
+        return [width](engine::Node* r) {
+            r->addChild(picture("background", width / 2, 360, 1280, 720));
+            engine::ui::Layout* dim = at(engine::ui::Layout::create(), "dim", width / 2, 360, 1280, 720);
+            dim->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
+            dim->setBackGroundColorOpacity(150);
+            r->addChild(dim);
+        };
+    };
+    expectCases({
+        {"a background and a dim layer sized for the narrow screen, on the wide one",
+         narrowBackdrops(1440),
+         {"screen/background: backdrop short of the screen (at (80, 0) 1280x720 on the 1440x720 screen)",
+          "screen/dim: backdrop short of the screen (at (80, 0) 1280x720 on the 1440x720 screen)"},
+         false,
+         1440},
+        {"the same on the narrow screen", narrowBackdrops(1280), {}, false, 1280},
+        {"a background scaled to the wide screen; a side bar, a glow and the next tile beside the screen",
+         [](engine::Node* r) {
+             engine::Sprite* background = picture("background", 720, 360, 1280, 720);
+             background->setScaleX(1440.0f / 1280);
+             r->addChild(background);
+             r->addChild(picture("side_bar", 150, 360, 300, 720));
+             r->addChild(picture("glow", 720, 420, 900, 900));
+             r->addChild(picture("next_tile", 1440 + 1305, 360, 2610, 720));
+         },
+         {},
+         false,
+         1440},
+        {"a background that stops short of the top",
+         [](engine::Node* r) { r->addChild(picture("background", 640, 330, 1280, 720)); },
+         {"screen/background: backdrop short of the screen (at (0, -30) 1280x720 on the 1280x720 screen)"}},
+    });
+}
+
 TEST_F(ScreenRules, TextsAreWordsThatFit) {
     expectCases({
         {"a blank text, and a button's unused title",

@@ -96,6 +96,7 @@ bool LayerDreamDashLevels::init() {
         timeline_->gotoFrameAndPause(0);
     }
     panel_ = engine::findChild<engine::Node>(root_, named(kPanelSlot));
+    coverScreen(engine::findChild<engine::Node>(panel_, "map_bg"));
     countdown_ = slotChild<engine::ui::Text>(panel_, {kCountdownGroupSlot, kCountdownSlot});
     if (engine::Node* group = slotChild<engine::Node>(panel_, {kCountdownGroupSlot}))
         group->setPositionX(wide(-489.67f, -569.67f));

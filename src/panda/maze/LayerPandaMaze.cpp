@@ -80,6 +80,7 @@ bool LayerPandaMaze::init() {
     busy_ = true;
     playEffect(kSoundPopupOpen);
     back_ = addPage(3129, "back_page");
+    coverScreen(engine::findChild<engine::Node>(back_.root, "sky"));
     start_ = addPage(3132, "start_page");
     boardPage_ = addPage(3135, "board_page");
     if (!back_.root || !start_.root || !boardPage_.root)
@@ -104,8 +105,7 @@ LayerPandaMaze::Page LayerPandaMaze::addPage(int slot, const char* pageName) {
     page.root->setName(pageName);
     page.root->setPositionX(wide(kWide));
     addChild(page.root);
-    if (auto* panel = engine::findChild<engine::Node>(page.root, name(1)))
-        panel->addChild(engine::LayerColor::create({0, 0, 0}, kPageShade, panel->getContentSize()), -1);
+    addPopupBackdrop(engine::findChild<engine::Node>(page.root, name(1)), kPageShade);
     page.timeline = loader.createTimeline(name(slot));
     if (page.timeline) {
         page.root->runAction(page.timeline.get());
