@@ -149,6 +149,9 @@ std::string RewardIcons::amountText(GameItem item, int count) {
         return n + "%";
     if (isThousandsItem(v))
         return LocalText::formatThousands(count);
+    // Stars in thousands and hundreds; none reads as none, not as "+0,0k".
+    if (item == GameItem::CoinsShown && count == 0)
+        return "0";
     if (item == GameItem::CoinsShown)
         return "+" + std::to_string(count / 1000) + "," + std::to_string(count % 1000 / 100) + "k";
     if (v == 33)

@@ -224,6 +224,24 @@ TEST_F(MonkeyRunEntry, TheShopSellsThePacksForTheRun) {
     EXPECT_EQ(java.messages(), (std::vector<int>{76}));
 }
 
+// The help keeps the child name the magic pair's help has, but it is the run's own popup on its own
+// layout.
+TEST_F(MonkeyRunEntry, TheHelpButtonOpensTheRunsOwnRules) {
+    MonkeyRun* screen = openStart();
+    tap(screen, "help_button");
+    step(2);
+    auto* help = dynamic_cast<LayerMonkeyRunHelp*>(scene->getChildByName("LayerMagicPairHelp"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->findChild("monkey_run_help"), nullptr);
+    EXPECT_EQ(textAt(help, "monkey_run_help/group/first_note"),
+              "Gather tickets on the cards of your levels and \nspend them on the stages of the map.");
+    EXPECT_EQ(textAt(help, "monkey_run_help/group/second_note"),
+              "Each stage costs tickets; win it to move on.");
+    tap(help, "monkey_run_help/group/close_button");
+    step(1);
+    EXPECT_EQ(scene->getChildByName("LayerMagicPairHelp"), nullptr);
+}
+
 TEST_F(MonkeyRunEntry, TheIconCountsTheStagesAndTheHomeSceneOpensTheScreenOnItsOwn) {
     setIntSetting("monkey_run_ticket", 29);
     engine::Node* icon = ActivityRegistry::createHomeIcon(EActivitiesType::MonkeyRun);

@@ -129,6 +129,41 @@ TEST_F(SuperRouletteScreen, AFreeSpinIsPaidAndGrantedOnItsTapAndTheWheelOnlyShow
     EXPECT_EQ(paid(), nullptr);
 }
 
+// The prize stands on a frame of its own, not over the dimmed wheel: the frame lies under the title
+// and the prize, and inside the screen.
+TEST_F(SuperRouletteScreen, ThePrizeShowsOnAFrameUnderItsTitle) {
+    LayerSuperRoulette* roulette = openWheel();
+    ASSERT_NE(roulette, nullptr);
+    spinOnto(roulette, 2);
+    ASSERT_TRUE(stepUntil([this] { return prizePopups() == 1; }, 3));
+    step(20.0 / 60);  // its opening frames
+    engine::Node* popup = nullptr;
+    for (engine::Node* c : home()->getChildren())
+        popup = dynamic_cast<LayerMultiReward*>(c) ? c : popup;
+    const auto* frame = engine::findChild<engine::Node>(popup, "multi_reward/panel/frame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    const engine::Rect ground = frame->getWorldBoundingBox();
+    EXPECT_GE(ground.minX(), 0);
+    EXPECT_LE(ground.maxX(), 1280);
+    EXPECT_GE(ground.minY(), 0);
+    EXPECT_LE(ground.maxY(), 720);
+    const auto* area = engine::findChild<engine::Node>(popup, "multi_reward/panel/reward_area");
+    ASSERT_NE(area, nullptr);
+    std::vector<const engine::Node*> shown = {
+        engine::findChild<engine::Node>(popup, "multi_reward/panel/title/Image")};
+    for (const engine::Node* prize : area->getChildren())
+        shown.push_back(prize);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const engine::Node* node : shown) {
+        ASSERT_NE(node, nullptr);
+        const engine::Rect box = node->getWorldBoundingBox();
+        EXPECT_TRUE(ground.containsPoint({box.minX(), box.minY()}) &&
+                    ground.containsPoint({box.maxX(), box.maxY()}))
+            << node->getName() << " off its frame";
+    }
+}
+
 TEST_F(SuperRouletteScreen, TheSecondSpinFillsTheMeterAndOpensTheTenfoldWheelAfterTheSpark) {
     State::addTickets(30);
     LayerSuperRoulette* roulette = openWheel();

@@ -46,6 +46,7 @@ TEST_F(DreamDashBoardTest, OpeningConvertsTicketsDealsTheBoardAndShowsTheCounter
     EXPECT_EQ(textAt(board->panel(), "roll_button/dice_label"), "6");
     EXPECT_EQ(textAt(board->panel(), "ticket_bar/dash_ticket_label"), "2/12");
     EXPECT_EQ(textAt(board->panel(), "money_icon/gold_item_3/Text"), "2400");
+    EXPECT_EQ(textAt(board->panel(), "gold_star_label"), "0");  // no star collected on this board yet
     EXPECT_EQ(board->boardShown().slots.size(), 10u);
     for (int slot = 0; slot < 10; ++slot)
         ASSERT_NE(board->slotIcon(slot), nullptr) << slot;

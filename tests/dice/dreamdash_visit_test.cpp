@@ -36,6 +36,8 @@ TEST_F(DreamDashVisitTest, TheIconLeadsThroughTheMapToTheBoardWhereTheDiceRunOut
     tap(map(), "root/main_panel/btn_level_1/level_button");
     ASSERT_TRUE(stepUntil([this] { return board() != nullptr && map() == nullptr; }, 2));
     step(1);
+    // A new board: no gold star collected on it yet.
+    EXPECT_EQ(textAt(board()->panel(), "gold_star_label"), "0");
 
     // The first roll is 2 and 4, the next two 1 and 1: cells 6, 8 and 10.
     const std::vector<std::vector<int>> rolls = {{0, 1, 2, 3, 4, 5}, {0, 0, 0, 0}, {0, 0, 0, 0}};

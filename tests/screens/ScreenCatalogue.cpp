@@ -30,6 +30,7 @@
 #include "flow/SceneHome.h"
 #include "merge/model/MergeConfigManager.h"
 #include "merge/storage/LayerMergeCollection.h"
+#include "panda/bingo/PandaBingoState.h"
 #include "panda/maze/PandaMazeState.h"
 #include "screens/ScreenTest.h"
 #include "seasonal/car_race/LayerCarRace.h"
@@ -425,7 +426,11 @@ const std::vector<EventScreens>& eventScreens() {
           {"Shop", "shop_button"},
           {"Bought", "shop_button>$buy_button"},
           {"Sale", "sale_button"},
-          {"Board", "play_button"}}},
+          {"Board", "play_button"},
+          // After a draw: the machine turns 3.3 s and the ball rolls in for 0.5 s; the tickets
+          // were won in levels, and one more draw is left.
+          {"Drawn", "play_button>~draw_button@6",
+           [] { PandaBingoState::addTickets(PandaBingoState::drawCost()); }}}},
     };
     return events;
 }
