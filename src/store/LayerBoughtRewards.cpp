@@ -7,13 +7,13 @@
 namespace {
 constexpr int kNodeLift = 5;
 constexpr float kNodeScale = 0.7f;
-constexpr int kTitleTextId = 17;
 }  // namespace
 
-bool LayerBoughtRewards::initRewards(const std::string& layoutFile, const std::vector<ShownReward>& rewards) {
+bool LayerBoughtRewards::initRewards(const std::string& layoutFile, const std::vector<ShownReward>& rewards,
+                                     int titleTextId) {
     if (!initPopup(layoutFile))
         return false;
-    setLabelTextById(child<engine::ui::Text>("panel/title"), kTitleTextId);
+    setLabelTextById(child<engine::ui::Text>("panel/title"), titleTextId);
     wireButton("panel/close_button", 0);
     wireButton("panel/collect_button", 0);
     for (size_t i = 0; i < rewards.size(); ++i) {

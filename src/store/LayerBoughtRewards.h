@@ -11,7 +11,10 @@
 // close button.
 class LayerBoughtRewards : public LayerPopup {
   protected:
-    bool initRewards(const std::string& layoutFile, const std::vector<ShownReward>& rewards);
+    // Text 17 ("Your rewards are in!") unless the sale has a title of its own.
+    static constexpr int kRewardsInTextId = 17;
+    bool initRewards(const std::string& layoutFile, const std::vector<ShownReward>& rewards,
+                     int titleTextId = kRewardsInTextId);
 
   private:
     void onButton(int action) override;

@@ -1,7 +1,5 @@
 #include "store/LayerWonderDealsComplete.h"
 
-#include "app/LabelText.h"
-#include "engine/ui/Text.h"
 #include "store/LayerWonderDeals.h"
 
 namespace {
@@ -9,10 +7,7 @@ constexpr int kTitleText = 444;  // "Thank you for your purchase!"
 }  // namespace
 
 bool LayerWonderDealsComplete::init(const std::vector<ShownReward>& rewards) {
-    if (!initRewards("wonder_deals_complete.csb", rewards))
-        return false;
-    setLabelTextById(child<engine::ui::Text>("panel/title"), kTitleText);
-    return true;
+    return initRewards("wonder_deals_complete.csb", rewards, kTitleText);
 }
 
 void LayerWonderDealsComplete::onDealBought(engine::Node* scene, const Purchase& purchase) {

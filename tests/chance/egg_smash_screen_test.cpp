@@ -58,6 +58,16 @@ class EggSmashScreen : public FlowTest {
         step(1);  // the opening
         return board();
     }
+    // The board from its icon and its shop from the board's button; null when either does not open.
+    LayerEggSmashSale* openShop() {
+        LayerEggSmash* screen = openBoard();
+        EXPECT_NE(screen, nullptr);
+        if (!screen)
+            return nullptr;
+        tap(screen, "root/group/lower_group/shop_button");
+        step(1);
+        return dynamic_cast<LayerEggSmashSale*>(named(LayerEggSmashSale::kNameSlot));
+    }
     void paySet() { tap(board(), "root/group/lower_group/hammer_button"); }
     static engine::Vec2 eggCentre(LayerEggSmash* screen, int egg) {
         return screen->eggSprite(egg)->convertToWorldSpace({65, 80});
@@ -278,11 +288,7 @@ TEST_F(EggSmashScreen, ATwoBoxRewardShowsItsBoxesAndNoNotice) {
 }
 
 TEST_F(EggSmashScreen, AFreeOfferIsGrantedAndTheChainMovedInItsTap) {
-    LayerEggSmash* screen = openBoard();
-    ASSERT_NE(screen, nullptr);
-    tap(screen, "root/group/lower_group/shop_button");
-    step(1);
-    engine::Node* shop = named(LayerEggSmashSale::kNameSlot);
+    LayerEggSmashSale* shop = openShop();
     ASSERT_NE(shop, nullptr);
     const std::string firstBuy = "root/group/popup/inner/entry_0/leaf/buy_button";
     EXPECT_EQ(engine::findChild<engine::ui::Text>(shop, firstBuy + "/price_label")->getString(), "Free");
@@ -303,11 +309,7 @@ TEST_F(EggSmashScreen, AFreeOfferIsGrantedAndTheChainMovedInItsTap) {
 // Offer 4 holds three items: their icons and amounts stand inside the offer's cell.
 TEST_F(EggSmashScreen, AThreeItemOfferShowsEachIconInsideItsCell) {
     State::configs().set(37, 4);
-    LayerEggSmash* screen = openBoard();
-    ASSERT_NE(screen, nullptr);
-    tap(screen, "root/group/lower_group/shop_button");
-    step(1);
-    engine::Node* shop = named(LayerEggSmashSale::kNameSlot);
+    LayerEggSmashSale* shop = openShop();
     ASSERT_NE(shop, nullptr);
     const std::string cell = "root/group/popup/inner/entry_0/";
     const engine::Rect back = shop->findChild(cell + "cell_back")->getWorldBoundingBox();
@@ -348,11 +350,7 @@ TEST_F(EggSmashScreen, TheShopSlidesOnToTheNextOfferAfterTheFlight) {
 
 TEST_F(EggSmashScreen, APaidOfferIsGrantedByItsPurchaseWithTheShopClosed) {
     State::configs().set(37, 3);  // 199 cents: one AddFive
-    LayerEggSmash* screen = openBoard();
-    ASSERT_NE(screen, nullptr);
-    tap(screen, "root/group/lower_group/shop_button");
-    step(1);
-    engine::Node* shop = named(LayerEggSmashSale::kNameSlot);
+    LayerEggSmashSale* shop = openShop();
     ASSERT_NE(shop, nullptr);
     tap(shop, "root/group/popup/inner/entry_0/leaf/buy_button");
     EXPECT_EQ(java.messages().back(), 112);
@@ -385,11 +383,7 @@ TEST_F(EggSmashScreen, APaidOfferIsGrantedByItsPurchaseWithTheShopClosed) {
 
 TEST_F(EggSmashScreen, APaidOfferBoughtWithTheShopOpenFliesAndMovesTheRow) {
     State::configs().set(37, 7);  // 199 cents: 10000 coins
-    LayerEggSmash* screen = openBoard();
-    ASSERT_NE(screen, nullptr);
-    tap(screen, "root/group/lower_group/shop_button");
-    step(1);
-    auto* shop = dynamic_cast<LayerEggSmashSale*>(named(LayerEggSmashSale::kNameSlot));
+    LayerEggSmashSale* shop = openShop();
     ASSERT_NE(shop, nullptr);
     tap(shop, "root/group/popup/inner/entry_0/leaf/buy_button");
     const int coins = CoinWallet::coins();
